@@ -1,0 +1,27 @@
+# The Qt programs. Included from the top level when Qt 6 is found.
+
+# The game: its logic and forms in a library so the tests drive the real
+# main window; main.cpp alone makes the program.
+file(GLOB MB_GAME_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/records/forms/*.cpp)
+list(FILTER MB_GAME_SRC EXCLUDE REGEX ".*/game/main\\.cpp$")
+if(MB_GAME_SRC AND EXISTS ${CMAKE_SOURCE_DIR}/game/main.cpp)
+  add_library(cvmini_lib STATIC ${MB_GAME_SRC})
+  target_link_libraries(cvmini_lib PUBLIC mbengine mbrecords Qt6::Widgets Qt6::PrintSupport)
+  target_include_directories(cvmini_lib PUBLIC ${CMAKE_SOURCE_DIR}/game)
+  add_executable(cvmini ${CMAKE_SOURCE_DIR}/game/main.cpp)
+  target_link_libraries(cvmini PRIVATE cvmini_lib)
+endif()
+
+# Card pictures, drawn at build time into dist/card.
+file(GLOB MB_CARDGEN_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/cardgen/*.cpp)
+if(MB_CARDGEN_SRC)
+  add_executable(cardgen ${MB_CARDGEN_SRC})
+  set_target_properties(cardgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  target_link_libraries(cardgen PRIVATE Qt6::Gui)
+  add_custom_command(OUTPUT ${MB_DIST}/card/.stamp
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:cardgen> ${MB_DIST}/card
+    COMMAND ${CMAKE_COMMAND} -E touch ${MB_DIST}/card/.stamp
+    DEPENDS cardgen
+    COMMENT "Drawing the card pictures")
+  add_custom_target(cards ALL DEPENDS ${MB_DIST}/card/.stamp)
+endif()

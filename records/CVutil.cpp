@@ -1,0 +1,1 @@
+// Records library: hand files, hand records, scoring.

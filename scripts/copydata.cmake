@@ -1,0 +1,17 @@
+# Copies the shipped data into the dist tree without overwriting a CV.INI
+# or hand files the user has changed there.
+file(GLOB bin_data ${SRC}/*.INI ${SRC}/*.TXT ${SRC}/*.htm)
+foreach(f IN LISTS bin_data)
+  get_filename_component(n ${f} NAME)
+  if(n STREQUAL "CV.INI" AND EXISTS ${DST}/bin/CV.INI)
+    continue()
+  endif()
+  file(COPY ${f} DESTINATION ${DST}/bin)
+endforeach()
+file(GLOB hands ${SRC}/MyHands/*)
+foreach(f IN LISTS hands)
+  get_filename_component(n ${f} NAME)
+  if(NOT EXISTS ${DST}/MyHands/${n})
+    file(COPY ${f} DESTINATION ${DST}/MyHands)
+  endif()
+endforeach()

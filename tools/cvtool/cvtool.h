@@ -1,0 +1,17 @@
+// Subcommands of cvtool; argv[0] is the subcommand's name.
+#pragma once
+
+namespace cvtool {
+
+int Read(int argc, char** argv);
+int Score(int argc, char** argv);
+int Deal(int argc, char** argv);
+int Play(int argc, char** argv);
+int Bench(int argc, char** argv);
+
+// Shared by the subcommands: true when argv holds --help or -h.
+bool WantsHelp(int argc, char** argv);
+// Placeholder for a subcommand not built yet: says so, exits 2.
+int NotYet(const char* name);
+
+}  // namespace cvtool

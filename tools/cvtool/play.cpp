@@ -1,0 +1,7 @@
+#include "cvtool.h"
+
+namespace cvtool {
+
+int Play(int, char**) { return NotYet("play"); }
+
+}  // namespace cvtool
