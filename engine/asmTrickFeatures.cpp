@@ -1,0 +1,8 @@
+// Placeholder: no trick features until the search lands.
+#include "asmTrick.h"
+
+namespace mb {
+
+void TrickFeatures(AsmGlob&) {}
+
+}  // namespace mb
