@@ -1,0 +1,65 @@
+// The game's state: the current deal, the session and the flow. Plain
+// data; the operations are plain functions in the CV modules, called from
+// the forms' handlers.
+#pragma once
+
+#include <QString>
+
+#include "common/mbtypes.h"
+
+namespace mb {
+
+struct CVglob {
+    // ---- the current deal
+    int GamePhase = -1;        // -1 no session, 0 ready, 1 auction, 2 play
+    int NumDeals = 0;
+    int DealIndex = 0;         // 1-based; 0 before the first auction
+    int Dealer = 0;
+    int Vulnerability = 0;
+    int CurrentSeat = 0;
+    int AnnouncementNo = 0;    // 1..4 during the announcements
+    QString AnnouncementText;
+    int SeatHcp[4] = {};
+    int SeatDistPoints[4] = {};
+    int SuitLength[4][4] = {}; // [seat][suit]
+    int Declarer = SeatUnknown;
+    int Dummy = NoSeat;
+    ::mb::Contract Contract;   // " N  " at the start of an auction
+    int TrickNo = 0;           // 1..13, 14 after the last trick
+    int CardNo = 1;            // 1..4
+    int NextToPlay = 0;
+    int TrickWinner = 0;
+    int LedSuit = 0;
+    int DeclarerTricks = 0, NsTricks = 0, EwTricks = 0;
+    CardCode CardPlayed;
+    int TurnOwner = 0;         // 0 computer, 1 user, 4 play over
+    ::mb::PlayRecord PlayRecord;
+
+    HandArray Hands{};         // current cards
+    HandArray DealtHands{};    // the 52 cards as dealt
+    HandArray ShownHands{};    // what each seat's images show (a cache)
+
+    // ---- who plays what
+    int YourSeat = South;
+    int Control[4] = {0, 1, 0, 0};
+    int PlayerMode = 1;        // 0 demonstration, 1 normal, 3 multi-control
+    int HandDisplayMode = 0;   // 1 all hands face up
+
+    // ---- flow
+    bool Busy = false;
+    bool CloseDone = true;
+    bool StartFailed = false;
+    bool TeamMatch = false;
+    int AutoPlayerState = 0;
+    bool DealScored = false;
+    bool SeatsSwapped = false;
+    bool WaitingForClick = false;
+    int ReplayMode = 0;
+    bool DialogAccepted = false;
+    int ScreenClass = -1;
+    QString ProgramDir;        // with a trailing '/'
+    QString BaseDir;
+    QString CardDir;
+};
+
+}  // namespace mb
