@@ -3,9 +3,11 @@
 // the forms' handlers.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include "common/mbtypes.h"
+
 
 namespace mb {
 
@@ -60,6 +62,50 @@ struct CVglob {
     QString ProgramDir;        // with a trailing '/'
     QString BaseDir;
     QString CardDir;
+    QString MessageText;
+    QString ErrorCaption, InfoCaption, QuestionCaption, WarningCaption;
+
+    // ---- the play controller
+    int MoverTricks = 0, OtherTricks = 0;
+    int ClaimMode = 0;          // 0 none, 1 claim, 2 concession
+    int ClaimPending = 0;
+    bool ClaimsAllowed = true;
+    Holding SavedHand[4];       // CurrentSeat's holdings before the engine chose
+    bool IllegalShown = false;
+    bool CardByUser = false;
+    int ReplayStopTrick = 0, ReplayStopCard = 0;
+    int SelectFirst = 1, SelectLast = 1, SelectIndex = 1;
+
+    // Card slots of the face-up hands, written by the table display as it
+    // draws: per screen position, slot 1..13 in drawing order.
+    struct CardSlot {
+        int suit = 4;           // 4 = empty slot
+        CardCode code;
+        QPoint mark;            // where CardSelectMark goes for this card
+    };
+    CardSlot Slots[4][14];
+
+    // ---- per-deal store of the session
+    uint8_t StoredLengthMin[32][16] = {};
+    uint8_t StoredLengthMax[32][16] = {};
+
+    // ---- settings (CV.INI [MiniBridge]); defaults as the file's
+    int SymbolNo = 0;
+    int Language = 0;
+    int PlayLevel = 2;
+    int TenMode = 1;            // key T-10: 1 "T", else "10"
+    QString CardFaceType = "L";
+    QString CardBackType = "1";
+    int ScreenSizeMax = 1;
+    int TrustSignals = 0;
+    int LeadFromAK = 0;
+    int ShowInfo = 1;
+    bool TenAsT() const { return TenMode == 1; }
 };
+
+// The one game state and the one engine state of the program.
+CVglob& Cv();
+struct AsmGlob;
+AsmGlob& Eng();
 
 }  // namespace mb
