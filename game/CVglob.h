@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 
+#include "CVsettings.h"
 #include "common/mbtypes.h"
 
 
@@ -89,18 +90,8 @@ struct CVglob {
     uint8_t StoredLengthMin[32][16] = {};
     uint8_t StoredLengthMax[32][16] = {};
 
-    // ---- settings (CV.INI [MiniBridge]); defaults as the file's
-    int SymbolNo = 0;
-    int Language = 0;
-    int PlayLevel = 2;
-    int TenMode = 1;            // key T-10: 1 "T", else "10"
-    QString CardFaceType = "L";
-    QString CardBackType = "1";
-    int ScreenSizeMax = 1;
-    int TrustSignals = 0;
-    int LeadFromAK = 0;
-    int ShowInfo = 1;
-    bool TenAsT() const { return TenMode == 1; }
+    // ---- the other settings of CV.INI [MiniBridge]
+    CVsettings Settings;
 };
 
 // The one game state and the one engine state of the program.
