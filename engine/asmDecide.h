@@ -16,4 +16,9 @@ bool DecideCard(AsmGlob& g, int& suit, int& absRank);
 // relative rank at the start of the trick.
 void RecordPlayKnowledge(AsmGlob& g, int seat, int suit, int relRank);
 
+// Root statistics: the search calls this at the decision ply for every
+// card it tries, with the best line after that card (oriented to the
+// trick's leader, as the ply records are).
+void AddRootStatistics(AsmGlob& g, const Outcome& after, int suit, int relRank);
+
 }  // namespace mb
