@@ -1,0 +1,80 @@
+// Two-way-guess markers of a sampled layout: suits in which the declaring
+// side must guess which opponent holds a key card.
+#include "asmSearch.h"
+
+namespace mb {
+
+namespace {
+
+struct Split {
+    u8 a, b;
+};
+// Depth 3: of the top seven the side holds exactly the 3rd, 4th, 6th and
+// 7th, the 3rd and 4th in different hands; depth 2 and 1 likewise one
+// card higher each. Every way to split such a holding.
+constexpr Split Depth3[8] = {{0x48, 0x24}, {0x24, 0x48}, {0x28, 0x44}, {0x44, 0x28},
+                             {0x08, 0x64}, {0x64, 0x08}, {0x68, 0x04}, {0x04, 0x68}};
+constexpr Split Depth2[8] = {{0x24, 0x12}, {0x12, 0x24}, {0x14, 0x22}, {0x22, 0x14},
+                             {0x04, 0x32}, {0x32, 0x04}, {0x34, 0x02}, {0x02, 0x34}};
+constexpr Split Depth1[8] = {{0x12, 0x09}, {0x09, 0x12}, {0x0A, 0x11}, {0x11, 0x0A},
+                             {0x02, 0x19}, {0x19, 0x02}, {0x1A, 0x01}, {0x01, 0x1A}};
+
+bool InTable(const Split (&t)[8], int a, int b) {
+    for (const Split& s : t)
+        if (s.a == a && s.b == b) return true;
+    return false;
+}
+
+}  // namespace
+
+void SetGuessMarkers(AsmGlob& g) {
+    const PlayState& p = g.play;
+    SearchState& s = g.search;
+    for (int suit = 0; suit < 4; ++suit) s.GuessDepth[suit] = s.GuessOpen[suit] = 0;
+    const int m = SeatOrder[p.Leader][p.TrickPos];
+    if (SideOf(m) != SideOf(g.contract.Declarer)) return;
+    const int led = p.TrickPos != 0 ? p.TrickSuit[p.Leader] : -1;
+
+    for (int suit = 3; suit >= 0; --suit) {
+        if (suit == p.Trump || suit == led) continue;
+        const u8* len = p.TrickStartLength[suit];
+        const u16* mask = p.TrickStartMask[suit];
+        const int pm = m ^ 1, o1 = m ^ 2, o2 = m ^ 3;
+        // Step 1.
+        if (len[m] < 2 || len[pm] < 2 || len[m] + len[pm] < 5) continue;
+        s.GuessLength[suit] = u8(len[m] + len[pm]);
+        if (len[o1] < 1 || len[o2] < 1) continue;
+        // Step 2.
+        const int a = mask[m] & 0xFF, b = mask[pm] & 0xFF;
+        int depth = 0;
+        if (InTable(Depth3, a & 0x7F, b & 0x7F))
+            depth = 3;
+        else if (InTable(Depth2, a & 0x3F, b & 0x3F))
+            depth = 2;
+        else if (InTable(Depth1, a & 0x1F, b & 0x1F))
+            depth = 1;
+        if (depth == 0) continue;
+        s.GuessDepth[suit] = u8(depth);
+        // Step 3.
+        if (len[o1] + len[o2] < 4) {
+            s.GuessDepth[suit] = 0;
+            continue;
+        }
+        // Step 4. The opponent holding the key card.
+        int o;
+        if (mask[o2] & 0x1C)
+            o = o2;
+        else if (mask[o1] & 0x1C)
+            o = o1;
+        else {
+            s.GuessDepth[suit] = 0;
+            continue;
+        }
+        // Step 5. Open when the key card changed hands since the last
+        // sample that marked the suit.
+        s.GuessOpen[suit] = s.GuessSide[suit] != 4 && s.GuessSide[suit] != o ? 1 : 0;
+        s.GuessSide[suit] = u8(o);
+    }
+}
+
+}  // namespace mb
