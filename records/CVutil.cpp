@@ -1,1 +1,0 @@
-// Records library: hand files, hand records, scoring.
