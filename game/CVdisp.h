@@ -42,8 +42,13 @@ void ShowSeatLetters(const CVglob& g, TableControls& t);
 void PlaceCenterMarker(TableControls& t, int position);  // DealerSide
 void ShowDealerMarker(const CVglob& g, TableControls& t);
 void ShowTurnMarkerAt(const CVglob& g, TableControls& t);  // at NextToPlay
-// Moves CardSelectMark to slot `slot` of `position` and shows it.
+// Moves CardSelectMark to the mark point of slot `slot` of `position`
+// (g.Slots), shows it and brings it to the front.
+void PlaceSelectionMark(const CVglob& g, TableControls& t, int position, int slot);
+// The same with the program's state Cv().
 void PlaceSelectionMark(TableControls& t, int position, int slot);
+// Last slot of a position that holds a card (0 when none).
+int LastSlot(const CVglob& g, int position);
 void HideSelectionMark(TableControls& t);
 // The keyboard's wrap over a range of slots: the next slot after index,
 // SelectLast back to SelectFirst; and the previous one.

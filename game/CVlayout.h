@@ -23,6 +23,11 @@ QSize TableClientSize(int screenClass);
 // Top-left of the dummy badge at screen position 0..3.
 QPoint DummyBadgePoint(int screenClass, int position);
 
+// The trick bars of the play panel: top of bar 1..13 (bar 1 at the
+// bottom), and the level line for k tricks, between bar k and bar k + 1.
+int TrickBarTop(int bar);
+constexpr int TrickLineTop(int k) { return 218 - 12 * k; }
+
 // Places every control of the table for g.ScreenClass (class -1 is taken
 // as 0) and sizes the parent to the class's client area.
 void LayoutTable(TableControls& t, const CVglob& g);

@@ -91,6 +91,11 @@ struct TableControls {
     QPixmap BackV[4];
     QPixmap BackH[4];
 
+    // How each seat was last drawn (face, position, first suit), so that a
+    // hand turned face up with the same cards is still redrawn; -1 when
+    // not drawn.
+    int ShownKey[4] = {-1, -1, -1, -1};
+
 };
 
 // Creates every control as a child of parent, with its objectName, its
