@@ -40,7 +40,7 @@ void ResetKnowledge(AsmGlob& g) {
     }
 }
 
-void ResetAuctionRecords(AsmGlob& g) {
+void ClearAuctionRecords(AsmGlob& g) {
     auto& k = g.know;
     std::memset(k.AuctionSeatFlags, 0, sizeof k.AuctionSeatFlags);
     k.AuctionFlag = 0;

@@ -48,7 +48,7 @@ struct AsmGlob;
 // SetContract: the point and length tables to their widest values.
 void ResetKnowledge(AsmGlob& g);
 // The game, at the start of every auction: flags 0, bids 127, word 0.
-void ResetAuctionRecords(AsmGlob& g);
+void ClearAuctionRecords(AsmGlob& g);
 // StartPlay: every play record to none, no declarer suits.
 void ResetPlayRecords(AsmGlob& g);
 // The game's writes after SetContract: every seat's announced (true)
