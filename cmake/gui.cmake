@@ -18,10 +18,11 @@ if(MB_CARDGEN_SRC)
   add_executable(cardgen ${MB_CARDGEN_SRC})
   set_target_properties(cardgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
   target_link_libraries(cardgen PRIVATE Qt6::Gui)
-  add_custom_command(OUTPUT ${MB_DIST}/card/.stamp
+  # The stamp stays out of dist/ so that nothing but pictures is installed.
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/tools/cards.stamp
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:cardgen> ${MB_DIST}/card
-    COMMAND ${CMAKE_COMMAND} -E touch ${MB_DIST}/card/.stamp
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/tools/cards.stamp
     DEPENDS cardgen
     COMMENT "Drawing the card pictures")
-  add_custom_target(cards ALL DEPENDS ${MB_DIST}/card/.stamp)
+  add_custom_target(cards ALL DEPENDS ${CMAKE_BINARY_DIR}/tools/cards.stamp)
 endif()
