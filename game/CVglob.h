@@ -8,6 +8,7 @@
 
 #include "CVsettings.h"
 #include "common/mbtypes.h"
+#include "records/CVscore.h"
 
 
 namespace mb {
@@ -87,6 +88,9 @@ struct CVglob {
     CardSlot Slots[4][14];
 
     // ---- per-deal store of the session
+    int BoardNo[32] = {};        // board numbers (a hand file carries its own)
+    BoardResult OpenRoom[32];    // the results at the user's table
+    bool DealEnded = false;      // the deal was exposed: no more cards
     uint8_t StoredLengthMin[32][16] = {};
     uint8_t StoredLengthMax[32][16] = {};
 

@@ -1,0 +1,144 @@
+#include "CVinit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+#include "CVTerms.h"
+#include "CVdisp.h"
+#include "CVlayout.h"
+#include "CVnewses.h"
+#include "CVsettings.h"
+#include "UnitAbou.h"
+#include "UnitDcls.h"
+#include "UnitHcp.h"
+#include "UnitLang.h"
+#include "UnitMain.h"
+#include "UnitOinf.h"
+#include "UnitTarg.h"
+#include "engine/asmGlob.h"
+#include "engine/asmLevel.h"
+#include "records/forms/UnitSc.h"
+
+namespace mb {
+
+void DerivePaths(const QString& programDir, QString& program, QString& base, QString& card) {
+    QString p = QDir::cleanPath(programDir);
+    program = p + "/";
+    const int cut = p.lastIndexOf('/');
+    base = cut >= 0 ? p.left(cut + 1) : QString("/");
+    card = base + "card/";
+}
+
+void InitialState() {
+    CVglob& cv = Cv();
+    AsmGlob& eng = Eng();
+    for (int seat = 0; seat < 4; ++seat)
+        for (int s = 0; s < 4; ++s) {
+            cv.Hands[seat][s].set("");
+            cv.DealtHands[seat][s].set("");
+            cv.ShownHands[seat][s].set("");
+        }
+    cv.GamePhase = -1;
+    cv.NumDeals = 0;
+    cv.DealIndex = 0;
+    cv.Declarer = SeatUnknown;
+    cv.Dummy = NoSeat;
+    cv.PlayRecord.clear();
+    cv.TeamMatch = false;
+    cv.SeatsSwapped = false;
+    cv.ReplayMode = 0;
+    cv.AutoPlayerState = 0;
+    cv.DealScored = false;
+    cv.WaitingForClick = false;
+    cv.DealEnded = false;
+    cv.ClaimsAllowed = true;
+    cv.Busy = false;
+    for (auto& r : cv.OpenRoom) r.reset();
+    LoadLevelParams(eng, cv.Settings.PlayLevel, false);
+    eng.opt.TenAsT = cv.Settings.tenAsT() ? 1 : 0;
+    eng.hooks.pump = &PumpMessages;
+    if (TFormMain* f = FormMain()) {
+        HideHands(cv, *f);
+        ClearTable(cv, *f);
+        ShowStatus(cv, *f);
+        ShowDealInfo(cv, *f);
+        f->AuctionStartBtn->hide();
+        f->PlayStartBtn->hide();
+        f->ContinueBtn->hide();
+        f->ButtonBorder->hide();
+        f->SessionStartLabel->show();
+        f->ShowAllHandsCmd->setChecked(cv.HandDisplayMode == 1);
+        f->UpdateMenus();
+    }
+    cv.CloseDone = false;
+}
+
+int StartUp(const StartOptions& opt) {
+    CVglob& cv = Cv();
+    // Step 1.
+    cv.CloseDone = true;
+    cv.ScreenClass = -1;
+    cv.StartFailed = false;
+    cv.Busy = false;
+    // Step 2.
+    DerivePaths(opt.programDir, cv.ProgramDir, cv.BaseDir, cv.CardDir);
+    const QString ini = SettingsPath(cv.ProgramDir);
+    // Step 3: the Welcome dialog loads the texts; "Languages..." changes them.
+    ReadLanguageSettings(ini, cv.Settings.SymbolNo, cv.Settings.Language);
+    bool welcomeFailed = false;
+    if (opt.showWelcome) {
+        TDilgLang lang(ini);
+        TDilgOinf welcome;
+        welcome.onLoadTexts = [&] {
+            welcomeFailed = LoadTexts(cv.ProgramDir, cv.Settings.Language);
+            return welcomeFailed;
+        };
+        welcome.onLanguages = [&] {
+            if (lang.exec() != QDialog::Accepted) return false;
+            cv.Settings.SymbolNo = lang.SymbolNo;
+            cv.Settings.Language = lang.Language;
+            return true;
+        };
+        welcome.Run(cv.Settings.Language);
+    }
+    // Step 4.
+    ReadSettings(ini, cv);
+    // Step 5: the texts again, with the fonts reset; a failure ends it.
+    if (LoadTexts(cv.ProgramDir, cv.Settings.Language, welcomeFailed)) cv.StartFailed = true;
+    // Step 6.
+    cv.ErrorCaption = Tx(10).left(16);
+    cv.InfoCaption = Tx(11).left(16);
+    cv.QuestionCaption = Tx(12).left(16);
+    cv.WarningCaption = Tx(13).left(16);
+    if (cv.StartFailed) return 1;
+    // Step 7.
+    QApplication::setApplicationDisplayName("Zelvo MiniBridge");
+    auto* f = new TFormMain;
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    f->DilgHcp = new TDilgHcp(f);
+    f->DilgTarg = new TDilgTarg(f);
+    f->DilgDcls = new TDilgDcls(f);
+    f->FormSc = new TFormSc(f);
+    f->DilgAbou = new TDilgAbou(f);
+    QString error;
+    if (!LoadCardPictures(*f, cv, &error))
+        qWarning("cvmini: card pictures not loaded: %s", qPrintable(error));
+    LayoutTable(*f, cv);
+    ShowSeatLetters(cv, *f);
+    f->setFixedSize(f->sizeHint());
+    // Step 9.
+    InitialState();
+    return cv.StartFailed ? 8 : 0;
+}
+
+void ShutDown() {
+    if (TFormMain* f = FormMain()) {
+        CloseProgram();
+        delete f;
+    }
+}
+
+}  // namespace mb

@@ -1,0 +1,372 @@
+#include "CVnewses.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "CVTerms.h"
+#include "CVbid.h"
+#include "CVdisp.h"
+#include "CVplay.h"
+#include "UnitMain.h"
+#include "engine/asmGlob.h"
+#include "engine/asmModul.h"
+#include "records/forms/UnitSc.h"
+#include "records/CVhandFile.h"
+#include "records/CVscore.h"
+
+namespace mb {
+
+// ------------------------------------------------------------ seeds
+
+void ClockSeeds(int year, int month, int day, int hour, int minute, int second, int msec,
+                int& seedLow, int& seedHigh) {
+    const uint32_t v = uint32_t(day) + uint32_t(year % 3) * 5529600u + uint32_t(minute) * 16588800u +
+                       uint32_t(second) * 92160u + uint32_t(hour) * 3840u +
+                       uint32_t(month - 1) * 320u + uint32_t(msec % 10) * 32u;
+    seedLow = int((v >> 15) & 0xFFFF);
+    seedHigh = int(v & 0x7FFF);
+    if (seedLow == 0) seedLow = 4321;
+    if (seedHigh == 0) seedHigh = 8765;
+}
+
+// ------------------------------------------------------------ a session
+
+void ResetSession() {
+    CVglob& cv = Cv();
+    cv.GamePhase = -1;
+    cv.DealIndex = 0;
+    if (TFormMain* f = FormMain()) ClearStatusText(*f);
+    Eng().PlaySeedLow = 12345;
+    Eng().PlaySeedHigh = 43517;
+    cv.TeamMatch = false;
+    cv.DealScored = false;
+    if (cv.SeatsSwapped) {
+        SwapBack();
+        cv.SeatsSwapped = false;
+    }
+    for (auto& r : cv.OpenRoom) r.reset();
+}
+
+void DealNewSession() {
+    CVglob& cv = Cv();
+    AsmGlob& eng = Eng();
+    ResetSession();
+    cv.NumDeals = 8;
+    long maxTries = 1;
+    const QDateTime now = QDateTime::currentDateTime();
+    int seedLow = 0, seedHigh = 0;
+    ClockSeeds(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+               now.time().minute(), now.time().second(), now.time().msec(), seedLow, seedHigh);
+    eng.deal.Restrictions.setWidest();
+    int n = cv.NumDeals;
+    DealSession(eng, n, seedLow, seedHigh, maxTries);
+    for (int i = 0; i < MaxBoards; ++i) {
+        cv.BoardNo[i] = i + 1;
+        eng.board.BoardVulnerability[i] = 0;
+    }
+    SessionReady();
+}
+
+bool LoadSessionFromPath(const QString& path) {
+    CVglob& cv = Cv();
+    TFormMain* f = FormMain();
+    cv.GamePhase = -1;
+    HandFileError err;
+    int boardNo[MaxBoards] = {};
+    if (!ReadHandFileToBoards(QDir::toNativeSeparators(path).toStdString(), HandRules::Game,
+                              Eng().board, boardNo, err)) {
+        const std::string msg =
+            HandFileMessage(err, [](int n) { return Tx(n).toStdString(); });
+        QString text = QString::fromStdString(msg);
+        text.replace('\r', '\n');
+        if (f) {
+            QMessageBox::critical(f, cv.ErrorCaption, text);
+            ClearTable(cv, *f);
+            HideHands(cv, *f);
+        }
+        UpdateMenus();
+        return false;
+    }
+    ResetSession();
+    cv.NumDeals = Eng().board.BoardCount;
+    for (int i = 0; i < MaxBoards; ++i) cv.BoardNo[i] = boardNo[i];
+    SessionReady();
+    return true;
+}
+
+void LoadSessionFromFile() {
+    TFormMain* f = FormMain();
+    if (!f) return;
+    QFileDialog dlg(f, Tx(54), f->OpenDialogDir, Tx(53) + " (*.hnd)");
+    dlg.setObjectName("OpenDialog");
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
+    // From now on the dialog opens where the user last was.
+    f->OpenDialogDir = QFileInfo(dlg.selectedFiles().first()).absolutePath();
+    LoadSessionFromPath(dlg.selectedFiles().first());
+}
+
+void SessionReady() {
+    CVglob& cv = Cv();
+    TFormMain* f = FormMain();
+    cv.GamePhase = 0;
+    if (!f) return;
+    ClearTable(cv, *f);
+    HideHands(cv, *f);
+    ShowStatus(cv, *f);
+    ShowDealInfo(cv, *f);
+    f->SessionStartLabel->hide();
+    f->PlayStartBtn->hide();
+    f->ContinueBtn->hide();
+    f->AuctionStartBtn->setText(Tx(161));
+    f->AuctionStartBtn->show();
+    f->ButtonBorder->show();
+    f->AuctionStartBtn->raise();
+    UpdateMenus();
+}
+
+// ------------------------------------------------------------ a deal
+
+void StartAuction() {
+    CVglob& cv = Cv();
+    TFormMain* f = FormMain();
+    if (f) f->Timer1->stop();
+    cv.GamePhase = 1;
+    cv.DealIndex += 1;
+    cv.Contract.set(" N  ");
+    cv.Dummy = NoSeat;
+    cv.WaitingForClick = false;
+    cv.DealEnded = false;
+    cv.TurnOwner = 0;
+    int dealNo = cv.DealIndex, vul = 0, dealer = 0;
+    LoadDeal(Eng(), dealNo, vul, dealer, cv.Hands);
+    cv.Vulnerability = vul;
+    // A hand file may leave the dealer blank: rotate as a dealt session.
+    static constexpr int Rotation[4] = {North, East, South, West};
+    cv.Dealer = (dealer >= 0 && dealer <= 3) ? dealer : Rotation[(cv.DealIndex - 1) % 4];
+    if (f) ShowDealInfo(cv, *f);
+    cv.DealtHands = cv.Hands;
+    RunAuction();
+}
+
+void StartCardPlay() {
+    CVglob& cv = Cv();
+    TFormMain* f = FormMain();
+    if (!f) return;
+    cv.GamePhase = 2;
+    // Face-up hands are redrawn: their suit order follows the trumps now.
+    for (int seat = 0; seat < 4; ++seat)
+        if (IsFaceUp(cv, seat)) ForceRedrawSeat(cv, seat);
+    ShowContract(cv, *f);
+    HideAuctionPanel(cv, *f);
+    f->PlayStartBtn->hide();
+    f->ButtonBorder->hide();
+    UpdateMenus();
+    BeginPlay();
+    f->Timer1->start(5);
+}
+
+void BeginPlay() {
+    CVglob& cv = Cv();
+    AsmGlob& eng = Eng();
+    TFormMain* f = FormMain();
+    cv.Hands = cv.DealtHands;
+    cv.DealEnded = false;
+    if (cv.ReplayMode == 0 && cv.DealIndex >= 1 && cv.DealIndex <= 32) {
+        for (int i = 0; i < 16; ++i) {
+            cv.StoredLengthMin[cv.DealIndex - 1][i] = eng.know.InferredLength[i];
+            cv.StoredLengthMax[cv.DealIndex - 1][i] = eng.know.InferredLength[16 + i];
+        }
+    }
+    cv.PlayRecord.clear();
+    cv.TrickNo = 0;
+    if (f) {
+        ShowStatus(cv, *f);
+        ShowDealInfo(cv, *f);
+        HidePlayPanel(cv, *f);
+        ResetTrickCounters(cv, *f);
+        DrawHands(cv, *f);
+        ClearStatusText(*f);
+    }
+    int leader = 0;
+    StartPlay(eng, leader);
+    cv.NextToPlay = leader;
+    cv.TrickWinner = leader;
+    cv.TurnOwner = cv.Control[leader];
+    cv.TrickNo = 1;
+    cv.CardNo = 1;
+    cv.DeclarerTricks = cv.NsTricks = cv.EwTricks = 0;
+    cv.MoverTricks = cv.OtherTricks = 0;
+    cv.ClaimPending = 0;
+    cv.ClaimMode = 0;
+    if (cv.ReplayMode == 0) cv.ClaimsAllowed = true;
+    if (cv.ReplayMode == 0) UpdateMenus();
+}
+
+void TimerStep() {
+    CVglob& cv = Cv();
+    TFormMain* f = FormMain();
+    if (!f) return;
+    f->Timer1->stop();
+    if (cv.GamePhase != 2 || cv.DealEnded) return;
+    if (cv.CardNo == 1) {
+        ClearTrick(*f);
+        if (cv.TurnOwner != 4) ShowTurnMarker();
+    }
+    if (cv.WaitingForClick) {
+        cv.WaitingForClick = false;
+        UpdateMenus();
+    }
+    ClearStatusText(*f);
+    switch (cv.TurnOwner) {
+    case 0: PlayStep(); break;
+    case 4:
+        ExposeAll();
+        ScoreDeal();
+        break;
+    default: break;  // the user's card: a click or Enter plays it
+    }
+}
+
+void ExposeAll() {
+    CVglob& cv = Cv();
+    TFormMain* f = FormMain();
+    cv.DealEnded = true;
+    cv.WaitingForClick = false;
+    cv.Hands = cv.DealtHands;
+    ForceRedraw(cv);
+    if (f) {
+        f->Timer1->stop();
+        if (cv.GamePhase == 2) ClearTrick(*f);
+        HideSelectionMark(*f);
+        // Drawn as in the auction: the dealt order, every hand face up.
+        const int phase = cv.GamePhase;
+        cv.GamePhase = 1;
+        DrawAllFaceUp(cv, *f);
+        cv.GamePhase = phase;
+    }
+    AfterDeal();
+}
+
+void AfterDeal() {
+    CVglob& cv = Cv();
+    TFormMain* f = FormMain();
+    if (f) {
+        if (cv.DealIndex < cv.NumDeals) {
+            f->AuctionStartBtn->setText(Tx(160));
+            f->AuctionStartBtn->show();
+            f->ButtonBorder->show();
+            f->AuctionStartBtn->raise();
+            f->PlayStartBtn->hide();
+            f->ContinueBtn->hide();
+        } else {
+            f->SessionStartLabel->show();
+            f->AuctionStartBtn->hide();
+            f->PlayStartBtn->hide();
+            f->ContinueBtn->hide();
+            f->ButtonBorder->hide();
+        }
+        ClearStatusText(*f);
+    }
+    UpdateMenus();
+}
+
+void ScoreDeal() {
+    CVglob& cv = Cv();
+    TFormMain* f = FormMain();
+    const bool passed = cv.Declarer == NoSeat || cv.Contract.passedOut();
+    const int declarer = passed ? NoSeat : cv.Declarer;
+    const bool vulnerable = ScoringVulnerable(cv.Settings.Language);
+    ScoreParts parts;
+    const BoardResult r = ScoreBoard(passed ? std::string_view("P.O.") : cv.Contract.view(),
+                                     declarer, vulnerable, cv.DeclarerTricks, &parts);
+    if (cv.DealIndex >= 1 && cv.DealIndex <= 32) cv.OpenRoom[cv.DealIndex - 1] = r;
+    cv.DealScored = true;
+    if (f && f->FormSc) {
+        f->FormSc->Fill(cv, r, parts);
+        f->FormSc->ShowOver(*f, cv.ScreenClass);
+    }
+    UpdateMenus();
+}
+
+void HideButtons() {
+    TFormMain* f = FormMain();
+    if (f) {
+        f->AuctionStartBtn->hide();
+        f->PlayStartBtn->hide();
+        f->ContinueBtn->hide();
+        f->ButtonBorder->hide();
+        f->SessionStartLabel->hide();
+    }
+    UpdateMenus();
+}
+
+// ------------------------------------------------------------ menus, waits, close
+
+void UpdateMenus() {
+    if (TFormMain* f = FormMain()) f->UpdateMenus();
+}
+
+void DisableMenus() {
+    if (TFormMain* f = FormMain()) f->DisableMenus();
+}
+
+void Wait(int ms) {
+    CVglob& cv = Cv();
+    const bool was = cv.Busy;
+    cv.Busy = true;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    // The clock decides: a loop left early waits out the rest.
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(ms - clock.elapsed()));
+    cv.Busy = was;
+}
+
+void PumpMessages(void*) {
+    CVglob& cv = Cv();
+    const bool was = cv.Busy;
+    cv.Busy = true;
+    QCoreApplication::processEvents();
+    cv.Busy = was;
+}
+
+bool CloseProgram() {
+    CVglob& cv = Cv();
+    if (cv.CloseDone) return true;
+    // The stop request for an auto player is written at every exit; a
+    // failed write does not keep the program open.
+    QFile flag(cv.ProgramDir + "AUTOSTOP.FLG");
+    if (flag.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        flag.write("STOP\r\n");
+        flag.close();
+    }
+    if (TFormMain* f = FormMain()) {
+        f->Timer1->stop();
+        FreeCardBacks(*f);
+    }
+    cv.CloseDone = true;
+    return true;
+}
+
+QPoint DialogPoint(int dx, int dy) {
+    TFormMain* f = FormMain();
+    if (!f) return {};
+    return f->AuctionStartBtn->mapToGlobal(QPoint(0, 0)) + QPoint(dx, dy);
+}
+
+}  // namespace mb

@@ -1,0 +1,48 @@
+// The session and the cycle of a deal: making a session, the phases of a
+// deal, the timer step, the end of a deal, the menus' availability, the
+// message-pumping wait and the close procedure.
+#pragma once
+
+#include <QString>
+
+#include "CVglob.h"
+
+namespace mb {
+
+// ---- pure rules
+// The two seed words from a clock reading; a zero seed becomes 4321 / 8765.
+void ClockSeeds(int year, int month, int day, int hour, int minute, int second, int msec,
+                int& seedLow, int& seedHigh);
+
+// ---- a session
+void ResetSession();
+void DealNewSession();
+// Reads a hand file into the engine's store; true when a session was made.
+bool LoadSessionFromPath(const QString& path);
+void LoadSessionFromFile();  // the open dialog, then LoadSessionFromPath
+void SessionReady();
+
+// ---- a deal
+void StartAuction();
+void StartCardPlay();
+void BeginPlay();
+void TimerStep();
+void ExposeAll();   // then AfterDeal
+void AfterDeal();
+void ScoreDeal();
+void HideButtons();
+
+// ---- menus, waits, close
+void UpdateMenus();
+void DisableMenus();
+// Waits ms milliseconds by the clock while window messages are processed,
+// with Busy set.
+void Wait(int ms);
+// Lets pending window messages run with Busy set: the engine's pump.
+void PumpMessages(void* ctx);
+// The close procedure; returns whether the window may close.
+bool CloseProgram();
+// Where the point and contract dialogs open, from the Start Bidding button.
+QPoint DialogPoint(int dx, int dy);
+
+}  // namespace mb

@@ -1,0 +1,362 @@
+#include "UnitMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "CVTerms.h"
+#include "CVdisp.h"
+#include "CVlayout.h"
+#include "CVnewses.h"
+#include "CVplay.h"
+#include "UnitAbou.h"
+#include "records/forms/UnitSc.h"
+
+namespace mb {
+
+namespace {
+TFormMain* theFormMain = nullptr;
+}
+
+TFormMain* FormMain() { return theFormMain; }
+
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
+    theFormMain = this;
+    CVglob& cv = Cv();
+    setObjectName("FormMain");
+    setWindowTitle("Zelvo MiniBridge");
+
+    // The table's size class from the desktop and ScreenSizeMax.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    bool tooSmall = false;
+    cv.ScreenClass = ChooseScreenClass(DesktopClass(desk.width(), desk.height()),
+                                       cv.Settings.ScreenSizeMax, tooSmall);
+    if (tooSmall) {
+        cv.ScreenClass = 0;
+        QMessageBox::critical(nullptr, cv.ErrorCaption, "Screen size is too small.");
+        cv.StartFailed = true;
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(8); }, Qt::QueuedConnection);
+    }
+
+    auto* table = new QWidget(this);
+    table->setObjectName("Table");
+    setCentralWidget(table);
+    CreateTableControls(table, *this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(5);
+    connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
+
+    connect(AuctionStartBtn, &QPushButton::clicked, this, &TFormMain::AuctionStartBtnClick);
+    connect(PlayStartBtn, &QPushButton::clicked, this, &TFormMain::PlayStartBtnClick);
+    connect(ContinueBtn, &QPushButton::clicked, this, &TFormMain::ContinueBtnClick);
+    for (int k = 0; k < 52; ++k)
+        connect(Image[k], &ClickLabel::clicked, this, [this, k] { CardClickCB(k); });
+    for (int p = 0; p < 4; ++p) connect(PlayCard[p], &ClickLabel::clicked, this, &TFormMain::FormClick);
+    table->installEventFilter(this);
+    CenterPanel->installEventFilter(this);
+
+    CreateMenus();
+    // Keyboard play: every key of the application passes the filter.
+    qApp->installEventFilter(this);
+    OpenDialogDir = cv.BaseDir + "MyHands";
+    SetCaptions();
+}
+
+TFormMain::~TFormMain() {
+    qApp->removeEventFilter(this);
+    if (theFormMain == this) theFormMain = nullptr;
+}
+
+void TFormMain::CreateMenus() {
+    auto action = [this](QMenu* m, const char* name, void (TFormMain::*slot)()) {
+        QAction* a = m->addAction(QString());
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    NewSessionMenu = menuBar()->addMenu(QString());
+    NewSessionMenu->setObjectName("NewSessionMenu");
+    PracticeMenu = NewSessionMenu->addMenu(QString());
+    PracticeMenu->setObjectName("PracticeMenu");
+    PracticeCmd = PracticeMenu->menuAction();
+    PracticeCmd->setObjectName("PracticeCmd");
+    AutomaticDealCmd = action(PracticeMenu, "AutomaticDealCmd", &TFormMain::AutomaticDealCmdClick);
+    LoadHandFromFileCmd =
+        action(PracticeMenu, "LoadHandFromFileCmd", &TFormMain::LoadHandFromFileCmdClick);
+    NewSessionMenu->addSeparator();
+    ExitCmd = action(NewSessionMenu, "ExitCmd", &TFormMain::ExitCmdClick);
+
+    ActionsMenu = menuBar()->addMenu(QString());
+    ActionsMenu->setObjectName("ActionsMenu");
+    NextBoardCmd = action(ActionsMenu, "NextBoardCmd", &TFormMain::NextBoardCmdClick);
+    NextBoardCmd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    CancelandExposeCmd =
+        action(ActionsMenu, "CancelandExposeCmd", &TFormMain::CancelandExposeCmdClick);
+
+    ScoreMenu = menuBar()->addMenu(QString());
+    ScoreMenu->setObjectName("ScoreMenu");
+    LastDealCmd = action(ScoreMenu, "LastDealCmd", &TFormMain::LastDealCmdClick);
+
+    OptionsMenu = menuBar()->addMenu(QString());
+    OptionsMenu->setObjectName("OptionsMenu");
+    ShowAllHandsCmd = action(OptionsMenu, "ShowAllHandsCmd", &TFormMain::ShowAllHandsCmdClick);
+    ShowAllHandsCmd->setCheckable(true);
+    ShowAllHandsCmd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    OptionsMenu->addSeparator();
+    SaveOptionSettingCmd =
+        action(OptionsMenu, "SaveOptionSettingCmd", &TFormMain::SaveOptionSettingCmdClick);
+
+    HelpMenu = menuBar()->addMenu(QString());
+    HelpMenu->setObjectName("HelpMenu");
+    AboutCmd = action(HelpMenu, "AboutCmd", &TFormMain::AboutCmdClick);
+}
+
+void TFormMain::SetCaptions() {
+    NewSessionMenu->setTitle(Tx(110));
+    PracticeMenu->setTitle(Tx(111));
+    ExitCmd->setText(Tx(113));
+    AutomaticDealCmd->setText(Tx(115));
+    LoadHandFromFileCmd->setText(Tx(117));
+    ActionsMenu->setTitle(Tx(120));
+    NextBoardCmd->setText(Tx(128));
+    CancelandExposeCmd->setText(Tx(130));
+    ScoreMenu->setTitle(Tx(135));
+    LastDealCmd->setText(Tx(136));
+    OptionsMenu->setTitle(Tx(140));
+    ShowAllHandsCmd->setText(Tx(141));
+    SaveOptionSettingCmd->setText(Tx(146));
+    HelpMenu->setTitle(Tx(150));
+    AboutCmd->setText(Tx(159));
+    SetTableCaptions(*this);
+}
+
+// ------------------------------------------------------------ menus
+
+void TFormMain::UpdateMenus() {
+    const CVglob& cv = Cv();
+    PracticeCmd->setEnabled(true);
+    ExitCmd->setEnabled(true);
+    ShowAllHandsCmd->setEnabled(true);
+    SaveOptionSettingCmd->setEnabled(true);
+    LastDealCmd->setEnabled(cv.DealScored);
+    CancelandExposeCmd->setEnabled(cv.GamePhase > 0);
+    NextBoardCmd->setEnabled(cv.GamePhase != -1 && cv.DealIndex != cv.NumDeals);
+}
+
+void TFormMain::DisableMenus() {
+    for (QAction* a : {PracticeCmd, ExitCmd, NextBoardCmd, CancelandExposeCmd, LastDealCmd,
+                       ShowAllHandsCmd, SaveOptionSettingCmd})
+        a->setEnabled(false);
+}
+
+// ------------------------------------------------------------ buttons and clicks
+
+void TFormMain::AuctionStartBtnClick() {
+    if (Cv().Busy) return;
+    AuctionStartBtn->hide();
+    ButtonBorder->hide();
+    StartAuction();
+    mb::UpdateMenus();
+}
+
+void TFormMain::PlayStartBtnClick() {
+    if (Cv().Busy) return;
+    StartCardPlay();
+}
+
+void TFormMain::ContinueBtnClick() {
+    CVglob& cv = Cv();
+    if (cv.Busy) return;
+    ContinueBtn->hide();
+    ButtonBorder->hide();
+    if (cv.GamePhase != 2 || cv.DealEnded) return;
+    if (cv.CardNo == 1) ClearTrick(*this);
+    if (cv.TurnOwner != 4) ShowTurnMarker();
+    if (cv.TurnOwner == 0) {
+        PlayStep();
+    } else if (cv.TurnOwner == 4) {
+        ExposeAll();
+        ScoreDeal();
+    }
+}
+
+namespace {
+bool ButtonShown(const TFormMain& f) {
+    return f.AuctionStartBtn->isVisible() || f.PlayStartBtn->isVisible() ||
+           f.ContinueBtn->isVisible();
+}
+}  // namespace
+
+void TFormMain::CardClickCB(int image) {
+    CVglob& cv = Cv();
+    if (cv.Busy || cv.GamePhase != 2 || cv.DealEnded || ButtonShown(*this)) return;
+    if (cv.WaitingForClick) {
+        // The click ends the trick; it plays nothing.
+        TimerStep();
+        return;
+    }
+    if (Timer1->isActive() || cv.TurnOwner != 1) return;
+    ClearStatusText(*this);
+    HideSelectionMark(*this);
+    cv.CardPlayed = CardCodeTable[size_t((image / 13) * 14 + image % 13)];
+    PlayStep();
+}
+
+void TFormMain::FormClick() {
+    CVglob& cv = Cv();
+    if (cv.Busy || cv.GamePhase != 2 || cv.DealEnded || ButtonShown(*this)) return;
+    if (!cv.WaitingForClick) return;
+    cv.WaitingForClick = false;
+    mb::UpdateMenus();
+    TimerStep();
+}
+
+void TFormMain::Timer1Timer() { TimerStep(); }
+
+bool TFormMain::KeyFilter(int key) {
+    CVglob& cv = Cv();
+    if (cv.Busy || cv.GamePhase != 2 || cv.DealEnded) return false;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (cv.WaitingForClick) {
+        if (!enter) return false;
+        cv.WaitingForClick = false;
+        mb::UpdateMenus();
+        TimerStep();
+        return true;
+    }
+    if (Timer1->isActive() || !CardSelectMark->isVisible()) return false;
+    const int p = SeatPosition[cv.YourSeat][cv.NextToPlay];
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        cv.SelectIndex = NextSlot(cv.SelectIndex, cv.SelectFirst, cv.SelectLast);
+        PlaceSelectionMark(*this, p, cv.SelectIndex);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        cv.SelectIndex = PrevSlot(cv.SelectIndex, cv.SelectFirst, cv.SelectLast);
+        PlaceSelectionMark(*this, p, cv.SelectIndex);
+        return true;
+    default: break;
+    }
+    if (!enter) return false;
+    HideSelectionMark(*this);
+    cv.CardPlayed = cv.Slots[p][std::clamp(cv.SelectIndex, 1, 13)].code;
+    PlayStep();
+    return true;
+}
+
+bool TFormMain::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        // Only keys meant for this window: the main window is active.
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (w && w->window() == this && !QApplication::activeModalWidget()) {
+            if (KeyFilter(static_cast<QKeyEvent*>(e)->key())) return true;
+        }
+        return false;
+    }
+    if (e->type() == QEvent::MouseButtonPress && (obj == Table || obj == CenterPanel)) {
+        FormClick();
+        return false;
+    }
+    return QMainWindow::eventFilter(obj, e);
+}
+
+// ------------------------------------------------------------ commands
+
+void TFormMain::AutomaticDealCmdClick() {
+    if (Cv().Busy) return;
+    HideButtons();
+    DealNewSession();
+}
+
+void TFormMain::LoadHandFromFileCmdClick() {
+    if (Cv().Busy) return;
+    LoadSessionFromFile();
+}
+
+void TFormMain::ExitCmdClick() {
+    if (Cv().Busy) return;
+    close();
+}
+
+void TFormMain::NextBoardCmdClick() {
+    if (Cv().Busy) return;
+    HideButtons();
+    StartAuction();
+    mb::UpdateMenus();
+}
+
+void TFormMain::CancelandExposeCmdClick() {
+    if (Cv().Busy || Cv().GamePhase < 1) return;
+    ExposeAll();
+}
+
+void TFormMain::LastDealCmdClick() {
+    if (Cv().Busy || !FormSc) return;
+    FormSc->ShowOver(*this, Cv().ScreenClass);
+}
+
+void TFormMain::ShowAllHandsCmdClick() {
+    CVglob& cv = Cv();
+    if (cv.Busy) {
+        ShowAllHandsCmd->setChecked(cv.HandDisplayMode == 1);
+        return;
+    }
+    cv.HandDisplayMode = cv.HandDisplayMode == 1 ? 0 : 1;
+    ShowAllHandsCmd->setChecked(cv.HandDisplayMode == 1);
+    HideHands(cv, *this);
+    if (cv.GamePhase > 0) {
+        if (cv.DealEnded) {
+            const int phase = cv.GamePhase;
+            cv.GamePhase = 1;
+            DrawAllFaceUp(cv, *this);
+            cv.GamePhase = phase;
+        } else {
+            DrawHands(cv, *this);
+        }
+    }
+}
+
+void TFormMain::SaveOptionSettingCmdClick() {
+    CVglob& cv = Cv();
+    if (cv.Busy) return;
+    const QString path = SettingsPath(cv.ProgramDir);
+    if (!SaveOptionSettings(path, cv))
+        QMessageBox::critical(this, cv.ErrorCaption, Tx(32) + "\n" + path);
+}
+
+void TFormMain::AboutCmdClick() {
+    if (Cv().Busy || !DilgAbou) return;
+    DilgAbou->adjustSize();
+    DilgAbou->move(geometry().center() - DilgAbou->rect().center());
+    DilgAbou->exec();
+}
+
+// ------------------------------------------------------------ window
+
+void TFormMain::closeEvent(QCloseEvent* e) {
+    // A wait or a computer decision is running: the close would pull the
+    // window from under it.
+    if (Cv().Busy || !CloseProgram()) {
+        e->ignore();
+        return;
+    }
+    if (FormSc) FormSc->hide();
+    e->accept();
+}
+
+void TFormMain::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
+
+}  // namespace mb

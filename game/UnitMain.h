@@ -1,0 +1,97 @@
+// TFormMain: the game window. The table's controls are its members (from
+// TableControls); the menus, the three big buttons' handlers, Timer1 and
+// the keyboard filter live here and hand over to the flow functions.
+#pragma once
+
+#include <QMainWindow>
+
+#include "CVtable.h"
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace mb {
+
+class TDilgHcp;
+class TDilgTarg;
+class TDilgDcls;
+class TDilgAbou;
+class TFormSc;
+
+class TFormMain : public QMainWindow, public TableControls {
+    Q_OBJECT
+public:
+    // Chooses the screen class (may set StartFailed and post the quit
+    // request), creates the table's controls and the menus.
+    explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    QTimer* Timer1;
+
+    // Menus: the commands this game offers.
+    QMenu* NewSessionMenu;
+    QMenu* PracticeMenu;
+    QAction* PracticeCmd;  // the Practice submenu as a menu item
+    QAction* AutomaticDealCmd;
+    QAction* LoadHandFromFileCmd;
+    QAction* ExitCmd;
+    QMenu* ActionsMenu;
+    QAction* NextBoardCmd;
+    QAction* CancelandExposeCmd;
+    QMenu* ScoreMenu;
+    QAction* LastDealCmd;
+    QMenu* OptionsMenu;
+    QAction* ShowAllHandsCmd;
+    QAction* SaveOptionSettingCmd;
+    QMenu* HelpMenu;
+    QAction* AboutCmd;
+
+    // The forms created after the main window.
+    TDilgHcp* DilgHcp = nullptr;
+    TDilgTarg* DilgTarg = nullptr;
+    TDilgDcls* DilgDcls = nullptr;
+    TFormSc* FormSc = nullptr;
+    TDilgAbou* DilgAbou = nullptr;
+
+    // Where the hand-file open dialog starts; cleared after a file is
+    // chosen so it opens where the user last was.
+    QString OpenDialogDir;
+
+    void SetCaptions();
+    void UpdateMenus();
+    void DisableMenus();
+
+    // Handlers.
+    void AuctionStartBtnClick();
+    void PlayStartBtnClick();
+    void ContinueBtnClick();
+    void CardClickCB(int image);  // image 0..51
+    void FormClick();
+    void Timer1Timer();
+    void AutomaticDealCmdClick();
+    void LoadHandFromFileCmdClick();
+    void ExitCmdClick();
+    void NextBoardCmdClick();
+    void CancelandExposeCmdClick();
+    void LastDealCmdClick();
+    void ShowAllHandsCmdClick();
+    void SaveOptionSettingCmdClick();
+    void AboutCmdClick();
+
+    // The keyboard filter: true when the key was consumed.
+    bool KeyFilter(int key);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void CreateMenus();
+};
+
+// The program's main window (null before it is created).
+TFormMain* FormMain();
+
+}  // namespace mb

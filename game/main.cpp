@@ -1,0 +1,21 @@
+// cvmini: the game window.
+#include <QApplication>
+
+#include "CVglob.h"
+#include "CVinit.h"
+#include "CVnewses.h"
+#include "UnitMain.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    mb::StartOptions opt;
+    opt.programDir = QCoreApplication::applicationDirPath();
+    const int failed = mb::StartUp(opt);
+    if (failed == 1) return 1;
+    mb::TFormMain* f = mb::FormMain();
+    if (!failed) f->show();
+    // A failed start has posted its quit request: the loop ends at once.
+    const int rc = app.exec();
+    mb::CloseProgram();
+    return rc;
+}

@@ -1,0 +1,54 @@
+// TFormSc: the last deal's score, from the user's side, shown at the end
+// of every deal and again by Score > Last Deal.
+#pragma once
+
+#include <QWidget>
+
+#include "records/CVscore.h"
+
+class QLabel;
+class QPushButton;
+
+namespace mb {
+
+struct CVglob;
+
+// The texts of the window for a scored deal.
+struct LastDealTexts {
+    QString BoardNo, Contract1, Contract2, Declarer, MadeDown;
+    int TrickPt = 0, PartScore = 0, Game = 0, Undertrick = 0, Total = 0;
+};
+// tricks: the declaring side's tricks; parts: the scorer's outputs.
+LastDealTexts MakeLastDealTexts(const CVglob& cv, const BoardResult& r, const ScoreParts& parts,
+                                int tricks);
+
+class TFormSc : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormSc(QWidget* parent = nullptr);
+
+    QLabel* BoardNo;
+    QLabel* Contract1;
+    QLabel* Contract2;
+    QLabel* Declarer;
+    QLabel* MadeDown;
+    QLabel* TrickPtLb;
+    QLabel* PartScoreLb;
+    QLabel* GameLb;
+    QLabel* UndertrickLb;
+    QLabel* TotalLb;
+    QLabel* TrickPt;
+    QLabel* PartScore;
+    QLabel* Game;
+    QLabel* Undertrick;
+    QLabel* Total;
+    QPushButton* CloseBtn;
+
+    void SetCaptions();
+    void Fill(const CVglob& cv, const BoardResult& r, const ScoreParts& parts);
+    // Opens over the main window: 65 / 87 pixels from its corner (122 /
+    // 105 for the largest table).
+    void ShowOver(QWidget& main, int screenClass);
+};
+
+}  // namespace mb

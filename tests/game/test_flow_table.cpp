@@ -1,0 +1,351 @@
+// The real game window driven offscreen: whole deals from the menus and
+// buttons to the last-deal window, with the dialogs answered.
+#include "test_main_harness.h"
+
+#include <QAction>
+
+#include "CVTerms.h"
+#include "CVplay.h"
+#include "engine/asmGlob.h"
+
+namespace {
+
+using namespace mb;
+using mbtest::TableFixture;
+
+// South 23 points (spades AKQ2, hearts AK2, diamonds AK2), North 10 (clubs
+// AKQJ), East 7, West 0: South declares.
+const char* const SouthStrong[4][4] = {
+    {"AKQJ", "543", "543", "543"},   // N
+    {"432", "AK2", "AK2", "AKQ2"},   // S
+    {"765", "QJT", "QJT9", "JT9"},   // E
+    {"T98", "9876", "876", "876"},   // W
+};
+// The same cards with North and South exchanged: North declares.
+const char* const NorthStrong[4][4] = {
+    {"432", "AK2", "AK2", "AKQ2"},
+    {"AKQJ", "543", "543", "543"},
+    {"765", "QJT", "QJT9", "JT9"},
+    {"T98", "9876", "876", "876"},
+};
+// North 10, South 10, East 11, West 9: the sides are equal.
+const char* const Equal[4][4] = {
+    {"", "Q", "A", "A"},
+    {"J", "K", "K", "K"},
+    {"Q", "AJ", "Q", "Q"},
+    {"AK", "", "J", "J"},
+};
+
+class Flow : public TableFixture {
+protected:
+    TFormMain* f = nullptr;
+    mbtest::DialogScript script;
+
+    void TearDown() override {
+        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
+        TableFixture::TearDown();
+    }
+    void Load(const QString& path) {
+        ASSERT_TRUE(LoadSessionFromPath(path));
+        ASSERT_EQ(Cv().GamePhase, 0);
+        ASSERT_TRUE(f->AuctionStartBtn->isVisible());
+    }
+    // A legal card for the seat to play, from the current hands.
+    int LegalImage() const {
+        const CVglob& cv = Cv();
+        const int seat = cv.NextToPlay;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int s = 0; s < 4; ++s) {
+                if (pass == 0 && (cv.CardNo == 1 || s != cv.LedSuit)) continue;
+                RankMask m = 0;
+                ParseHolding(cv.Hands[seat][s].view(), m);
+                for (int r = 0; r < 13; ++r)
+                    if (m & (1u << r)) return s * 13 + r;
+            }
+        return -1;
+    }
+    // An image the engine must refuse: a card of another suit while the
+    // seat holds the suit led, or else a card of another seat.
+    int RefusedImage() const {
+        const CVglob& cv = Cv();
+        const int other = (cv.NextToPlay + 1) % 4 == cv.Dummy ? (cv.NextToPlay + 2) % 4
+                                                               : (cv.NextToPlay + 1) % 4;
+        for (int s = 0; s < 4; ++s) {
+            RankMask m = 0;
+            ParseHolding(cv.Hands[other][s].view(), m);
+            for (int r = 0; r < 13; ++r)
+                if (m & (1u << r)) return s * 13 + r;
+        }
+        return -1;
+    }
+    void ClickImage(int k) {
+        ASSERT_GE(k, 0);
+        if (f->Image[k]->isVisible()) QTest::mouseClick(f->Image[k], Qt::LeftButton);
+        else f->CardClickCB(k);
+    }
+    bool ScoreShown() const { return f->FormSc->isVisible(); }
+};
+
+TEST_F(Flow, DemonstrationDealFromAutomaticDealToTheLastDealWindow) {
+    WriteIni("PlayerMode=0\r\n");
+    f = Start();
+    ASSERT_TRUE(f->SessionStartLabel->isVisible());
+    EXPECT_FALSE(f->NextBoardCmd->isEnabled());
+    EXPECT_FALSE(f->LastDealCmd->isEnabled());
+    f->AutomaticDealCmd->trigger();
+    ASSERT_EQ(Cv().GamePhase, 0);
+    EXPECT_EQ(Cv().NumDeals, 8);
+    EXPECT_EQ(f->AuctionStartBtn->text(), Tx(161));
+    EXPECT_TRUE(f->NextBoardCmd->isEnabled());
+    EXPECT_FALSE(f->CancelandExposeCmd->isEnabled());
+
+    // Count the engine's message pumping while it chooses cards.
+    static int pumps = 0;
+    pumps = 0;
+    static void (*realPump)(void*) = nullptr;
+    realPump = Eng().hooks.pump;
+    ASSERT_NE(realPump, nullptr);
+    Eng().hooks.pump = [](void* ctx) { ++pumps; realPump(ctx); };
+
+    QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+    EXPECT_EQ(Cv().DealIndex, 1);
+    if (Cv().Declarer == NoSeat) {
+        EXPECT_TRUE(ScoreShown());
+        GTEST_SKIP() << "the clock dealt a passed-out deal";
+    }
+    ASSERT_TRUE(f->PlayStartBtn->isVisible());
+    EXPECT_EQ(Cv().Dummy, PartnerOf(Cv().Declarer));
+    QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
+    EXPECT_EQ(Cv().GamePhase, 2);
+    int tricks = 0;
+    while (!ScoreShown()) {
+        ASSERT_TRUE(WaitFor([&] { return f->ContinueBtn->isVisible() || ScoreShown(); }))
+            << "trick " << Cv().TrickNo;
+        if (ScoreShown()) break;
+        // Every trick of a demonstration ends with Continue, never a prompt.
+        EXPECT_FALSE(Cv().WaitingForClick);
+        ++tricks;
+        QTest::mouseClick(f->ContinueBtn, Qt::LeftButton);
+    }
+    Eng().hooks.pump = realPump;
+    EXPECT_TRUE(Cv().TrickNo == 14 || Cv().TurnOwner == 4);
+    EXPECT_GE(tricks, 1);
+    EXPECT_EQ(Cv().NsTricks + Cv().EwTricks, Cv().ClaimMode ? Cv().NsTricks + Cv().EwTricks : 13);
+    EXPECT_TRUE(Cv().DealScored);
+    EXPECT_TRUE(f->LastDealCmd->isEnabled());
+    EXPECT_EQ(f->AuctionStartBtn->text(), Tx(160));
+    EXPECT_TRUE(f->AuctionStartBtn->isVisible());
+    EXPECT_EQ(Cv().OpenRoom[0].status, Cv().Declarer);
+    EXPECT_GT(pumps, 0) << "the window was not serviced while the computer chose";
+}
+
+TEST_F(Flow, UserSouthCountsChoosesContractAndPlaysByClickAndKey) {
+    WriteIni("");
+    f = Start();
+    Load(WriteHands("south.hnd", {mbtest::MakeDeal(1, North, SouthStrong)}));
+    // North, East announce; South is asked: 22 is refused, then 23.
+    script.Push(mbtest::HcpAnswer(22));
+    script.Push(mbtest::BoxAnswer(Tx(62), QMessageBox::Ok));
+    script.Push(mbtest::HcpAnswer(23));
+    script.Push(mbtest::TargAnswer(1, 0));  // game in notrump
+    QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(Cv().SeatHcp[South], 23);
+    EXPECT_EQ(Cv().Declarer, South);
+    EXPECT_EQ(Cv().Dummy, North);
+    EXPECT_EQ(Cv().Contract.view(), "3N  ");
+    // Every seat's points went to the engine as known exactly.
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(Eng().know.HcpEstimate[s], Cv().SeatHcp[s]);
+    ASSERT_TRUE(f->PlayStartBtn->isVisible());
+    QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
+    EXPECT_EQ(Cv().NextToPlay, West);  // the declarer's left-hand opponent leads
+
+    bool refusedTried = false, keyTried = false;
+    while (!ScoreShown()) {
+        ASSERT_TRUE(WaitFor([&] {
+            return ScoreShown() || Cv().WaitingForClick ||
+                   (Cv().TurnOwner == 1 && !f->Timer1->isActive());
+        })) << "trick " << Cv().TrickNo;
+        if (ScoreShown()) break;
+        const CVglob& cv = Cv();
+        if (cv.WaitingForClick) {
+            EXPECT_EQ(f->StatusBar4->text(), Tx(80));
+            // A click on a card ends the trick and plays nothing.
+            const HandArray before = cv.Hands;
+            const int trick = cv.TrickNo;
+            ClickImage(LegalImage() >= 0 ? LegalImage() : 0);
+            EXPECT_FALSE(Cv().WaitingForClick);
+            if (trick <= 13) {
+                // The 13th trick plays itself; before it the hands only
+                // change by the computer's cards.
+                EXPECT_EQ(Cv().TrickNo, trick);
+            }
+            (void)before;
+            continue;
+        }
+        ASSERT_LT(cv.TrickNo, 13) << "the user is never asked in the last trick";
+        ASSERT_TRUE(cv.NextToPlay == South || cv.NextToPlay == North);
+        if (!refusedTried && cv.CardNo > 1) {
+            refusedTried = true;
+            const HandArray before = cv.Hands;
+            const int cardNo = cv.CardNo, trickNo = cv.TrickNo;
+            ClickImage(RefusedImage());
+            EXPECT_EQ(Cv().CardNo, cardNo);
+            EXPECT_EQ(Cv().TrickNo, trickNo);
+            EXPECT_EQ(std::memcmp(&before, &Cv().Hands, sizeof before), 0);
+            EXPECT_EQ(f->StatusBar4->text(), Tx(81));
+            continue;
+        }
+        if (!keyTried && f->CardSelectMark->isVisible()) {
+            keyTried = true;
+            const int p = SeatPosition[cv.YourSeat][cv.NextToPlay];
+            QTest::keyClick(f, Qt::Key_Right);
+            const CardCode expected = Cv().Slots[p][Cv().SelectIndex].code;
+            const int cardNo = cv.CardNo;
+            QTest::keyClick(f, Qt::Key_Return);
+            EXPECT_TRUE(Cv().CardNo == cardNo + 1 || (cardNo == 4 && Cv().CardNo == 1));
+            const int trick = Cv().CardNo == 1 ? Cv().TrickNo - 1 : Cv().TrickNo;
+            EXPECT_EQ(Cv().PlayRecord.trick[trick - 1][TrickCell(Cv().CurrentSeat)].view(),
+                      expected.view());
+            continue;
+        }
+        ClickImage(LegalImage());
+    }
+    EXPECT_TRUE(refusedTried);
+    EXPECT_TRUE(keyTried) << "the selection mark never showed";
+    EXPECT_EQ(Cv().NsTricks + Cv().EwTricks, 13);
+    EXPECT_EQ(Cv().DeclarerTricks, Cv().NsTricks);
+    EXPECT_EQ(Cv().OpenRoom[0].status, South);
+    // The last deal of the session: the invitation, not Start Bidding.
+    EXPECT_TRUE(f->SessionStartLabel->isVisible());
+    EXPECT_FALSE(f->AuctionStartBtn->isVisible());
+    EXPECT_FALSE(f->NextBoardCmd->isEnabled());
+}
+
+TEST_F(Flow, PassedOutDealGoesStraightToTheScore) {
+    WriteIni("");
+    f = Start();
+    Load(WriteHands("equal.hnd", {mbtest::MakeDeal(3, East, Equal), mbtest::MakeDeal(4, South, SouthStrong)}));
+    script.Push(mbtest::HcpAnswer(10));
+    QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(Cv().Declarer, NoSeat);
+    EXPECT_EQ(Cv().Dummy, NoSeat);
+    EXPECT_EQ(Cv().Contract.view(), "P.O.");
+    EXPECT_FALSE(f->PlayStartBtn->isVisible());
+    EXPECT_TRUE(ScoreShown());
+    EXPECT_EQ(f->FormSc->Contract1->text(), Tx(193));
+    EXPECT_EQ(f->FormSc->Total->text(), "0");
+    EXPECT_TRUE(f->FormSc->BoardNo->text().endsWith("3"));
+    EXPECT_EQ(Cv().OpenRoom[0].status, StatusPassedOut);
+    // One deal remains: Start Bidding offers it.
+    EXPECT_TRUE(f->AuctionStartBtn->isVisible());
+    EXPECT_EQ(f->AuctionStartBtn->text(), Tx(160));
+    EXPECT_TRUE(f->NextBoardCmd->isEnabled());
+}
+
+TEST_F(Flow, UserAsDummyTakesOverTheDeclarerUntilTheNextAuction) {
+    WriteIni("");
+    f = Start();
+    Load(WriteHands("north.hnd", {mbtest::MakeDeal(1, North, NorthStrong),
+                                  mbtest::MakeDeal(2, East, NorthStrong)}));
+    script.Push(mbtest::HcpAnswer(10));
+    script.Push(mbtest::BoxAnswer(Tx(63), QMessageBox::Yes));
+    script.Push(mbtest::TargAnswer(0, 2));  // part score in hearts
+    QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(Cv().Declarer, North);
+    EXPECT_TRUE(Cv().SeatsSwapped);
+    EXPECT_EQ(Cv().PlayerMode, 3);
+    EXPECT_EQ(Cv().Control[North], 1);
+    EXPECT_EQ(Cv().Contract.view(), "1H  ");
+    QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
+    // East leads; then the user plays North's card.
+    ASSERT_TRUE(WaitFor([&] { return Cv().TurnOwner == 1 && !f->Timer1->isActive(); }));
+    EXPECT_EQ(Cv().NextToPlay, South);  // dummy's turn, the user's as declarer
+    ClickImage(LegalImage());
+    EXPECT_EQ(Cv().CardNo, 3);
+
+    // Next Deal: the declarer's seat goes back to the computer first.
+    // North declares again and the user is dummy: asked again, says No.
+    script.Push(mbtest::HcpAnswer(10));
+    script.Push(mbtest::BoxAnswer(Tx(63), QMessageBox::No));
+    f->NextBoardCmd->trigger();
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(Cv().DealIndex, 2);
+    EXPECT_FALSE(Cv().SeatsSwapped);
+    EXPECT_EQ(Cv().Control[North], 0);
+    EXPECT_EQ(Cv().PlayerMode, 1);
+    EXPECT_TRUE(f->PlayStartBtn->isVisible());
+}
+
+TEST_F(Flow, HandFileChosenInTheOpenDialogStartsInMyHands) {
+    WriteIni("");
+    f = Start();
+    const QString path = WriteHands("two.hnd", {mbtest::MakeDeal(7, West, SouthStrong),
+                                                mbtest::MakeDeal(9, North, Equal)});
+    EXPECT_EQ(QDir(f->OpenDialogDir).canonicalPath(), QDir(hands).canonicalPath());
+    script.Push(mbtest::FileAnswer(path));
+    f->LoadHandFromFileCmd->trigger();
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(Cv().GamePhase, 0);
+    EXPECT_EQ(Cv().NumDeals, 2);
+    EXPECT_EQ(Cv().BoardNo[0], 7);
+    EXPECT_EQ(Cv().BoardNo[1], 9);
+}
+
+TEST_F(Flow, BrokenHandFileLeavesNoSession) {
+    WriteIni("");
+    f = Start();
+    f->AutomaticDealCmd->trigger();
+    ASSERT_EQ(Cv().GamePhase, 0);
+    QFile bad(hands + "bad.hnd");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("        1              N\r\n        AKQ\r\n");
+    bad.close();
+    script.Push({"hand file error", [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                 [](QWidget* w) { static_cast<QMessageBox*>(w)->done(QMessageBox::Ok); }});
+    EXPECT_FALSE(LoadSessionFromPath(hands + "bad.hnd"));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(Cv().GamePhase, -1);
+    EXPECT_FALSE(f->NextBoardCmd->isEnabled());
+}
+
+TEST_F(Flow, ClosingTwiceRunsTheCloseOnce) {
+    WriteIni("");
+    f = Start();
+    const QString flag = bin + "AUTOSTOP.FLG";
+    EXPECT_FALSE(QFile::exists(flag));
+    f->close();
+    ASSERT_TRUE(QFile::exists(flag));
+    QFile in(flag);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), "STOP\r\n");
+    in.close();
+    QFile::remove(flag);
+    EXPECT_TRUE(CloseProgram());
+    f->close();
+    EXPECT_FALSE(QFile::exists(flag));
+}
+
+TEST_F(Flow, CancelAndExposeStopsThePlay) {
+    WriteIni("PlayerMode=0\r\n");
+    f = Start();
+    Load(WriteHands("south.hnd", {mbtest::MakeDeal(1, North, SouthStrong),
+                                  mbtest::MakeDeal(2, North, SouthStrong)}));
+    QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+    ASSERT_TRUE(f->PlayStartBtn->isVisible());
+    QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return f->ContinueBtn->isVisible(); }));
+    f->CancelandExposeCmd->trigger();
+    EXPECT_FALSE(Cv().DealScored);
+    EXPECT_FALSE(f->FormSc->isVisible());
+    EXPECT_TRUE(f->AuctionStartBtn->isVisible());
+    const PlayRecord rec = Cv().PlayRecord;
+    QTest::qWait(100);
+    // No card is played on the exposed table.
+    EXPECT_EQ(std::memcmp(&rec, &Cv().PlayRecord, sizeof rec), 0);
+    EXPECT_FALSE(f->ContinueBtn->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// Drives the real TFormMain offscreen: a program tree in a temporary
+// folder, a start without the Welcome dialog, and a script of answers for
+// the modal dialogs the flow opens.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "CVglob.h"
+#include "CVinit.h"
+#include "CVnewses.h"
+#include "UnitDcls.h"
+#include "UnitHcp.h"
+#include "UnitMain.h"
+#include "UnitTarg.h"
+#include "records/CVhandFile.h"
+#include "records/forms/UnitSc.h"
+
+namespace mbtest {
+
+inline QApplication* EnsureApp() {
+    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return a;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_game";
+    static char* argv[] = {name, nullptr};
+    return new QApplication(argc, argv);
+}
+
+// A deal from holding texts [seat][suit] (N S E W x C D H S); ranks not
+// given are dealt out in order to the seats that still lack cards.
+inline mb::HandDeal MakeDeal(int board, int dealer, const char* const text[4][4]) {
+    mb::HandDeal d;
+    d.boardNo = board;
+    d.dealer = dealer;
+    for (int seat = 0; seat < 4; ++seat)
+        for (int s = 0; s < 4; ++s) {
+            mb::RankMask m = 0;
+            mb::ParseHolding(text[seat][s], m);
+            d.hands[seat * 4 + s] = m;
+        }
+    for (int s = 0; s < 4; ++s)
+        for (int r = 0; r < 13; ++r) {
+            bool held = false;
+            for (int seat = 0; seat < 4; ++seat) held |= (d.hands[seat * 4 + s] >> r) & 1;
+            if (held) continue;
+            for (int seat = 0; seat < 4; ++seat) {
+                int n = 0;
+                for (int x = 0; x < 4; ++x) n += mb::MaskCount(d.hands[seat * 4 + x]);
+                if (n < 13) {
+                    d.hands[seat * 4 + s] |= mb::RankMask(1u << r);
+                    break;
+                }
+            }
+        }
+    return d;
+}
+
+// One expected dialog and how to answer it.
+struct Answer {
+    std::string what;                     // for the failure message
+    std::function<bool(QWidget*)> match;  // is this the dialog?
+    std::function<void(QWidget*)> act;    // must close it
+};
+
+inline Answer HcpAnswer(int points) {
+    return {"TDilgHcp " + std::to_string(points),
+            [](QWidget* w) { return qobject_cast<mb::TDilgHcp*>(w) != nullptr; },
+            [points](QWidget* w) {
+                auto* d = static_cast<mb::TDilgHcp*>(w);
+                d->SpinEdit1->setValue(points);
+                d->Button1->click();
+            }};
+}
+inline Answer TargAnswer(int target, int trump) {
+    return {"TDilgTarg",
+            [](QWidget* w) { return qobject_cast<mb::TDilgTarg*>(w) != nullptr; },
+            [target, trump](QWidget* w) {
+                auto* d = static_cast<mb::TDilgTarg*>(w);
+                d->TargetItem[target]->setChecked(true);
+                d->TrumpItem[trump]->setChecked(true);
+                d->Button1->click();
+            }};
+}
+// A message box with the given text; clicks the button with that role.
+inline Answer BoxAnswer(const QString& text, QMessageBox::StandardButton button) {
+    return {"message box: " + text.toStdString(),
+            [text](QWidget* w) {
+                auto* b = qobject_cast<QMessageBox*>(w);
+                return b && b->text() == text;
+            },
+            [button](QWidget* w) {
+                auto* b = static_cast<QMessageBox*>(w);
+                if (QAbstractButton* x = b->button(button)) x->click();
+                else b->done(button);
+            }};
+}
+inline Answer FileAnswer(const QString& path) {
+    return {"open dialog " + path.toStdString(),
+            [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+            [path](QWidget* w) {
+                auto* d = static_cast<QFileDialog*>(w);
+                d->selectFile(path);
+                QMetaObject::invokeMethod(d, "accept");
+            }};
+}
+
+// Answers modal dialogs in order as they open. A dialog that is not the
+// next expected one fails the test and is closed as well as it can be.
+class DialogScript : public QObject {
+public:
+    DialogScript() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+    ~DialogScript() override { timer_.stop(); }
+    void Push(Answer a) { answers_.push_back(std::move(a)); }
+    bool Done() const { return answers_.empty(); }
+    std::vector<std::string> unexpected;
+
+private:
+    void Poll() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w == last_) return;
+        if (!answers_.empty() && answers_.front().match(w)) {
+            Answer a = std::move(answers_.front());
+            answers_.pop_front();
+            last_ = nullptr;
+            a.act(w);
+            return;
+        }
+        unexpected.push_back(w->metaObject()->className() +
+                             std::string(" ") + w->windowTitle().toStdString() +
+                             (qobject_cast<QMessageBox*>(w)
+                                  ? " " + static_cast<QMessageBox*>(w)->text().toStdString()
+                                  : std::string()));
+        // Keep the flow moving: answer the point dialog truly, close the rest.
+        if (auto* h = qobject_cast<mb::TDilgHcp*>(w)) {
+            h->SpinEdit1->setValue(mb::Cv().SeatHcp[mb::Cv().CurrentSeat]);
+            h->Button1->click();
+        } else if (auto* t = qobject_cast<mb::TDilgTarg*>(w)) {
+            t->Button1->click();
+        } else if (auto* d = qobject_cast<QDialog*>(w)) {
+            d->done(0);
+        }
+    }
+    QTimer timer_;
+    std::deque<Answer> answers_;
+    QWidget* last_ = nullptr;
+};
+
+// A program tree: bin/ with the texts and CV.INI, card/ from the build,
+// MyHands/ for hand files.
+class TableFixture : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    QString bin, hands;
+
+    void SetUp() override {
+        EnsureApp();
+        ASSERT_TRUE(tmp.isValid());
+        QDir root(tmp.path());
+        root.mkpath("bin");
+        root.mkpath("MyHands");
+        bin = tmp.path() + "/bin/";
+        hands = tmp.path() + "/MyHands/";
+        QFile::copy(QString(MB_SOURCE_DATA) + "/terms_en.TXT", bin + "terms_en.TXT");
+        QFile::link(QString(MB_DIST_DIR) + "/card", tmp.path() + "/card");
+    }
+    void TearDown() override {
+        mb::ShutDown();
+        QApplication::processEvents();
+    }
+    // CV.INI lines after [MiniBridge]; PlayLevel 1 keeps the computer quick.
+    void WriteIni(const QString& keys) {
+        QFile f(bin + "CV.INI");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[MiniBridge]\r\nPlayLevel=1\r\n" + keys).toUtf8());
+    }
+    mb::TFormMain* Start() {
+        mb::StartOptions o;
+        o.programDir = bin;
+        o.showWelcome = false;
+        EXPECT_EQ(mb::StartUp(o), 0);
+        mb::TFormMain* f = mb::FormMain();
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }
+    QString WriteHands(const QString& name, std::initializer_list<mb::HandDeal> deals) {
+        mb::HandDeals list;
+        for (const auto& d : deals) list.deal[list.count++] = d;
+        const QString path = hands + name;
+        EXPECT_TRUE(mb::WriteHandFile(path.toStdString(), list));
+        return path;
+    }
+    // Waits until cond holds, running the event loop.
+    static bool WaitFor(const std::function<bool()>& cond, int ms = 20000) {
+        return QTest::qWaitFor(cond, ms);
+    }
+};
+
+}  // namespace mbtest
