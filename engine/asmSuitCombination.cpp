@@ -1,0 +1,389 @@
+// SuitCombination: a bridge player's count of one suit for one side.
+//
+// Seats 0 and 1 are ours, 2 and 3 the opponents; in a trick led by seat 0
+// the order is 0, 2, 1, 3 (led by 1: 1, 3, 0, 2). Masks are relative: bit
+// 0 is the highest card still out. The rules:
+//
+//   S1 ruff limit. Rounds we can play before an opponent with trumps ruffs:
+//      the shorter holding among opponents who hold trumps, 13 when none
+//      does, when our top trumps can draw theirs, or in the trump suit.
+//   S2 short trumps. A trump holding of at most three cards that the
+//      opponents outnumber is not run: each of our trumps counts when the
+//      opponents' higher trumps are fewer than the cards that guard it in
+//      its hand (Kx against the ace makes one, KQx two, a bare king none).
+//   S3 top tricks. The most tricks we win in a row, leading from either
+//      hand at will, opponents following low. Each round one hand wins with
+//      its highest card and the other plays low or, to unblock, high; a
+//      finesse round leads low towards a card that beats everything the
+//      fourth hand holds while the second hand keeps a higher one. Only
+//      double-dummy finesses that work are taken (the search's meaning:
+//      tricks resting on a finesse), and only while the knowledge flag is
+//      1; otherwise they are possible tricks for the flags only.
+//   S4 cash by force. The same without finesses, from the given lead and
+//      with the outside entries of the limits (an entry lets the other hand
+//      lead): this is where blocked suits (AK opposite Qxxxx with no side
+//      entry) lose their length.
+//   S5 length tricks. The suit played out high card against high card:
+//      our tricks beyond the top tricks are length tricks, the tricks lost
+//      before the last of them are their requirement (7 = none).
+//   S6 ruffs. A side-suit hand with trumps, shorter than its partner, can
+//      ruff the partner's losers: at most the difference in length and at
+//      most its trumps.
+//   S7 trump use. In the trump suit each hand's wins in the top line are
+//      trumps spent on trump tricks, not available for ruffs.
+// Equal keys give equal results: the analysis reads the key and nothing
+// else, which is what lets SuitTable store it.
+#include "asmSuitCombination.h"
+
+#include <cstring>
+
+namespace mb {
+
+namespace {
+
+inline u16 Lowest(u16 m) { return m ? u16(1u << LowIndex(m)) : 0; }
+inline u16 Highest(u16 m) { return m ? u16(1u << HighIndex(m)) : 0; }
+
+// Our run 0 (cards we hold from the top, in a row) of the combined mask.
+int TopRun(u16 ours, int n) {
+    int k = 0;
+    while (k < n && (ours >> k & 1)) ++k;
+    return k;
+}
+
+// ------------------------------------------------------------------ S3/S4
+struct RunVal {
+    u8 tricks = 0, fin = 0, w0 = 0, w1 = 0;
+};
+inline bool Better(const RunVal& a, const RunVal& b) {
+    return a.tricks > b.tricks || (a.tricks == b.tricks && a.fin < b.fin);
+}
+
+struct RunMemo {
+    u32 k1, k2;
+    RunVal v;
+};
+
+struct RunCtx {
+    bool finesse;   // finesse rounds allowed
+    bool freeLead;  // any hand of ours may lead (entries without limit)
+    u16 opp0[2];    // the opponents' masks at the start
+    RunMemo memo[256];
+    u8 used[256];
+};
+
+// The opponents follow low, so after r rounds each has given up its r
+// lowest cards (or all of them).
+inline u16 DropLowest(u16 m, int r) {
+    for (int i = 0; i < r && m; ++i) m = u16(m & ~Lowest(m));
+    return m;
+}
+
+RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int r);
+
+RunVal Step(RunCtx& c, u16 m0, u16 m1, int winner, bool fin, int e0, int e1, int rounds,
+            int r) {
+    RunVal sub = Run(c, m0, m1, winner, e0, e1, rounds - 1, r + 1);
+    RunVal v;
+    v.tricks = u8(sub.tricks + 1);
+    v.fin = u8(sub.fin + (fin ? 1 : 0));
+    v.w0 = u8(sub.w0 + (winner == 0));
+    v.w1 = u8(sub.w1 + (winner == 1));
+    return v;
+}
+
+RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int r) {
+    RunVal best;
+    if (rounds <= 0 || (m0 | m1) == 0) return best;
+    const u32 k1 = u32(m0) | (u32(m1) << 16);
+    const u32 k2 = u32(r) | (u32(lead) << 5) | (u32(e0) << 8) | (u32(e1) << 12) |
+                   (u32(rounds) << 16);
+    const u32 slot = (k1 * 2654435761u ^ k2 * 40503u) >> 24;
+    if (c.used[slot] && c.memo[slot].k1 == k1 && c.memo[slot].k2 == k2) return c.memo[slot].v;
+
+    const u16 o[2] = {DropLowest(c.opp0[0], r), DropLowest(c.opp0[1], r)};
+    const int oppHigh = HighIndex(u16(o[0] | o[1]));
+    const u16 mine[2] = {m0, m1};
+
+    for (int h = 0; h < 2; ++h) {
+        // Step 1: who may lead this round.
+        int ne0 = e0, ne1 = e1;
+        if (!c.freeLead && h != lead) {
+            int& e = (h == 0) ? ne0 : ne1;
+            if (e <= 0) continue;
+            --e;  // an outside entry to hand h
+        }
+        const u16 mh = mine[h];
+        if (!mh) continue;
+        const int other = h ^ 1;
+        const u16 mo = mine[other];
+        auto play = [&](u16 ch, u16 co, int winner, bool fin) {
+            u16 n[2];
+            n[h] = u16(mh & ~ch);
+            n[other] = u16(mo & ~co);
+            RunVal v = Step(c, n[0], n[1], winner, fin, ne0, ne1, rounds, r);
+            if (Better(v, best)) best = v;
+        };
+        // Step 2: cash rounds, the leader winning (the partner low or,
+        // unblocking, high).
+        if (HighIndex(mh) < oppHigh) {
+            play(Highest(mh), Lowest(mo), h, false);
+            if (mo && HighIndex(mo) < oppHigh && Highest(mo) != Lowest(mo))
+                play(Highest(mh), Highest(mo), h, false);
+        }
+        // Step 3: cash rounds won by the partner (crossing, or overtaking).
+        if (mo && HighIndex(mo) < oppHigh && !c.freeLead) {
+            play(Lowest(mh), Highest(mo), other, false);
+            if (HighIndex(mh) < oppHigh && HighIndex(mo) < HighIndex(mh) &&
+                Highest(mh) != Lowest(mh))
+                play(Highest(mh), Highest(mo), other, false);
+        }
+        // Step 4: a finesse towards the partner: the second hand plays
+        // low, the partner's cheapest card that beats it and all of the
+        // fourth hand's cards wins while the second hand keeps a higher one.
+        if (c.finesse && mo) {
+            const int second = (h == 0) ? 0 : 1;   // opponent seat 2 or 3
+            const u16 os = o[second], of = o[second ^ 1];
+            const int played = os ? LowIndex(os) : 16;
+            const int bound = played < HighIndex(of) ? played : HighIndex(of);
+            const int over = HighIndex(os);  // the card we finesse against
+            int pick = -1;
+            for (int i = bound - 1; i > over; --i)
+                if (mo >> i & 1) { pick = i; break; }
+            if (pick >= 0 && os && over < pick) play(Lowest(mh), u16(1u << pick), other, true);
+        }
+    }
+    c.used[slot] = 1;
+    c.memo[slot] = {k1, k2, best};
+    return best;
+}
+
+RunVal BestRun(const u16 m[4], bool finesse, int lead, int e0, int e1, int rounds) {
+    RunCtx c;
+    std::memset(c.used, 0, sizeof c.used);
+    c.finesse = finesse;
+    c.freeLead = e0 >= 9 && e1 >= 9;
+    c.opp0[0] = m[2];
+    c.opp0[1] = m[3];
+    RunVal best;
+    for (int h = 0; h < 2; ++h) {
+        if (lead != LeadOpponents && lead != h && !c.freeLead) continue;
+        RunVal v = Run(c, m[0], m[1], h, e0, e1, rounds, 0);
+        if (Better(v, best)) best = v;
+    }
+    return best;
+}
+
+// ------------------------------------------------------------------ S5
+struct PlayOutVal {
+    int wins = 0, lostBefore = 0;
+};
+
+PlayOutVal PlayOut(const u16 start[4], int rounds) {
+    u16 m[4] = {start[0], start[1], start[2], start[3]};
+    PlayOutVal v;
+    int lost = 0;
+    for (int t = 0; t < rounds; ++t) {
+        const u16 ours = u16(m[0] | m[1]), opp = u16(m[2] | m[3]);
+        if (!ours) break;
+        const bool weWin = HighIndex(ours) < HighIndex(opp);
+        const int side = weWin ? 0 : 2;
+        const int holder = (HighIndex(m[side]) < HighIndex(m[side + 1])) ? side : side + 1;
+        for (int s = 0; s < 4; ++s)
+            m[s] = u16(m[s] & ~(s == holder ? Highest(m[s]) : Lowest(m[s])));
+        if (weWin) {
+            ++v.wins;
+            v.lostBefore = lost;
+        } else {
+            ++lost;
+        }
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ S2
+int NaturalTricks(const u16 m[4], u8 perHand[2]) {
+    const u16 opp = u16(m[2] | m[3]);
+    int total = 0;
+    for (int h = 0; h < 2; ++h) {
+        perHand[h] = 0;
+        const int len = Count16(m[h]);
+        int t = 0;
+        for (int i = 0; i < 13; ++i) {
+            if (!(m[h] >> i & 1)) continue;
+            const int higher = Count16(u16(opp & ((1u << i) - 1)));
+            if (higher < len - t) ++perHand[h];
+            ++t;
+        }
+        total += perHand[h];
+    }
+    return total;
+}
+
+inline u8 Cap(int v, int hi) { return u8(v < 0 ? 0 : (v > hi ? hi : v)); }
+
+}  // namespace
+
+void RemoveRelativeCard(u16 mask[4], int i) {
+    const u16 above = u16((1u << i) - 1);
+    for (int s = 0; s < 4; ++s) {
+        const u16 m = u16(mask[s] & ~(1u << i));
+        mask[s] = u16((m & above) | ((m >> 1) & ~above));
+    }
+}
+
+u16 SuitIndex(const SuitKey& k) {
+    // Step 1: seat 0's mask, bytes exchanged, new low byte shifted by 3.
+    u16 sw = u16((k.Mask[0] >> 8) | (k.Mask[0] << 8));
+    u16 a = u16((sw & 0xFF00) | ((sw << 3) & 0xFF));
+    a = u16(a ^ k.Mask[1]);
+    // Step 2: lead code and limits.
+    const u16 c = k.LeadCode < 2 ? k.LeadCode : 2;
+    const u16 l0 = k.Limit[0] < 7 ? k.Limit[0] : 7;
+    const u16 l1 = k.Limit[1] < 7 ? k.Limit[1] : 7;
+    const u16 d = u16((((l1 | (c * 8)) * 256) | ((l0 * 32) & 0xFF)) * 8);
+    a = u16(a ^ d);
+    // Step 3: trump lengths.
+    a = u16(a ^ ((k.TrumpLen[0] & 7) + (k.TrumpLen[1] & 7) * 8 + (k.TrumpLen[2] & 7) * 64 +
+                 (k.TrumpLen[3] & 7) * 512));
+    // Step 4: trump counts.
+    a = u16(a ^ (((k.TrumpCount[0] & 7) + (k.TrumpCount[1] & 7) * 256) * 32));
+    return a;
+}
+
+SuitResult AnalyseSuit(const SuitKey& k) {
+    SuitResult r;
+    std::memset(&r, 0, sizeof r);
+    r.Requirement = NoRequirement;
+    const u16* m = k.Mask;
+    const int len[4] = {Count16(m[0]), Count16(m[1]), Count16(m[2]), Count16(m[3])};
+    const int n = len[0] + len[1] + len[2] + len[3];
+    if (len[0] + len[1] == 0) return r;
+
+    // S1 ruff limit.
+    int ruffLimit = 13;
+    if (!k.TrumpFlag) {
+        for (int s = 2; s < 4; ++s)
+            if (k.TrumpLen[s] > 0 && len[s] < ruffLimit) ruffLimit = len[s];
+        const int theirs = k.TrumpLen[2] > k.TrumpLen[3] ? k.TrumpLen[2] : k.TrumpLen[3];
+        if (k.TrumpCount[0] > 0 && k.TrumpCount[0] >= theirs) ruffLimit = 13;
+    }
+    r.RuffLimit = u8(ruffLimit);
+    const int e0 = k.Limit[0] >= NoLimit ? 9 : k.Limit[0];
+    const int e1 = k.Limit[1] >= NoLimit ? 9 : k.Limit[1];
+
+    // S4 cash by force, from the lead and with the entries given.
+    r.Cash = BestRun(m, false, k.LeadCode, e0, e1, ruffLimit).tricks;
+
+    // S2 short trumps.
+    const int ourLong = len[0] > len[1] ? len[0] : len[1];
+    const int oppLong = len[2] > len[3] ? len[2] : len[3];
+    if (k.TrumpFlag && ourLong <= 3 &&
+        (ourLong < oppLong || (ourLong == oppLong && len[0] + len[1] + 2 <= len[2] + len[3]))) {
+        u8 per[2];
+        r.Natural = u8(NaturalTricks(m, per));
+        r.ShortTrumps = 1;
+        const int run = TopRun(u16(m[0] | m[1]), n);
+        r.TopPlain = u8(run < r.Natural ? run : r.Natural);
+        r.Top = r.Natural;
+        if (r.Cash > r.Top) r.Cash = r.Top;
+        r.Use[0] = per[0];
+        r.Use[1] = per[1];
+        r.Wins[0] = per[0];
+        r.Wins[1] = per[1];
+        r.PlayOut = r.Natural;
+        return r;
+    }
+
+    // S3 top tricks, with and without finesses.
+    const RunVal plain = BestRun(m, false, LeadOpponents, 9, 9, ruffLimit);
+    const RunVal fin = BestRun(m, true, LeadOpponents, 9, 9, ruffLimit);
+    r.TopPlain = plain.tricks;
+    const bool know = k.Know[0] != 0;
+    const RunVal& top = (know && fin.tricks > plain.tricks) ? fin : plain;
+    r.Top = top.tricks;
+    r.Finesse = top.fin > 0;
+    r.FinesseRounds = top.fin;
+    r.Wins[0] = top.w0;
+    r.Wins[1] = top.w1;
+    if (!know && fin.tricks > plain.tricks) r.FlagCount = u8(fin.tricks - plain.tricks);
+    if (r.Cash > r.Top) r.Cash = r.Top;
+
+    // S5 length tricks.
+    const PlayOutVal po = PlayOut(m, ruffLimit);
+    r.PlayOut = u8(po.wins);
+    if (po.wins > r.Top) {
+        r.LengthTricks = u8(po.wins - r.Top);
+        r.Requirement = Cap(po.lostBefore, 6);
+    }
+    if (ruffLimit < 13) {
+        const PlayOutVal free = PlayOut(m, 13);
+        const int beyond = free.wins > po.wins ? free.wins - po.wins : 0;
+        r.Extra2 = Cap(beyond, 3);
+    }
+
+    // S6 ruffs and discards.
+    const int suitTricks = r.Top + r.LengthTricks;
+    for (int h = 0; h < 2; ++h) {
+        const int p = h ^ 1;
+        if (len[p] <= len[h]) continue;
+        const int winsP = suitTricks < len[p] ? suitTricks : len[p];
+        r.Discard[h] = Cap((r.Top < len[p] ? r.Top : len[p]) - len[h], 13);
+        if (k.TrumpFlag || k.TrumpLen[h] == 0) continue;
+        int ruffs = len[p] - len[h];
+        const int losers = len[p] - winsP;
+        if (losers < ruffs) ruffs = losers;
+        if (k.TrumpLen[h] < ruffs) ruffs = k.TrumpLen[h];
+        r.Ruff[h] = Cap(ruffs, 13);
+    }
+
+    // S7 trump use.
+    if (k.TrumpFlag) {
+        r.Use[0] = r.Wins[0];
+        r.Use[1] = r.Wins[1];
+    }
+    if (r.FlagCount > 3) r.FlagCount = 3;
+    return r;
+}
+
+bool SuitKeyServes(const SuitRecord& rec, const SuitKey& k) {
+    return std::memcmp(rec.Mask, k.Mask, sizeof k.Mask) == 0 &&
+           std::memcmp(rec.TrumpLen, k.TrumpLen, 4) == 0 && rec.LeadCode == k.LeadCode &&
+           rec.TrumpFlag == k.TrumpFlag && rec.Know[0] == k.Know[0] &&
+           rec.Know[1] == k.Know[1] && rec.TrumpCount[0] == k.TrumpCount[0] &&
+           rec.TrumpCount[1] == k.TrumpCount[1] && k.Limit[0] >= rec.Limit[0] &&
+           k.Limit[1] >= rec.Limit[1];
+}
+
+SuitResult SuitCombination(AsmGlob& g, const SuitKey& k) {
+    auto& h = g.horizon;
+    if (!h.SuitTableEnabled) return AnalyseSuit(k);
+    ++h.SuitProbes;
+    SuitRecord& rec = h.SuitTable[SuitIndex(k)];
+    if (SuitKeyServes(rec, k)) {
+        ++h.SuitHits;
+        SuitResult r;
+        std::memcpy(&r, rec.Result, sizeof r);
+        return r;
+    }
+    // A miss writes the key at once, the results after the analysis.
+    std::memcpy(rec.Mask, k.Mask, sizeof k.Mask);
+    std::memcpy(rec.TrumpLen, k.TrumpLen, 4);
+    rec.Limit[0] = k.Limit[0];
+    rec.Limit[1] = k.Limit[1];
+    rec.LeadCode = k.LeadCode;
+    rec.TrumpFlag = k.TrumpFlag;
+    rec.Know[0] = k.Know[0];
+    rec.Know[1] = k.Know[1];
+    rec.TrumpCount[0] = k.TrumpCount[0];
+    rec.TrumpCount[1] = k.TrumpCount[1];
+    const SuitResult r = AnalyseSuit(k);
+    std::memcpy(rec.Result, &r, sizeof r);
+    return r;
+}
+
+void ClearSuitTable(AsmGlob& g) {
+    for (auto& rec : g.horizon.SuitTable) rec.Mask[0] = EmptyKey;
+}
+
+}  // namespace mb

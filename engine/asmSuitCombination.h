@@ -1,0 +1,74 @@
+// One suit, one side: what the suit is worth to the analysing side
+// (seats 0 and 1) against the opponents (seats 2 and 3), cached in
+// SuitTable.
+#pragma once
+
+#include "asmGlob.h"
+
+namespace mb {
+
+// The key of one analysis; field meanings as in SuitRecord.
+struct SuitKey {
+    u16 Mask[4];
+    u8 TrumpLen[4];
+    u8 Limit[2];
+    u8 LeadCode;
+    u8 TrumpFlag;
+    u8 Know[2];
+    u8 TrumpCount[2];
+};
+
+constexpr u8 LeadOpponents = 7;
+constexpr u8 NoLimit = 10;
+constexpr u8 NoRequirement = 7;
+
+// The 30 result bytes. Counts are tricks of the analysing side in this
+// suit; "hand" 0 and 1 are its two seats.
+struct SuitResult {
+    u8 Top;          // won in a row with the lead, free entries, finesses that work
+    u8 Cash;         // won in a row by force (no finesse) from the given lead and entries
+    u8 Finesse;      // 1 when Top needs a finesse
+    u8 Use[2];       // trump suit: top tricks won by each hand's trumps
+    u8 Ruff[2];      // side suit: ruffs each hand can make (before the trump cap)
+    u8 LengthTricks; // tricks beyond Top once the opponents' winners are gone
+    u8 Requirement;  // tricks to lose first for them (7 = none)
+    u8 FlagCount;    // possible tricks not counted (finesses not seen, blocked length)
+    u8 Extra2;       // length tricks beyond the ruff limit
+    u8 Wins[2];      // tricks each hand wins in the Top line: its entries
+    u8 TopPlain;     // Top without finesses, free entries
+    u8 FinesseRounds;// finesses taken in the Top line
+    u8 Natural;      // trump suit, short trumps: tricks the trumps make by rank
+    u8 ShortTrumps;  // 1 when the short-trump count decided the result
+    u8 PlayOut;      // our tricks when the suit is played out high card by high card
+    u8 RuffLimit;    // rounds before an opponent can ruff
+    u8 Discard[2];   // partner's winners beyond each hand's length (discards)
+    u8 Reserved[9];
+};
+static_assert(sizeof(SuitResult) == 30, "SuitCombination gives 30 bytes");
+
+// The table index of a key (16 bits).
+u16 SuitIndex(const SuitKey& k);
+
+// The analysis itself, without the table.
+SuitResult AnalyseSuit(const SuitKey& k);
+
+// Whether a record answers a key: every key field equal and each limit
+// at least the record's (more entries than the record was made with).
+bool SuitKeyServes(const SuitRecord& rec, const SuitKey& k);
+
+// The analysis through SuitTable: a hit needs every key field equal and
+// each limit at least the record's; a miss replaces the record.
+SuitResult SuitCombination(AsmGlob& g, const SuitKey& k);
+
+// Empties SuitTable: one key word per record. StartPlay calls it.
+void ClearSuitTable(AsmGlob& g);
+
+// Helpers on relative masks (bit 0 = highest card still unplayed).
+inline int Count16(u16 m) { return __builtin_popcount(m); }
+inline int HighIndex(u16 m) { return m ? __builtin_ctz(m) : 16; }
+inline int LowIndex(u16 m) { return m ? 31 - __builtin_clz(m) : -1; }
+// Removes the card with relative index i from a suit: the holder's bit
+// goes and every lower card moves up one place, in all four masks.
+void RemoveRelativeCard(u16 mask[4], int i);
+
+}  // namespace mb

@@ -1,0 +1,199 @@
+// The horizon estimate: which scenarios each trump situation fills, and
+// what every scenario value must respect.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "engine/asmHorizon.h"
+
+namespace {
+
+using namespace mb;
+
+// A position from four hands written "spades.hearts.diamonds.clubs" (rank
+// letters; cards in no hand are gone), seat order N S E W.
+NextTrickState Position(const char* hands[4], int leader) {
+    NextTrickState p{};
+    p.NextLeader = u8(leader);
+    int owner[4][13];
+    for (auto& s : owner)
+        for (int& o : s) o = -1;
+    for (int seat = 0; seat < 4; ++seat) {
+        int suit = 3;
+        for (const char* c = hands[seat]; *c; ++c) {
+            if (*c == '.') {
+                --suit;
+                continue;
+            }
+            if (*c == '-') continue;
+            const int r = RankFromLetter(*c);
+            EXPECT_GE(r, 0);
+            owner[suit][r] = seat;
+        }
+    }
+    for (int s = 0; s < 4; ++s) {
+        int rel = 0;
+        for (int r = 0; r < 13; ++r) {
+            if (owner[s][r] < 0) continue;
+            const int seat = owner[s][r];
+            p.Mask[s][seat] = u16(p.Mask[s][seat] | (1u << rel));
+            ++p.Length[s][seat];
+            ++rel;
+        }
+        p.SuitCardsLeft[s] = u8(rel);
+    }
+    return p;
+}
+
+// A random position of n cards a hand.
+NextTrickState RandomPosition(std::mt19937& rng, int n) {
+    int cards[52];
+    for (int i = 0; i < 52; ++i) cards[i] = i;
+    std::shuffle(cards, cards + 52, rng);
+    NextTrickState p{};
+    p.NextLeader = u8(rng() % 4);
+    int owner[52];
+    for (int& o : owner) o = -1;
+    for (int i = 0; i < 4 * n; ++i) owner[cards[i]] = i % 4;
+    for (int s = 0; s < 4; ++s) {
+        int rel = 0;
+        for (int r = 0; r < 13; ++r) {
+            const int seat = owner[s * 13 + r];
+            if (seat < 0) continue;
+            p.Mask[s][seat] = u16(p.Mask[s][seat] | (1u << rel));
+            ++p.Length[s][seat];
+            ++rel;
+        }
+        p.SuitCardsLeft[s] = u8(rel);
+    }
+    return p;
+}
+
+class Horizon : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g = AsmGlob::Create();
+        ClearSuitTable(*g);
+        g->contract.Declarer = 0;
+        g->play.SeatToMove = 0;
+        g->search.MaxSearchTrick = 2;
+        std::memset(g->play.ShownOut, 0, sizeof g->play.ShownOut);
+    }
+    int Filled() const {
+        int n = 0;
+        for (const auto& s : g->horizon.Scenario) n += s[0] != 0xFF;
+        return n;
+    }
+    std::unique_ptr<AsmGlob> g;
+};
+
+TEST_F(Horizon, NoTrumpFillsOnlyTheFirstScenario) {
+    const char* hands[4] = {"AKQ.2.-.-", "432.A.-.-", "JT9.3.-.-", "876.4.-.-"};
+    const NextTrickState p = Position(hands, 0);
+    g->play.Trump = NoTrump;
+    HorizonEstimate(*g, p, 4);
+    EXPECT_EQ(Filled(), 1);
+    const u8* e = g->horizon.Scenario[0];
+    EXPECT_NE(e[0], 0xFF);
+    EXPECT_EQ(e[0] + e[4], 4);
+    EXPECT_EQ(e[0], 4);   // three top spades and the heart ace
+    EXPECT_EQ(e[2], 0);   // no trump tricks in no trump
+}
+
+TEST_F(Horizon, ASuitContractWithNoTrumpLeftIsValuedAsNoTrump) {
+    const char* hands[4] = {"AKQ.2.-.-", "432.A.-.-", "JT9.3.-.-", "876.4.-.-"};
+    const NextTrickState p = Position(hands, 0);
+    g->play.Trump = Clubs;   // nobody holds a club
+    HorizonEstimate(*g, p, 4);
+    EXPECT_EQ(Filled(), 1);
+    u8 inSuit[8];
+    std::memcpy(inSuit, g->horizon.Scenario[0], 8);
+    g->play.Trump = NoTrump;
+    HorizonEstimate(*g, p, 4);
+    EXPECT_EQ(std::memcmp(inSuit, g->horizon.Scenario[0], 8), 0);
+}
+
+TEST_F(Horizon, OneSideWithAllTheTrumpsFillsOnlyTheFirstScenario) {
+    // North-South hold every heart; East-West's spade winners are ruffed.
+    const char* hands[4] = {"-.AK.43.-", "-.QJ.76.-", "AKQJ.-.-.-", "T98.-.A.-"};
+    const NextTrickState p = Position(hands, 2);
+    g->play.Trump = Hearts;
+    HorizonEstimate(*g, p, 4);
+    EXPECT_EQ(Filled(), 1);
+    const u8* e = g->horizon.Scenario[0];
+    // Oriented to East, the leader: North-South are the other half.
+    EXPECT_EQ(e[0] + e[4], 4);
+    EXPECT_GE(e[6], 2);   // North-South win tricks with trumps
+}
+
+TEST_F(Horizon, FinesseCountsNeverPassThree) {
+    // Four suits of AQ opposite xx with every king onside: four finesses.
+    const char* hands[4] = {"AQ.AQ.AQ.AQ", "32.32.32.32", "JT.JT.JT.JT", "K4.K4.K4.K4"};
+    const NextTrickState p = Position(hands, 1);
+    g->play.Trump = NoTrump;
+    HorizonEstimate(*g, p, 8);
+    const SideValue& ns = *reinterpret_cast<const SideValue*>(g->horizon.Scenario[0]);
+    EXPECT_EQ(ns.finesses(), 3);
+    EXPECT_GE(ns.tricks, 6);
+}
+
+// Every filled scenario of random positions shares at most the remaining
+// tricks, keeps its counts in range and its flags in their bits.
+TEST_F(Horizon, EveryScenarioOfRandomPositionsIsAValidShare) {
+    std::mt19937 rng(20261222);
+    for (int i = 0; i < 400; ++i) {
+        const int n = 2 + i % 7;
+        const NextTrickState p = RandomPosition(rng, n);
+        g->play.Trump = u8(i % 5);
+        g->search.MaxSearchTrick = u8(1 + i % 2);
+        HorizonEstimate(*g, p, n);
+        ASSERT_GE(Filled(), 1) << "case " << i;
+        for (int s = 0; s < 18; ++s) {
+            const u8* e = g->horizon.Scenario[s];
+            if (e[0] == 0xFF) continue;
+            EXPECT_LE(e[0] + e[4], n) << "case " << i << " slot " << s;
+            EXPECT_GE(e[0] + e[4], n - 1) << "case " << i << " slot " << s;
+            for (int h = 0; h < 8; h += 4) {
+                EXPECT_LE(e[h + 1], n);
+                EXPECT_LE(e[h + 2], n);
+                EXPECT_LE(e[h + 3] >> 6, 2);  // grade 0..2
+            }
+        }
+        if (g->play.Trump == NoTrump) {
+            ASSERT_EQ(Filled(), 1);
+            ASSERT_NE(g->horizon.Scenario[0][0], 0xFF);
+        }
+    }
+}
+
+// Equal inputs give equal values, whatever the suit table holds.
+TEST_F(Horizon, EqualPositionsGetEqualValuesWithAColdOrAWarmTable) {
+    std::mt19937 rng(7);
+    NextTrickState ps[60];
+    u8 first[60][18][8];
+    for (int i = 0; i < 60; ++i) {
+        ps[i] = RandomPosition(rng, 3 + i % 6);
+        g->play.Trump = u8(i % 5);
+        ClearSuitTable(*g);
+        HorizonEstimate(*g, ps[i], 3 + i % 6);
+        std::memcpy(first[i], g->horizon.Scenario, sizeof first[i]);
+    }
+    for (int i = 59; i >= 0; --i) {
+        g->play.Trump = u8(i % 5);
+        HorizonEstimate(*g, ps[i], 3 + i % 6);
+        EXPECT_EQ(std::memcmp(first[i], g->horizon.Scenario, sizeof first[i]), 0) << i;
+    }
+}
+
+TEST_F(Horizon, EachBasicEstimateIsCounted) {
+    const char* hands[4] = {"AKQ.2.-.-", "432.A.-.-", "JT9.3.-.-", "876.4.-.-"};
+    const NextTrickState p = Position(hands, 0);
+    g->play.Trump = NoTrump;
+    g->horizon.EstimateCount = 0;
+    HorizonEstimate(*g, p, 4);
+    EXPECT_EQ(g->horizon.EstimateCount, 1u);
+}
+
+}  // namespace
