@@ -1,0 +1,222 @@
+// The search's trick count against an exhaustive minimax on complete
+// end-game layouts. With at most four cards of a suit out the candidate
+// rules never drop a card that matters, so the two must agree exactly.
+#include <cstdio>
+#include <map>
+#include <random>
+
+#include "test_search_fixture.h"
+
+namespace mbtest {
+namespace {
+
+// Exhaustive double-dummy minimax over absolute masks: every legal card
+// of every seat, a memo of whole tricks keyed by the hands and the leader.
+struct Minimax {
+    int trump;
+    std::map<std::array<u16, 17>, int> memo;
+
+    static int Winner(const int* suit, const int* rank, int leader, int trump) {
+        int best = 0;
+        for (int k = 1; k < 4; ++k) {
+            const bool ruffs = suit[k] == trump && suit[best] != trump;
+            const bool beats = suit[k] == suit[best] && rank[k] < rank[best];
+            if (ruffs || beats) best = k;
+        }
+        return SeatOrder[leader][best];
+    }
+
+    // Tricks for the leader's side from a trick start.
+    int Solve(u16 (&h)[4][4], int leader, int tricks) {
+        if (tricks == 0) return 0;
+        std::array<u16, 17> key;
+        for (int s = 0; s < 4; ++s)
+            for (int p = 0; p < 4; ++p) key[s * 4 + p] = h[s][p];
+        key[16] = u16(leader);
+        auto it = memo.find(key);
+        if (it != memo.end()) return it->second;
+        int suit[4], rank[4];
+        const int v = Ply(h, leader, tricks, 0, suit, rank);
+        memo[key] = v;
+        return v;
+    }
+
+    // Best for the leader's side with k cards of the trick played, within
+    // the window (alpha, beta). Touching cards of one seat are one choice.
+    int Ply(u16 (&h)[4][4], int leader, int tricks, int k, int* suit, int* rank, int alpha = -1,
+            int beta = 99) {
+        if (k == 4) {
+            const int w = Winner(suit, rank, leader, trump);
+            const int rest = Solve(h, w, tricks - 1);
+            return SideOf(w) == SideOf(leader) ? 1 + rest : tricks - 1 - rest;
+        }
+        const int seat = SeatOrder[leader][k];
+        const bool maxSide = (k & 1) == 0;
+        const bool follow = k > 0 && h[suit[0]][seat] != 0;
+        int best = maxSide ? -1 : 99;
+        for (int s = 0; s < 4; ++s) {
+            if (follow && s != suit[0]) continue;
+            // Cards still in the hands or in this trick separate runs.
+            u16 present = 0;
+            for (int p = 0; p < 4; ++p) present |= h[s][p];
+            for (int j = 0; j < k; ++j)
+                if (suit[j] == s) present |= u16(1u << rank[j]);
+            for (int r = 0; r < 13; ++r) {
+                if (!(h[s][seat] & (1u << r))) continue;
+                int above = r - 1;
+                while (above >= 0 && !(present & (1u << above))) --above;
+                if (above >= 0 && (h[s][seat] & (1u << above))) continue;  // same run
+                h[s][seat] &= u16(~(1u << r));
+                suit[k] = s;
+                rank[k] = r;
+                const int v = Ply(h, leader, tricks, k + 1, suit, rank, alpha, beta);
+                h[s][seat] |= u16(1u << r);
+                if (maxSide) {
+                    best = std::max(best, v);
+                    alpha = std::max(alpha, v);
+                } else {
+                    best = std::min(best, v);
+                    beta = std::min(beta, v);
+                }
+                if (alpha >= beta) return best;
+            }
+        }
+        return best;
+    }
+};
+
+// A random layout of `tricks` tricks with `perSuit` cards of each suit
+// out (tricks * 4 = the sum), dealt at random to the four seats.
+void RandomLayout(std::mt19937& rng, int tricks, const int* perSuit, u16 (&abs)[4][4]) {
+    int cards[52], n = 0;
+    for (int s = 0; s < 4; ++s) {
+        int ranks[13];
+        for (int r = 0; r < 13; ++r) ranks[r] = r;
+        std::shuffle(ranks, ranks + 13, rng);
+        for (int i = 0; i < perSuit[s]; ++i) cards[n++] = s * 13 + ranks[i];
+    }
+    std::shuffle(cards, cards + n, rng);
+    std::memset(abs, 0, sizeof abs);
+    for (int i = 0; i < n; ++i) abs[cards[i] / 13][i / tricks] |= u16(1u << (cards[i] % 13));
+}
+
+struct Compared {
+    int layouts = 0, differ = 0, worst = 0, sum = 0;  // the chosen card's count
+    int lineDiffer = 0, lineWorst = 0, lineSum = 0;   // the best line of any root card
+    void add(const Compared& c) {
+        layouts += c.layouts;
+        differ += c.differ;
+        sum += c.sum;
+        worst = std::max(worst, c.worst);
+        lineDiffer += c.lineDiffer;
+        lineSum += c.lineSum;
+        lineWorst = std::max(lineWorst, c.lineWorst);
+    }
+};
+
+// The most tricks any root card's line gave the leader's side: the tree's
+// own figure, whatever the comparator prefers at the root.
+int gBestLine;
+void NoteRootLine(AsmGlob&, const Outcome& line, int, int) {
+    gBestLine = std::max(gBestLine, int(line.lead.tricksAlt));
+}
+
+// The leader's side's tricks by the search against the minimax.
+Compared Compare(SearchFixture& f, std::mt19937& rng, int tricks, const int* perSuit, int count,
+                 bool report = false) {
+    Compared c;
+    for (int i = 0; i < count; ++i) {
+        RandomLayout(rng, tricks, perSuit, f.abs);
+        const int trump = int(rng() % 5);
+        const int leader = int(rng() % 4);
+        const int declarer = int(rng() % 4);
+        f.Start(trump, leader, declarer);
+        ClearTrickTables(f.g);
+        ClearLeafTable(f.g);
+        gBestLine = 0;
+        f.g.search.RootTried = NoteRootLine;
+        SearchDecision(f.g);
+        f.g.search.RootTried = nullptr;
+        Minimax m{trump, {}};
+        u16 h[4][4];
+        for (int s = 0; s < 4; ++s)
+            for (int p = 0; p < 4; ++p) h[s][p] = f.abs[s][p];
+        const int exact = m.Solve(h, leader, tricks);
+        const int got = f.g.play.MoverTricks;
+        ++c.layouts;
+        if (gBestLine != exact) {
+            ++c.lineDiffer;
+            const int d = std::abs(gBestLine - exact);
+            c.lineSum += d;
+            c.lineWorst = std::max(c.lineWorst, d);
+        }
+        if (got != exact) {
+            ++c.differ;
+            const int d = std::abs(got - exact);
+            c.sum += d;
+            c.worst = std::max(c.worst, d);
+        }
+        if (got != exact && report) {
+            std::printf("trump %d leader %d declarer %d: search %d (best line %d), exact %d\n", trump,
+                        leader, declarer, got, gBestLine, exact);
+            for (int p = 0; p < 4; ++p) {
+                std::printf("  %c:", "NSEW"[p]);
+                for (int s2 = 3; s2 >= 0; --s2) {
+                    std::printf(" ");
+                    for (int r = 0; r < 13; ++r)
+                        if (f.abs[s2][p] & (1u << r)) std::printf("%c", "AKQJT98765432"[r]);
+                    if (!f.abs[s2][p]) std::printf("-");
+                }
+                std::printf("\n");
+            }
+        }
+        // The search always plays a card the seat holds.
+        const int s = f.g.play.ChosenSuit;
+        EXPECT_LT(s, 4);
+        if (s >= 4) continue;
+        EXPECT_NE(f.g.play.TrickStartMask[s][leader] & (1u << f.g.play.ChosenRank), 0);
+    }
+    return c;
+}
+
+TEST_F(SearchFixture, MatchesMinimaxWhenNoSuitHasMoreThanFourCardsOut) {
+    std::mt19937 rng(20261222);
+    const int four[4] = {4, 4, 4, 4};
+    const int three[4] = {3, 3, 3, 3};
+    const int mixed[4] = {4, 3, 2, 3};
+    Compared a = Compare(*this, rng, 4, four, 150);
+    Compared b = Compare(*this, rng, 3, three, 150);
+    Compared c = Compare(*this, rng, 3, mixed, 100);
+    for (const Compared* x : {&a, &b, &c}) {
+        EXPECT_EQ(x->lineDiffer, 0);
+        EXPECT_EQ(x->differ, 0);
+    }
+}
+
+// Not a pass/fail check: prints how often the candidate rules cost the
+// side to move tricks on longer end games (run with --gtest_also_run_disabled_tests).
+TEST_F(SearchFixture, DISABLED_ReportAgainstMinimaxOnFiveAndSixTricks) {
+    std::mt19937 rng(77);
+    for (int tricks = 5; tricks <= 6; ++tricks) {
+        Compared all;
+        for (int i = 0; i < 1000; ++i) {
+            int per[4] = {0, 0, 0, 0};
+            for (int k = 0; k < tricks * 4; ++k) {
+                int s;
+                do s = int(rng() % 4);
+                while (per[s] == 13);
+                ++per[s];
+            }
+            all.add(Compare(*this, rng, tricks, per, 1, true));
+        }
+        std::printf("%d tricks: %d layouts; chosen card: %d differ (%.1f%%), mean %.2f, worst %d;"
+                    " best line: %d differ (%.1f%%), mean %.2f, worst %d\n",
+                    tricks, all.layouts, all.differ, 100.0 * all.differ / all.layouts,
+                    all.differ ? double(all.sum) / all.differ : 0.0, all.worst, all.lineDiffer,
+                    100.0 * all.lineDiffer / all.layouts,
+                    all.lineDiffer ? double(all.lineSum) / all.lineDiffer : 0.0, all.lineWorst);
+    }
+}
+
+}  // namespace
+}  // namespace mbtest
