@@ -1,5 +1,6 @@
 #include "CVhandFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -211,7 +212,8 @@ bool ReadHandFile(const std::string& path, HandRules rules, HandDeals& out, Hand
     err = HandFileError{};
     err.path = FullPath(path);
     std::error_code ec;
-    if (path.empty() || std::filesystem::is_directory(path, ec)) {
+    // A directory, a device or a pipe is no hand file (and may never end).
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
         err.text = TextCannotOpen;
         return false;
     }
@@ -242,6 +244,27 @@ bool ReadHandFileToBoards(const std::string& path, HandRules rules, BoardStore& 
     if (!ReadHandFile(path, rules, *got, err)) return false;
     StoreDeals(*got, store, boardNo);
     return true;
+}
+
+void DealsFromBoards(const BoardStore& store, const int (&boardNo)[MaxBoards], HandDeals& out) {
+    out.count = std::min<int>(store.BoardCount, MaxBoards);
+    for (int i = 0; i < out.count; ++i) {
+        HandDeal& d = out.deal[i];
+        d.boardNo = boardNo[i];
+        d.dealer = store.BoardDealer[i];
+        for (int k = 0; k < 16; ++k) d.hands[k] = store.BoardHands[i][k];
+    }
+}
+
+bool AppendDeals(HandDeals& list, const HandDeal* deals, int count) {
+    if (count < 0 || list.count + count > MaxBoards) return false;
+    for (int i = 0; i < count; ++i) list.deal[list.count + i] = deals[i];
+    list.count += count;
+    return true;
+}
+
+void NumberDeals(HandDeals& list) {
+    for (int i = 0; i < list.count; ++i) list.deal[i].boardNo = i + 1;
 }
 
 std::string HandFileText(const HandDeals& deals, bool tenAsT) {

@@ -55,6 +55,14 @@ bool ReadHandFileToBoards(const std::string& path, HandRules rules, BoardStore& 
 // Stores a read list: count, dealers, hands, vulnerability 0.
 void StoreDeals(const HandDeals& deals, BoardStore& store, int (&boardNo)[MaxBoards]);
 
+// The deals of the board store with their board numbers, for writing.
+void DealsFromBoards(const BoardStore& store, const int (&boardNo)[MaxBoards], HandDeals& out);
+// Appends the given deals after those of list (saving to an existing
+// file); false, and list unchanged, when the total would pass 32.
+bool AppendDeals(HandDeals& list, const HandDeal* deals, int count);
+// Numbers the deals 1, 2, 3 ... in list order, as saved hands are.
+void NumberDeals(HandDeals& list);
+
 // The file as written: the deals in list order with their own board
 // numbers; the ten as "T" or, with tenAsT false, "10".
 std::string HandFileText(const HandDeals& deals, bool tenAsT = true);

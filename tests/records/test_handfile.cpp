@@ -363,3 +363,39 @@ TEST(HandFile, WriteAndReadBack) {
     EXPECT_FALSE(WriteHandFile(::testing::TempDir() + "/no/such/dir/x.hnd", *deals));
     std::remove(path.c_str());
 }
+
+TEST(HandFile, SavingAppendsAndRenumbers) {
+    // 30 deals in the file: 3 more are refused, 2 more make 32 numbered 1..32.
+    auto file = std::make_unique<HandDeals>();
+    HandFileError err;
+    ASSERT_TRUE(ReadHandFile(Data("deals33.hnd"), HandRules::Game, *file, err));
+    file->count = 30;
+    auto session = std::make_unique<HandDeals>();
+    ASSERT_TRUE(ReadHandFile(Data("three_deals.hnd"), HandRules::Game, *session, err));
+    const std::string before = HandFileText(*file);
+    EXPECT_FALSE(AppendDeals(*file, session->deal, 3));
+    EXPECT_EQ(HandFileText(*file), before);
+    ASSERT_TRUE(AppendDeals(*file, session->deal + 1, 2));
+    NumberDeals(*file);
+    ASSERT_EQ(file->count, 32);
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(file->deal[i].boardNo, i + 1);
+    EXPECT_EQ(file->deal[31].dealer, session->deal[2].dealer);
+    EXPECT_EQ(file->deal[30].hands[5], session->deal[1].hands[5]);
+
+    // Board store -> list -> store keeps every deal and number.
+    auto store = std::make_unique<BoardStore>();
+    int boardNo[MaxBoards] = {};
+    StoreDeals(*session, *store, boardNo);
+    auto back = std::make_unique<HandDeals>();
+    DealsFromBoards(*store, boardNo, *back);
+    EXPECT_EQ(HandFileText(*back), HandFileText(*session));
+}
+
+TEST(HandFile, DevicesAreNoHandFiles) {
+    auto deals = std::make_unique<HandDeals>();
+    HandFileError err;
+    for (const char* path : {"/dev/zero", "/dev/null", "", "/"}) {
+        EXPECT_FALSE(ReadHandFile(path, HandRules::Game, *deals, err)) << path;
+        EXPECT_EQ(err.text, 32) << path;
+    }
+}
