@@ -1,6 +1,7 @@
 // cvtool read and score, run as the built program.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -42,8 +43,13 @@ std::string Slurp(const std::string& path) {
     return s.str();
 }
 
+// Scratch files carry the process id: other builds may run the same tests.
+std::string TempPath(const char* name) {
+    return ::testing::TempDir() + "/mb" + std::to_string(getpid()) + "_" + name;
+}
+
 std::string Temp(const char* name, const std::string& content) {
-    std::string path = ::testing::TempDir() + "/" + name;
+    std::string path = TempPath(name);
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }
@@ -92,7 +98,7 @@ TEST(CvtoolRead, Errors) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string path = ::testing::TempDir() + "/" + c.name;
+        std::string path = TempPath(c.name);
         std::filesystem::remove(path);
         if (!c.missing) Temp(c.name, c.content);
         ToolRun g = Cvtool("read " + Quote(path));
@@ -134,13 +140,14 @@ TEST(CvtoolScore, Lines) {
         {"4H E 10", "over=0 contract=120 overtricks=0 partscore=0 game=300 total=420 ns=-420"},
         {"P.O. P 0", "over=0 contract=0 overtricks=0 partscore=0 game=0 total=0 ns=0"},
         {"4HX S 10", "over=0 contract=240 overtricks=0 partscore=0 game=300 total=590 ns=590"},
+        {"4H P 10", "over=0 contract=0 overtricks=0 partscore=0 game=0 total=0 ns=0"},
     };
     for (const auto& c : cases) {
         ToolRun r = Cvtool(std::string("score ") + c.args);
         EXPECT_EQ(r.code, 0) << c.args;
         EXPECT_EQ(r.out, std::string(c.line) + "\n") << c.args;
     }
-    for (const char* bad : {"4H X 10", "4H N 14", "4H N -1", "9H N 10", "4Q N 10", "4H N", "4H P 10",
+    for (const char* bad : {"4H X 10", "4H N 14", "4H N -1", "9H N 10", "4Q N 10", "4H N",
                             "P.O. N 0", "4HXXX N 10"}) {
         ToolRun r = Cvtool(std::string("score ") + bad);
         EXPECT_EQ(r.code, 2) << bad;

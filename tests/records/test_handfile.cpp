@@ -2,6 +2,8 @@
 // and what a failed read leaves behind.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -352,7 +354,7 @@ TEST(HandFile, WriteAndReadBack) {
     ASSERT_TRUE(ReadHandFile(Data("deals33.hnd"), HandRules::Game, *deals, err));
     deals->deal[3].dealer = 4;  // a blank dealer column
     deals->deal[4].boardNo = 0;
-    const std::string path = ::testing::TempDir() + "/mb_write_back.hnd";
+    const std::string path = ::testing::TempDir() + "/mb" + std::to_string(getpid()) + "_write_back.hnd";
     ASSERT_TRUE(WriteHandFile(path, *deals));
     const std::string written = Slurp(path);
     EXPECT_EQ(written, HandFileText(*deals));

@@ -2,6 +2,7 @@
 // code pages, and what the game reads back.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -201,4 +202,24 @@ TEST(HandRecord, BrokenBlocksAreRefused) {
     std::string bad = good;
     bad.replace(bad.find(" Dealer West"), 12, " Dealer Nowh");
     EXPECT_FALSE(ReadHandRecord(bad, r));
+}
+
+TEST(HandRecord, GoldenBlocks) {
+    // Board 17 declared by East in 4S, one trick played, then a claim;
+    // down one. English, and Danish in Windows-1252.
+    HandRecordBoard b = PlayedBoard("4S  ", East);
+    b.result = -1;
+    b.nsScore = 50;
+    b.play.clear();
+    const char* trick[5] = {"H2 ", "HA ", "H10", "H3 ", " W"};
+    for (int k = 0; k < 5; ++k) b.play.trick[0][k].set(trick[k]);
+    b.play.markEnd(false);
+    for (auto [set, name] : {std::pair{0, "record_b17_en.txt"}, std::pair{6, "record_b17_dk.txt"}}) {
+        HandRecordHeader h = Head(set);
+        h.playLevel = 2;
+        std::ifstream f(std::string(MB_TEST_DATA) + "/" + name, std::ios::binary);
+        std::ostringstream want;
+        want << f.rdbuf();
+        EXPECT_EQ(HandRecordText(b, h), want.str()) << name;
+    }
 }

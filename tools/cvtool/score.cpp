@@ -56,7 +56,9 @@ int Score(int argc, char** argv) {
 
     std::string contract = pos[0];
     const bool passedText = contract == "P.O.";
-    if (passedText != (declarer == mb::NoSeat)) return Bad("P.O. goes with declarer P");
+    // A passed-out deal scores nothing whatever the contract text says;
+    // "P.O." with a declarer is a contradiction.
+    if (passedText && declarer != mb::NoSeat) return Bad("P.O. goes with declarer P");
     mb::ContractParts parts;
     if (!passedText) {
         if (contract.size() > 4) return Bad("CONTRACT is level, strain and X or XX");
