@@ -21,11 +21,13 @@ struct Palette {
     QColor robe, trim, hair;
 };
 
-Palette PaletteOf(int suit, int rank) {
-    // Red and blue robes alternate by rank and suit so that the twelve
-    // courts do not look alike.
-    const bool redRobe = (rank + suit) % 2 == 0;
-    Palette c{redRobe ? RobeRed : Blue, redRobe ? Blue : RobeRed, {}};
+Palette PaletteOf(FaceSet set, int suit, int rank) {
+    // Classic: red and blue robes alternate by rank and suit so that the
+    // twelve courts do not look alike. Simple: the robe takes the suit's
+    // colour, so a court's suit shows at a glance.
+    const bool redRobe = set == FaceSet::Classic ? (rank + suit) % 2 == 0 : (suit == 1 || suit == 2);
+    const QColor dark = set == FaceSet::Classic ? Blue : QColor(44, 54, 72);
+    Palette c{redRobe ? RobeRed : dark, redRobe ? dark : RobeRed, {}};
     c.hair = rank == 1 ? QColor(235, 235, 235) : rank == 2 ? QColor(214, 160, 40) : QColor(120, 72, 30);
     return c;
 }
@@ -219,9 +221,9 @@ void Attribute(QPainter& p, int rank, const Palette& c) {
 }  // namespace
 
 void DrawCourt(QPainter& p, FaceSet set, int suit, int rank) {
-    const Palette c = PaletteOf(suit, rank);
+    const Palette c = PaletteOf(set, suit, rank);
     // Frame: a pale wash and a line in the suit's colour.
-    p.setPen(QPen(SuitColour(suit), 1.6));
+    p.setPen(QPen(set == FaceSet::Classic ? SuitColour(suit) : QColor(150, 150, 150), 1.6));
     p.setBrush(set == FaceSet::Classic ? QColor(250, 246, 232) : QColor(255, 255, 255, 0));
     p.drawRect(Frame);
     p.save();
