@@ -130,22 +130,36 @@ inline void FillHands(std::string hands[4]) {
             used[s] |= m;
         }
     }
+    // The seat with the least room to spare takes the next card, so that
+    // a seat with a void given still reaches 13.
+    auto count = [&](int seat) {
+        int n = 0;
+        for (int t = 0; t < 4; ++t) n += MaskCount(given[seat][t]);
+        return n;
+    };
     int turn = 0;
     for (int s = 3; s >= 0; --s)
         for (int r = 0; r < 13; ++r) {
             if (used[s] & (1u << r)) continue;
+            int best = -1, bestSpare = 99;
             for (int i = 0; i < 4; ++i) {
                 int seat = (turn + i) % 4;
-                int n = 0;
-                for (int t = 0; t < 4; ++t) n += MaskCount(given[seat][t]);
-                if (n < 13 && open[seat][s]) {
-                    given[seat][s] |= u16(1u << r);
-                    used[s] |= u16(1u << r);
-                    turn = seat + 1;
-                    break;
+                int need = 13 - count(seat);
+                if (!open[seat][s] || need <= 0) continue;
+                int avail = 0;
+                for (int t = 0; t < 4; ++t)
+                    if (open[seat][t]) avail += 13 - MaskCount(used[t]);
+                if (avail - need < bestSpare) {
+                    best = seat;
+                    bestSpare = avail - need;
                 }
             }
+            if (best < 0) continue;
+            given[best][s] |= u16(1u << r);
+            used[s] |= u16(1u << r);
+            turn = best + 1;
         }
+    for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(count(seat), 13) << "seat " << seat;
     for (int seat = 0; seat < 4; ++seat) {
         std::string t;
         for (int s = 3; s >= 0; --s) {

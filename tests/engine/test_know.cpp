@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlayKnowledge, FirstDiscardIsASignal) {
     DriverTable t;
     // East has no clubs and discards a heart on West's club lead.
-    std::string h[4] = {"?.?.?.?", "?.?.?.?", "?.?.?.-", "?.?.?.?"};
+    std::string h[4] = {"?.?.?.?", "?.?.?.?", "?.Q8643.?.-", "?.?.?.?"};
     FillHands(h);
     t.Deal(h[0], h[1], h[2], h[3]);
     t.Options(1);
