@@ -1,0 +1,168 @@
+// Completing a searched trick: the last trick by itself, the renumbered
+// masks, the finesse mark, the horizon value and the tables' keys.
+#include "test_search_fixture.h"
+
+namespace mbtest {
+namespace {
+
+struct LastTrickCase {
+    const char* what;
+    int trump;
+    const char *n, *s, *e, *w;
+    int cardSuit[4];   // N E S W in play order (North leads)
+    char cardRank[4];
+    u8 want[8];        // Outcome bytes 0-7, the leader's side first
+};
+
+class LastTrick : public SearchFixture, public ::testing::WithParamInterface<LastTrickCase> {};
+
+TEST_P(LastTrick, IsValuedByItself) {
+    const LastTrickCase& c = GetParam();
+    Hands(c.n, c.s, c.e, c.w);
+    Start(c.trump, North);
+    const int seats[4] = {North, East, South, West};
+    for (int k = 0; k < 4; ++k) Play(seats[k], c.cardSuit[k], c.cardRank[k]);
+    g.play.TrickPos = 0;
+    g.search.MaxSearchTrick = 1;
+    CompleteTrick(g);
+    const u8* got = reinterpret_cast<const u8*>(&g.search.Ply[4]);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(got[i], c.want[i]) << c.what << " byte " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LastTrick,
+    ::testing::Values(
+        LastTrickCase{"no trump, the ace wins", NoTrump, "A.-.-.-", "2.-.-.-", "3.-.-.-", "4.-.-.-",
+                      {3, 3, 3, 3}, {'A', '3', '2', '4'}, {1, 1, 0, 0, 0, 0, 0, 0}},
+        LastTrickCase{"second seat ruffs", Hearts, "A.-.-.-", "2.-.-.-", "-.2.-.-", "4.-.-.-",
+                      {3, 2, 3, 3}, {'A', '2', '2', '4'}, {0, 0, 0, 0, 1, 1, 1, 0}},
+        LastTrickCase{"a trump lead is a trump trick", Hearts, "-.A.-.-", "-.3.-.-", "-.2.-.-",
+                      "4.-.-.-", {2, 2, 2, 3}, {'A', '2', '3', '4'}, {1, 1, 1, 0, 0, 0, 0, 0}},
+        LastTrickCase{"a discard is no ruff", Hearts, "2.-.-.-", "A.-.-.-", "-.-.2.-", "4.-.-.-",
+                      {3, 1, 3, 3}, {'2', '2', 'A', '4'}, {1, 1, 0, 0, 0, 0, 0, 0}}));
+
+TEST_F(SearchFixture, RemovingATrickRenumbersTheMasks) {
+    // North keeps the spade ace and queen while East discards the king
+    // between them: North's queen becomes the second card.
+    Hands("AQ.-.5.-", "-.3.3.3", "K.2.-.2", "-.4.4.4");
+    Start(NoTrump, West);
+    ASSERT_EQ(g.play.TrickStartMask[3][North], 0x5);
+    Play(West, 1, '4');
+    Play(North, 1, '5');
+    Play(East, 3, 'K');
+    Play(South, 1, '3');
+    ResolveTrick(g);
+    EXPECT_EQ(g.play.Next.Mask[3][North], 0x3);
+    EXPECT_EQ(g.play.Next.Length[3][North], 2);
+    EXPECT_EQ(g.play.Next.SuitCardsLeft[3], 2);
+    EXPECT_EQ(g.play.Next.Mask[1][North], 0);
+    EXPECT_EQ(g.play.Next.NextLeader, North);
+}
+
+// Declarer South leads low to dummy's ace-queen; the queen wins.
+struct Finesse : SearchFixture {
+    void Trick(const char* west, const char* east, char westCard, char eastCard) {
+        Hands("AQ.-.-.-", "32.-.-.-", east, west);
+        Start(NoTrump, South, South);
+        Play(South, 3, '2');
+        Play(West, 3, westCard);
+        Play(North, 3, 'Q');
+        Play(East, 3, eastCard);
+        g.play.TrickPos = 0;
+        g.search.MaxSearchTrick = 1;
+        CompleteTrick(g);
+    }
+};
+
+TEST_F(Finesse, QueenWinningUnderTheKingIsMarked) {
+    Trick("K4.-.-.-", "65.-.-.-", '4', '5');
+    EXPECT_TRUE(g.search.Ply[4].finessed());
+    EXPECT_EQ(g.search.Ply[4].trickWinner, North);
+}
+
+TEST_F(Finesse, QueenWinningWithTheKingGoneIsNot) {
+    // The king is already out: the queen is now second best and wins
+    // with nothing to finesse.
+    Trick("54.-.-.-", "76.-.-.-", '4', '6');
+    EXPECT_FALSE(g.search.Ply[4].finessed());
+}
+
+TEST_F(Finesse, NotMarkedInAnOpenGuessSuit) {
+    Hands("AQ.-.-.-", "32.-.-.-", "65.-.-.-", "K4.-.-.-");
+    Start(NoTrump, South, South);
+    g.search.GuessDepth[3] = 1;
+    Play(South, 3, '2');
+    Play(West, 3, '4');
+    Play(North, 3, 'Q');
+    Play(East, 3, '5');
+    g.play.TrickPos = 0;
+    g.search.MaxSearchTrick = 1;
+    CompleteTrick(g);
+    EXPECT_FALSE(g.search.Ply[4].finessed());
+}
+
+TEST_F(SearchFixture, TheHorizonInNoTrumpIsScenarioZeroAndTheLeafTableKeepsIt) {
+    Hands("AK.2.-.-", "Q3.3.-.-", "J4.4.-.-", "T5.5.-.-");
+    Start(NoTrump, East);
+    ClearLeafTable(g);
+    Play(East, 3, 'J');
+    Play(South, 3, 'Q');
+    Play(West, 3, 'T');
+    Play(North, 3, 'A');
+    g.play.TrickPos = 0;
+    g.search.MaxSearchTrick = 2;  // the leaf table is in use
+    ResolveTrick(g);
+    const u32 estimates = g.horizon.EstimateCount;
+    HorizonValue(g);
+    EXPECT_EQ(g.horizon.EstimateCount, estimates + 1);
+    // North wins: the value is turned from North's side to East's.
+    const u8* e0 = g.horizon.Scenario[0];
+    const u8* v = reinterpret_cast<const u8*>(&g.search.Ply[4]);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(v[i], e0[4 + i]);
+        EXPECT_EQ(v[4 + i], e0[i]);
+    }
+    u8 first[8];
+    std::memcpy(first, v, 8);
+    std::memset(&g.search.Ply[4], 0x55, 8);
+    HorizonValue(g);
+    EXPECT_EQ(g.horizon.EstimateCount, estimates + 1) << "the second evaluation hits the leaf table";
+    EXPECT_EQ(std::memcmp(first, v, 8), 0);
+}
+
+TEST_F(SearchFixture, PositionsEqualInRelativeMasksShareATableRecord) {
+    ClearTrickTables(g);
+    auto next = [&]() {
+        NextTrickState n{};
+        n.NextLeader = South;
+        std::memcpy(n.SuitCardsLeft, g.play.SuitCardsLeft, 4);
+        std::memcpy(n.Length, g.play.TrickStartLength, sizeof n.Length);
+        std::memcpy(n.Mask, g.play.TrickStartMask, sizeof n.Mask);
+        return n;
+    };
+    const u16 key = u16(South | (Spades << 8));
+    SearchRecord* table = g.search.TrickTable[0];
+
+    Hands("AK.2.-.-", "Q3.3.-.-", "J4.4.-.-", "T5.5.-.-");
+    Start(Spades, South);
+    bool hit = true;
+    SearchRecord* a = ProbeTable(g, table, next(), key, false, &hit);
+    EXPECT_FALSE(hit);
+    a->value[0] = 3;
+
+    // Other absolute cards, the same relative layout.
+    Hands("KQ.J.-.-", "J5.Q.-.-", "T6.K.-.-", "97.A.-.-");
+    Start(Spades, South);
+    SearchRecord* b = ProbeTable(g, table, next(), key, false, &hit);
+    EXPECT_TRUE(hit);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(b->value[0], 3);
+
+    // An open guess makes it another position.
+    g.search.GuessOpen[2] = 1;
+    ProbeTable(g, table, next(), key, false, &hit);
+    EXPECT_FALSE(hit);
+}
+
+}  // namespace
+}  // namespace mbtest
