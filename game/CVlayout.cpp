@@ -149,8 +149,11 @@ void LayoutTable(TableControls& t, const CVglob& g) {
         Place(b, ButtonAt[r], PanelWidth, ButtonHeight[r]);
     t.ButtonBorder->lower();
 
-    Place(t.SessionStartLabel, SessionStartAt[r], client.width() - SessionStartAt[r].left - PanelWidth - 20,
-          140);
+    // The invitation runs up to the right-hand panels and stays above the
+    // centre panel.
+    Place(t.SessionStartLabel, SessionStartAt[r],
+          InfoPanelAt[r].left - SessionStartAt[r].left - 10,
+          CenterPanelAt[r].top - SessionStartAt[r].top - 8);
     t.UpperLine->setGeometry(0, 0, client.width(), 1);
 
     t.StatusBar->setGeometry(0, client.height() - StatusBarHeight, client.width(), StatusBarHeight);

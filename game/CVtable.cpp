@@ -209,7 +209,8 @@ void SetTableCaptions(TableControls& t) {
     SetButtonCaption(t.ContinueBtn, 163, 1);
     for (QPushButton* b : {t.AuctionStartBtn, t.PlayStartBtn, t.ContinueBtn}) SetTermFont(b, 1, 3, true);
     t.SessionStartLabel->setText(Tx(100) + "\n" + Tx(101) + "\n" + Tx(102));
-    SetTermFont(t.SessionStartLabel, 1, 5, true);
+    SetTermFont(t.SessionStartLabel, 1, 3, true);
+    t.SessionStartLabel->setWordWrap(true);
     for (QLabel* l : {t.StatusBar0, t.StatusBar1, t.StatusBar2, t.StatusBar4}) SetTermFont(l, 2);
 }
 
