@@ -248,10 +248,19 @@ Flow RunRules(Judge& j, Rule r) {
         else if (r <= N21) f = RuleLeader(j, r);
         else if (r <= S16) f = RuleOther(j, r);
         else if (r <= T13) f = RuleTie(j, r);
-        else return Keep;
-        if (f == Keep || f == Take) return f;
+        else {
+            j.c.DecidedBy = TieEnd;
+            return Keep;
+        }
+        if (f == Keep || f == Take) {
+            j.c.DecidedBy = r;
+            return f;
+        }
         if (f == Tie) {
-            if (j.c.CompareMode == 0) return Keep;
+            if (j.c.CompareMode == 0) {
+                j.c.DecidedBy = TieEnd;
+                return Keep;
+            }
             r = T1;
         } else if (f == Next) {
             r = FollowOf(r);
@@ -269,10 +278,17 @@ bool CompareOutcomes(AsmGlob& g, Outcome& a, Outcome& b) {
     c.JudgedSeat = SeatOrder[g.play.Leader][c.JudgedPos & 3];
     bool take;
     if (a.empty()) {
+        c.DecidedBy = ByEmpty;
         take = true;
     } else if (!(g.search.SearchTrick == 1 && c.JudgedPos == g.search.RootTrickPos) &&
                g.search.RootTricksLeftMinusOne <= g.level.EndgameThreshold) {
+        c.DecidedBy = ByFastPath;
         take = FastPath(c, a, b);
+    } else if (std::memcmp(&a, &b, sizeof a) == 0) {
+        // A line is never better than itself.
+        c.DecidedBy = BySame;
+        c.Decisive = 0;
+        take = false;
     } else {
         Judge j(g, a, b);
         c.SkipEndAdjust = 0;
@@ -283,8 +299,14 @@ bool CompareOutcomes(AsmGlob& g, Outcome& a, Outcome& b) {
         c.cA5 = c.cA6 = c.cB5 = c.cB6 = 0;
         Prepare(j);
         LeadAdjust(j);
-        Flow f = RichRules(j) ? RunRules(j, R1) : SimpleLadder(j);
-        if (f == Tie) f = c.CompareMode == 0 ? Keep : RunRules(j, T1);
+        Flow f;
+        if (RichRules(j)) {
+            f = RunRules(j, R1);
+        } else {
+            c.DecidedBy = ByLadder;
+            f = SimpleLadder(j);
+            if (f == Tie) f = c.CompareMode == 0 ? Keep : RunRules(j, T1);
+        }
         take = f == Take;
         // 8. End of the call: in the end game an equal count is no decision
         // for declarer's side.

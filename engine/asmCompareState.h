@@ -46,6 +46,7 @@ struct CompareState {
     u8 HoldUp;
     u8 cA5, cA6, cB5, cB6;    // trump-length corrections of R24, read by R27
     u8 SkipEndAdjust;         // the verdict came from R19
+    u8 DecidedBy;             // label of the rule that gave the verdict (diagnostics)
 };
 
 }  // namespace mb

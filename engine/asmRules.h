@@ -25,7 +25,12 @@ enum Rule : u8 {
     S1, S2, S3, S4, S5, S6, S7, S8, S9, S9c, S9d, S10, S11, S12, S13, S14, S15, S16,
     T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13,
     TieEnd,     // the tie-break stage found nothing: keep
-    RuleCount
+    RuleCount,
+    // Verdicts given outside the list (CompareState::DecidedBy).
+    ByEmpty = 0xE0,   // the incumbent held no line yet
+    BySame,           // the two records are the same bytes
+    ByFastPath,       // trick counts alone, in the end game
+    ByLadder          // the simple ladder
 };
 
 using Flow = u8;

@@ -1,0 +1,437 @@
+// The rule lists of the computer's side and the tie-break stage: for each
+// rule that gives a verdict, a hand-made position in which it speaks first.
+#include "test_compare_fixture.h"
+
+namespace mbtest {
+namespace {
+
+struct RuleCase {
+    const char* rule;      // the label expected to give the verdict
+    const char* what;
+    void (*setup)(Position&);
+    int pos;
+    Rec a, b;
+    bool take;
+    int decisive;          // -1: not checked
+};
+
+// The fixture's deal: South declares four spades, North is dummy, West
+// leads; every seat holds spades.
+void SouthLeadsNT(Position& p) {
+    p.Contract(S, NT, 3);
+    p.Lead(S);
+}
+
+const RuleCase kCases[] = {
+    // --- R1-R20: both seats of the computer's side ---------------------
+    {"R2", "second-hand defender keeps the lowest spot card early",
+     [](Position& p) { p.Lead(S); p.Played(S, H, '4'); },
+     1, Rec(3, 4).card(H, '7'), Rec(3, 4).card(H, '3'), true, -1},
+    {"R3", "defender leads the top of a solid sequence",
+     [](Position& p) {
+         p.Hands("AT62.A62.AT6.AT", "Q84.84.Q84.Q84", "K95.T.K952.K95", "J73.KQJ5.J73.J7632");
+     },
+     0, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '5'), false, 0},
+    {"R4", "declarer with the only trumps runs the suit that runs",
+     [](Position& p) {
+         p.Hands("A.AKQ.87.", "KQ.65.AK9.", ".JT9.QJ.", ".87.T.");
+         p.Lead(S);
+     },
+     0, Rec(5, 2).card(H, '6'), Rec(5, 2).card(D, 'A'), false, 0},
+    {"R6", "fourth... second seat of declarer's side keeps the next trump lead",
+     [](Position& p) { p.Played(W, H, '7'); },
+     1, Rec(4, 4).card(H, 'A'), Rec(4, 4).card(H, 'T').control(0, 1), true, -1},
+    {"R7", "both lines lose the trick: the one that draws a ruff",
+     [](Position& p) { p.Played(W, H, '7'); },
+     1, Rec(4, 4).card(H, 'T').won(E), Rec(4, 4).card(H, '6').won(E).ruffed(), true, -1},
+    {"R7", "a winning ruff beats a losing discard for a defender",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73..J73.J7632");
+         p.Played(S, H, '4');
+     },
+     1, Rec(3, 4).card(Sp, '7').won(W).ruffed(), Rec(3, 4).card(C, '2').won(N), false, -1},
+    {"R9", "a top card that is ruffed and over-ruffed loses to the other lead",
+     [](Position& p) {
+         p.Hands("AT62.T62.AT6.AT", "Q84.AK4.Q84.Q84", "K95.Q95.K952.K95", "J73.J873.J73.J7632");
+         p.Lead(S);
+     },
+     0, Rec(5, 3).card(H, 'A').won(N).ruffed(), Rec(5, 3).card(D, 'Q').won(S), true, -1},
+    {"R10", "no overtaking of partner's bare ace",
+     [](Position& p) {
+         p.Hands("AT62.A.AT62.AT62", "Q84.K84.Q84.Q84", "K95.QJ95.K952.K95", "J73.T7632.J73.J7");
+         p.Lead(S);
+     },
+     0, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '4'), true, -1},
+    {"R11", "a side-suit lead beats a trump lead that gives no control",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(Sp, 'Q'), false, 0},
+    {"R13", "fourth seat, partner with a singleton: the lower card",
+     [](Position& p) {
+         p.Hands("AT62.6.AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+         p.Played(N, H, '6');
+         p.Played(E, H, 'K');
+     },
+     3, Rec(4, 4).card(H, 'Q').won(E), Rec(4, 4).card(H, '4').won(E), true, -1},
+    {"R14", "declarer's side keeps a guarded ace instead of discarding it",
+     [](Position& p) {
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(D, 'A'), Rec(4, 4).card(C, '2'), true, -1},
+    {"R15", "second-hand defender plays low early in the suit",
+     [](Position& p) { p.Lead(S); p.Played(S, H, '4'); },
+     1, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '3'), true, 0},
+    {"R16", "declarer ducks the first round with ace-jack",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Lead(S);
+         p.Hands("AT62.AT62.J84.AT6", "Q84.Q84.A765.Q84", "K95.K95.KQ3.K952", "J73.J73.T92.J732");
+     },
+     0, Rec(4, 3).card(D, 'A').won(S), Rec(4, 3).card(D, '5').won(E), true, 0},
+    {"R18", "trump lead that makes more trump tricks for the leader's side",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).card(Sp, 'Q').trumpTricks(1, 0), Rec(5, 3).card(Sp, '8').trumpTricks(2, 0), true, -1},
+    {"R19", "cash the sure winners rather than take a finesse",
+     [](Position& p) {
+         SouthLeadsNT(p);
+         p.Hands("AT62.A62.87.AT6", "Q84.QT4.AKQ.Q84", "K95.K95.J54.K95", "J73.J873.T96.J73");
+     },
+     0, Rec(5, 3).card(H, 'Q').finessed(), Rec(5, 3).card(D, 'A'), true, -1},
+    {"R20", "fewer finesses at equal tricks",
+     SouthLeadsNT,
+     0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(D, 'Q').leadFlags(0, 1, 0, 0), false, 0},
+
+    // --- R21-R30: the leader's side -----------------------------------
+    {"R21", "third seat does not ruff partner's king",
+     [](Position& p) {
+         p.Lead(N);
+         p.Hands("AT62.KQ5.AT6.AT", "Q84..Q8432.Q842", "K95.A64.K952.K95", "J73.J73.J7.J763");
+         p.Played(N, H, 'K');
+         p.Played(E, H, '4');
+     },
+     2, Rec(5, 3).card(Sp, '8').won(W).ruffed(), Rec(5, 3).card(C, '2').won(W), true, -1},
+    {"R22", "a low card keeps the two-way guess open",
+     [](Position& p) {
+         p.Lead(S);
+         p.G().search.GuessDepth[H] = 2;
+         p.G().search.GuessOpen[H] = 1;
+     },
+     0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '8'), true, 0},
+    {"R23", "declarer does not cash an ace when the defence gains by it",
+     [](Position& p) {
+         SouthLeadsNT(p);
+         p.Hands("AT62.T62.AT6.AT", "Q84.AQ4.Q84.Q84", "K95.K95.K952.K95", "J73.J873.J73.J7632");
+     },
+     0, Rec(4, 3).card(H, 'A').won(S), Rec(4, 4).card(H, '4'), true, 0},
+    {"R24", "the lead that keeps trump control",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).card(H, 'Q').control(1), Rec(5, 3).card(H, '8'), false, -1},
+    {"R25", "the defender leads the second-highest from king-ten",
+     [](Position& p) {
+         p.Hands("AT62.A862.AT6.AT", "Q84.J54.Q84.Q84", "K95.Q9.K952.K95", "J73.KT73.J73.J7632");
+     },
+     0, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '3'), true, 1},
+    {"R26", "with trumps out the leader's own tricks count first",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(4, 3).alt(5, 3).card(H, 'Q'), Rec(4, 4).card(D, 'Q'), false, -1},
+    {"R27", "more tricks for the leader's side",
+     SouthLeadsNT,
+     0, Rec(5, 3).card(H, 'Q'), Rec(4, 4).card(D, 'Q'), false, 1},
+    {"R28", "no trump opening lead from the longer suit",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Tricks(12);
+     },
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(C, '6'), true, -1},
+    {"R29", "a side suit rather than a trump lead",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.62.AT6.AT", "Q84.84.Q84.Q84", ".KQJ9.K952.K95", ".AT753.J73.J7632");
+     },
+     0, Rec(5, 3).card(Sp, 'Q'), Rec(5, 3).card(H, '8'), true, -1},
+    {"R30", "trump control at the lead when the counts are level",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).card(H, 'Q').control(1), Rec(5, 3).card(D, 'Q').trumpTricks(2, 0), false, -1},
+
+    // --- N1-N21 ---------------------------------------------------------
+    {"N1", "underlead king-queen toward partner's void",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62..AT62.AT62", "Q84.KQ5.Q84.Q84", ".AJ9.K95.K95", ".T87.J73.J73");
+     },
+     0, Rec(5, 3).card(H, '5'), Rec(5, 3).card(D, '4'), false, 0},
+    {"N-final", "third hand plays high over dummy's lead",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Lead(N);
+         p.Hands("AT62.JT5.AT6.AT", "Q84.AQ4.Q84.Q84", "K95.K96.K952.K95", "J73.8732.J73.J763");
+         p.Played(N, H, 'J');
+         p.Played(E, H, '6');
+     },
+     2, Rec(4, 3).card(H, 'Q').won(W), Rec(4, 3).card(H, '4').won(W), true, -1},
+    {"N4", "third seat ruffs partner's winner only when it gains",
+     [](Position& p) {
+         p.Lead(N);
+         p.Hands("AT62.AT62.AT6.AT", "Q84..Q8432.Q842", "K95.K95.K952.K95", "J73.J73.J7.J763");
+         p.Played(N, H, 'A');
+         p.Played(E, H, '5');
+     },
+     2, Rec(5, 3).card(Sp, '8').won(S).ruffed(), Rec(5, 3).card(C, '2').won(N), true, -1},
+    {"N5", "a block change counts against the finesses",
+     [](Position& p) { SouthLeadsNT(p); },
+     0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '8').block(), false, -1},
+    {"N6", "more tricks on the second count",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(4, 3).alt(5, 3).card(H, '8'), Rec(4, 3).card(D, '8'), false, -1},
+    {"N7", "defender does not lead away from a king through dummy",
+     [](Position& p) {
+         p.Hands("AT62.JT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.A95.K952.K95", "J73.K73.J73.J7632");
+     },
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, -1},
+    {"N8", "both ruffed: the line the leader's side wins",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).card(H, '4').won(N).ruffed(), Rec(5, 3).card(D, '4').won(W).ruffed(), false, -1},
+    {"N15", "the opening lead in partner's known suit",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Tricks(12);
+         p.G().know.InferredLength[D * 4 + E] = 4;
+     },
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, -1},
+    {"N16", "with trumps out, fewer finesses",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(4, 3).card(H, '8').leadFlags(0, 1, 0, 0), Rec(4, 3).card(D, '8'), true, -1},
+    {"N17", "a defender keeps the top card when a low one does as well",
+     [](Position& p) {
+         p.Hands("AT62.QT62.AT6.AT", "Q84.J84.Q84.Q84", "K95.973.K952.K95", "J73.AK5.J73.J7632");
+     },
+     0, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(D, '7'), true, -1},
+    {"N18", "draw trumps from the short hand first",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.AT62.AT6.AT", "Q8.Q84.Q84.Q842", "K95.K95.K952.K95", "J73.J73.J73.J763");
+     },
+     0, Rec(5, 3).card(Sp, 'Q').won(W), Rec(5, 3).card(Sp, '8').won(W), false, -1},
+    {"N20", "the opponents' potential",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(4, 3).card(H, '8').otherFlags(0, 0, 1, 0), Rec(4, 3).card(D, '8'), true, -1},
+    {"N21", "the leader's side's potential",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(4, 3).card(H, '8').leadFlags(0, 0, 1, 0), Rec(4, 3).card(D, '8'), false, -1},
+
+    // --- S1-S16: the other side ----------------------------------------
+    {"S4", "fourth seat ruffs when partner has not won the trick",
+     [](Position& p) {
+         p.Hands("AT62.AT62.AT6.AT", "Q84..Q842.Q842", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+         p.Played(N, H, 'A');
+         p.Played(E, H, '3');
+     },
+     3, Rec(4, 4).card(Sp, '8').won(S).ruffed(), Rec(4, 4).card(C, '2').won(N), true, -1},
+    {"S5", "more tricks for the other side",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Played(W, H, '7');
+     },
+     1, Rec(3, 5).card(H, 'T'), Rec(3, 4).card(H, '2'), false, -1},
+    {"S7", "a ruff that costs the leader's side a trick",
+     [](Position& p) {
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", ".K95.K952.K95", ".J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 3).alt(4, 3).card(D, '2'), Rec(4, 3).alt(3, 4).card(Sp, '6').ruffed().won(N), true, -1},
+    {"S8", "fewer finesses for the other side",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(D, '6').otherFlags(0, 1, 0, 0), Rec(4, 4).card(C, '6'), true, -1},
+    {"S10", "second-hand defender covers only when it costs nothing",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.QT8.AT6.AT", "Q84.96.Q84.Q84", "K95.A6.K952.K95", "J73.KJ7.J73.J7632");
+         p.Played(S, H, '6');
+     },
+     1, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '7'), true, -1},
+    {"S11", "fourth seat does not under-ruff",
+     [](Position& p) {
+         p.Hands("AT62.AT62.AT6.AT", "Q84..Q842.Q842", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+         p.Played(N, H, '2');
+         p.Played(E, Sp, '5');
+     },
+     3, Rec(4, 4).card(Sp, '8').won(E).ruffed(), Rec(4, 4).card(C, '2').won(E).ruffed(), true, -1},
+    {"S13", "a defender keeps a lone top card",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.AT62.T6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.A73.J7632");
+         p.Played(S, H, '4');
+         p.Hands("AT62.AT62.T6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73..A73.J7632");
+     },
+     1, Rec(3, 4).card(D, 'A'), Rec(3, 4).card(C, '2'), true, -1},
+    {"S16", "the other side's potential",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.AT62.T6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73..A73.J7632");
+         p.Played(S, H, '4');
+     },
+     1, Rec(3, 4).card(D, '3').otherFlags(0, 0, 1, 0), Rec(3, 4).card(C, '2'), false, -1},
+
+    // --- T1-T13: tie-breaks (here through the simple ladder of a seat that
+    // opposes the mover, which leaves these records equal) -------------
+    {"T1", "both ruffs make every trump: the lower one",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(Sp, '6').ruffed().trumpTricks(7, 0), Rec(4, 4).card(Sp, '2').ruffed().trumpTricks(7, 0),
+     true, -1},
+    {"T2", "win with the lower of touching honours in a short suit",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62.8.AT6.AT", "Q84.AK.Q84.Q84", "K95.JT.K952.K95", "J73.Q9.J73.J7632");
+         p.Played(W, H, '9');
+         p.Played(N, H, '8');
+         p.Played(E, H, 'T');
+     },
+     3, Rec(4, 4).card(H, 'K').won(S), Rec(4, 4).card(H, 'A').won(E), false, -1},
+    {"T3", "fourth seat takes the lower card when the cards between are not ours",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Played(W, H, '7');
+         p.Played(N, H, 'T');
+         p.Played(E, H, 'K');
+     },
+     3, Rec(4, 4).card(H, 'Q'), Rec(4, 4).card(H, '8'), true, -1},
+    {"T5", "defender keeps the honour over dummy's bare queen",
+     [](Position& p) {
+         p.Lead(S);
+         p.Root(0, S);
+         p.Hands("AT62.Q.AT6.AT", "Q84.T84.Q84.Q84", "K95.K963.K952.K95", "J73.AJ5.J73.J7632");
+         p.Played(S, H, '4');
+     },
+     1, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(H, '5'), false, -1},
+    {"T6", "the line that changes a block",
+     [](Position& p) { p.Root(0, W); p.Played(W, H, '7'); },
+     1, Rec(4, 4).card(D, '6'), Rec(4, 4).card(C, '6').block(), false, -1},
+    {"T7", "no opening lead from an honour doubleton",
+     [](Position& p) {
+         p.Tricks(12);
+         p.Root(0, N);
+         p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.J953.K952.K95", "J73.K7.J73.J7632");
+         p.G().know.InferredLength[H * 4 + E] = 4;
+     },
+     0, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '6'), true, -1},
+    {"T8", "lead low toward partner's void when partner holds trumps",
+     [](Position& p) {
+         p.Root(0, N);
+         p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95..K952.K95", "J73.KJ73.J73.J7632");
+     },
+     0, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '3'), true, -1},
+    {"T10", "second-hand defender with partner void plays low",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Lead(S);
+         p.Root(0, S);
+         p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95..K952.K95", "J73.KJ73.J73.J7632");
+         p.Played(S, H, '4');
+     },
+     1, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '3'), true, -1},
+    {"T11", "third hand does not play under partner's card",
+     [](Position& p) {
+         p.Root(0, N);
+         p.Played(W, H, 'Q');
+         p.Played(N, H, '2');
+     },
+     2, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, '5'), true, -1},
+    {"T12", "declarer's side keeps the top card while holding trumps",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(D, 'A'), Rec(4, 4).card(C, '2'), true, -1},
+    {"T12", "two discards from the same side suit: the lower card",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, '2'), true, -1},
+    {"T13", "both ruff second hand over a known void: the lower trump",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+         p.G().search.VoidKnownSecond = 1;
+         p.G().search.TrumpVoidKnownSecond = 1;
+     },
+     1, Rec(4, 4).card(Sp, 'T').ruffed(), Rec(4, 4).card(Sp, '6').ruffed(), true, -1},
+    {"T13", "both ruff second hand, the next hand short: the higher trump stays",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(Sp, 'T').ruffed(), Rec(4, 4).card(Sp, '6').ruffed(), false, -1},
+};
+
+TEST(CompareRules, EachRuleSpeaksInItsPosition) {
+    for (const RuleCase& c : kCases) {
+        Position p;
+        c.setup(p);
+        Verdict v = p.Judge(c.pos, c.a, c.b);
+        std::string label = std::string(c.rule) + ": " + c.what;
+        EXPECT_EQ(RuleName(v.rule), c.rule) << label;
+        EXPECT_EQ(v.take, c.take) << label;
+        if (c.decisive >= 0) {
+            EXPECT_EQ(v.decisive, c.decisive) << label;
+        }
+    }
+}
+
+// A rule that only sets a flag shows in what later rules decide.
+TEST(CompareRules, HoldUpFlagMakesTheDeclarerDuck) {
+    // S1 sets HoldUp for North with a single stopper over West's lead; S8
+    // then takes the line that lets the trick go.
+    Position p;
+    p.Contract(S, NT, 3);
+    p.Hands("AT62.A62.AT6.AT", "Q84.854.Q84.Q84", "K95.KQT.K952.K95", "J73.J973.J73.J7632");
+    p.Played(W, H, '7');
+    Verdict v = p.Judge(1, Rec(4, 4).card(H, 'A').won(N), Rec(4, 4).card(H, '6').won(E));
+    EXPECT_EQ(p.G().cmp.HoldUp, 1);
+    EXPECT_TRUE(v.take);
+    EXPECT_EQ(RuleName(v.rule), "S8");
+}
+
+TEST(CompareRules, EdgeAdjustedByALeadAwayFromAnAce) {
+    // R1 charges the lead from an unsupported ace; the main comparison
+    // (R27) then prefers the other suit although the counts are equal.
+    Position p;
+    p.Contract(S, NT, 3);
+    p.Hands("AT62.KT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.J95.K952.K95", "J73.A73.J73.J7632");
+    Verdict v = p.Judge(0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'));
+    EXPECT_EQ(p.G().cmp.EdgeAdjusted, 1);
+    EXPECT_TRUE(v.take);
+    EXPECT_EQ(RuleName(v.rule), "R27");
+}
+
+TEST(CompareRules, SolidSuitSendsThirdHandToTheDiscardTest) {
+    // With R5's solid flag the equal-trick ladder of R13 does not prefer
+    // the lower card of our solid suit.
+    Position p;
+    p.Contract(S, NT, 3);
+    p.Lead(N);
+    p.Hands("AT62.AKQ.AT6.AT", "Q84.JT9.Q84.Q84", "K95.876.K952.K95", "J73.5432.J73.J763");
+    p.Played(N, H, 'A');
+    p.Played(E, H, '6');
+    p.Judge(2, Rec(5, 3).card(H, 'J').won(N), Rec(5, 3).card(H, '9').won(N));
+    EXPECT_EQ(p.G().cmp.SuitSolid, 1);
+}
+
+}  // namespace
+}  // namespace mbtest
