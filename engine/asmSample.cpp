@@ -321,7 +321,7 @@ u16 Deviation(AsmGlob& g, const Context& c, const u16 abs[4][4], const u16 rel[4
         }
     }
     // 10. Dummy played low under an honour while the declarer waits.
-    if (c.sDefender && p.TrickPos >= 2) {
+    if (c.sDefender && p.TrickPos >= 1) {
         int dpos = PosInTrick[p.Leader][c.dummy], cpos = PosInTrick[p.Leader][c.declarer];
         int led = p.TrickSuit[p.Leader];
         if (dpos < p.TrickPos && cpos >= p.TrickPos && led < 4 && p.TrickRank[p.Leader] >= 2 &&
