@@ -26,6 +26,11 @@ struct SearchFixture : ::testing::Test {
     std::unique_ptr<AsmGlob> gp = AsmGlob::Create();
     AsmGlob& g = *gp;
 
+    // As at the start of a decision: no guess side seen yet.
+    SearchFixture() {
+        for (u8& side : g.search.GuessSide) side = 4;
+    }
+
     // abs[suit][seat]: absolute masks of the cards still out.
     u16 abs[4][4] = {};
 
@@ -99,7 +104,6 @@ struct SearchFixture : ::testing::Test {
         s.DeclarerSideDecision = SideOf(leader) == SideOf(declarer) ? 1 : 0;
         for (int suit = 0; suit < 4; ++suit) {
             s.GuessDepth[suit] = s.GuessOpen[suit] = s.GuessLength[suit] = 0;
-            s.GuessSide[suit] = 4;
         }
         s.VoidKnownSecond = s.VoidKnownThird = 1;
         s.TrumpVoidKnownSecond = s.TrumpVoidKnownThird = 1;
