@@ -109,67 +109,66 @@ void Prepare(Judge& j) {
                          EdgeExtra(A.other, B.other, !leaderIsDeclarer));
 }
 
-// 3. Lead adjustments: whether the record's lead is charged by rules 1-7.
-bool LeadCharged(const Judge& j, const Outcome& x, const Outcome& y) {
+// 3. Lead adjustments: the number of rules 1-7 that charge the record's lead.
+int LeadCharges(const Judge& j, const Outcome& x, const Outcome& y) {
     const CompareState& c = j.c;
     int s = x.cardSuit, r = x.cardRank;
-    if (s > 3) return false;
+    if (s > 3) return 0;
     u16 m = j.mask(s, j.J);
     int n = j.len(s, j.J);
     u16 pm = j.mask(s, j.Pt);
     int pl = j.len(s, j.Pt);
     bool partnerShortKnown = j.g.know.InferredLengthMin(s, j.Pt) < 4;
     bool opening = j.opening();
+    int charges = 0;
     if (opening && j.g.contract.Level <= 5) {
-        bool charged = false;
         // 1 the ace: lead it only with the king, and never underlead it in a suit contract.
         if (m & 1) {
-            if (r == 0 && !(m & 2)) charged = true;
-            if (r != 0 && j.suitContract()) charged = true;
+            if (r == 0 && !(m & 2)) charges++;
+            if (r != 0 && j.suitContract()) charges++;
         }
         // 2 a doubleton king without the queen is not led unless partner has length.
-        if ((m & 7) == 2 && n == 2 && partnerShortKnown) charged = true;
-        if (charged) return true;
+        if ((m & 7) == 2 && n == 2 && partnerShortKnown) charges++;
         // 3 no trump: an honour from four or five cards wants a sequence.
-        if (!j.suitContract() && r <= 4 && (n == 4 || n == 5) && partnerShortKnown) {
+        if (charges == 0 && !j.suitContract() && r <= 4 && (n == 4 || n == 5) && partnerShortKnown) {
             u16 six = m & 0x3F;
             bool seq = std::popcount(six) >= 3 && six != 0x23 && six != 0x25 && six != 0x15 &&
                        six != 0x29 && six != 0x2A;
             u16 m78 = m & 0x78;
             bool inner = m78 == 0x58 || m78 == 0x68 || m78 == 0x70 || (m & 0xF0) == 0xB0;
-            if (!seq && !inner) return true;
+            if (!seq && !inner) charges++;
         }
     }
-    if (!(c.JudgedPos == 0 && j.g.search.SearchTrick == 1 && j.defender())) return false;
+    if (!(c.JudgedPos == 0 && j.g.search.SearchTrick == 1 && j.defender())) return charges;
     // 4 a bare second-highest card led away from partner's length.
-    if (m == 2 && pl >= 2 && (!(pm & 1) || (opening && partnerShortKnown))) return true;
+    if (m == 2 && pl >= 2 && (!(pm & 1) || (opening && partnerShortKnown))) charges++;
     // 5 the second-highest led into dummy's tenace over it.
-    if (r == 1 && !opening && (j.mask(s, j.Dum) & 7) == 5) return true;
+    if (r == 1 && !opening && (j.mask(s, j.Dum) & 7) == 5) charges++;
     // 6 the third-highest from three trumps that costs a trump trick.
-    if ((m & 0xF) == 4 && n == 3 && s == j.Trump && x.lead.trumpTricks < y.lead.trumpTricks)
-        return true;
+    if ((m & 0xF) == 4 && n == 3 && s == j.Trump && x.lead.trumpTricks < y.lead.trumpTricks) charges++;
     // 7 a doubleton with the third-highest card.
     if (((m & 0xF) == 4 || (m & 0xF) == 0xC) && n == 2 && pl >= 2) {
         bool openCond = opening && partnerShortKnown;
-        if (pm & 2) return openCond;
-        if (!(pm & 3)) return true;
-        if (!(pm & 8) && !(m & 8)) return true;
-        return openCond;
+        bool charged;
+        if (pm & 2) charged = openCond;
+        else if (!(pm & 3)) charged = true;
+        else charged = (!(pm & 8) && !(m & 8)) || openCond;
+        if (charged) charges++;
     }
-    return false;
+    return charges;
 }
 
 void LeadAdjust(Judge& j) {
     CompareState& c = j.c;
     if (c.JudgedPos != 0) return;
-    if (LeadCharged(j, j.A, j.B)) {
-        c.LeaderEdge--;
-        c.OtherEdge++;
+    if (int n = LeadCharges(j, j.A, j.B)) {
+        c.LeaderEdge = int8_t(c.LeaderEdge - n);
+        c.OtherEdge = int8_t(c.OtherEdge + n);
         c.LeadPenaltyA = 1;
     }
-    if (LeadCharged(j, j.B, j.A)) {
-        c.LeaderEdge++;
-        c.OtherEdge--;
+    if (int n = LeadCharges(j, j.B, j.A)) {
+        c.LeaderEdge = int8_t(c.LeaderEdge + n);
+        c.OtherEdge = int8_t(c.OtherEdge - n);
         c.LeadPenaltyB = 1;
     }
 }

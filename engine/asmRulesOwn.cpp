@@ -174,7 +174,7 @@ Flow RuleR7(Judge& j) {
     if (!(j.declSide() && j.side() == 1)) return Wins(j, W);
     int t = j.trumps(j.J), p = j.trumps(j.Pt);
     int e3 = j.trumps(j.seatAt(2));
-    if (j.pos() == 3 && j.playedSuit(2) == j.Trump && j.ledSuit() != j.Trump) e3--;
+    if (j.pos() == 3 && j.playedSuit(2) == j.Trump) e3--;
     int e = std::max(e3, j.trumps(j.seatAt(0)));
     int opp = j.trumps(j.O1) + j.trumps(j.O2);
     if (t <= p || p < 1 || t != e || t + p <= opp || j.len(j.ledSuit(), j.Pt) != 1) return Wins(j, W);

@@ -96,7 +96,7 @@ struct LeadCase {
     const char* west;     // the leader's hand
     const char* north;    // dummy
     Rec a, b;
-    bool charged;         // the incumbent's lead is charged a trick
+    int charged;          // tricks the incumbent's lead is charged
     int partnerKnown;     // InferredLengthMin of the partner in the suit led
 };
 
@@ -124,6 +124,8 @@ TEST(CompareFrame, LeadAdjustments) {
          Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '7'), true, 0},
         {"5 not on the opening lead", Sp, 12, "J73.KJ5.J73.J7", "AT62.AQ6.AT6.AT",
          Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '7'), false, 4},
+        {"4 and 5 both charge a bare king into dummy's ace-queen", Sp, 8, "J73.K.J73.J765",
+         "AT62.AQ6.AT6.AT", Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '7'), 2, 0},
         {"credited in the mirror case", Sp, 12, "J73.A874.J73.J7", nullptr,
          Rec(3, 4).card(C, '7'), Rec(3, 4).card(H, '4'), false, 0},
     };
@@ -139,8 +141,8 @@ TEST(CompareFrame, LeadAdjustments) {
         EXPECT_EQ(cs.LeadPenaltyA, c.charged ? 1 : 0) << c.what;
         if (c.charged) {
             EXPECT_TRUE(v.take) << c.what;
-            EXPECT_EQ(cs.LeaderEdge, -1) << c.what;
-            EXPECT_EQ(cs.OtherEdge, 1) << c.what;
+            EXPECT_EQ(cs.LeaderEdge, -c.charged) << c.what;
+            EXPECT_EQ(cs.OtherEdge, c.charged) << c.what;
         }
         if (std::string(c.what).rfind("credited", 0) == 0) {
             EXPECT_EQ(cs.LeadPenaltyB, 1) << c.what;
