@@ -34,6 +34,7 @@ bool TryCard(AsmGlob& g, int k, int suit, int rank, u8 lowerThird) {
     if (decision && s.RootSkip && s.RootSkip(g, suit, rank)) return false;
 
     // Step 2. Play it and search the rest of the trick.
+    ++s.NodeCount;
     p.TrickSuit[seat] = u8(suit);
     p.TrickRank[seat] = u8(rank);
     if (k == 2) s.LowerCandidateThird = lowerThird;

@@ -61,6 +61,7 @@ struct SearchState {
     u32 LeafCount;
 
     u8 CutOff;                   // a deeper ply abandoned its candidates
+    u32 NodeCount;               // cards tried, for the benchmarks; never cleared by the search
     TrickFrame Frame[MaxTrickFrames];  // Frame[SearchTrick - 1]
 
     // Hooks of the card-choice driver at the decision ply; null: none.
