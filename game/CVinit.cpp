@@ -128,7 +128,10 @@ int StartUp(const StartOptions& opt) {
         qWarning("cvmini: card pictures not loaded: %s", qPrintable(error));
     LayoutTable(*f, cv);
     ShowSeatLetters(cv, *f);
-    f->setFixedSize(f->sizeHint());
+    // The class size is kept: the window cannot be resized away from it.
+    const int cls = cv.ScreenClass < 0 ? 0 : cv.ScreenClass;
+    f->Table->setFixedSize(TableClientSize(cls));
+    f->adjustSize();
     // Step 9.
     InitialState();
     return cv.StartFailed ? 8 : 0;

@@ -36,7 +36,7 @@ namespace mbtest {
 
 inline QApplication* EnsureApp() {
     if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return a;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "test_game";
     static char* argv[] = {name, nullptr};
@@ -138,19 +138,21 @@ public:
 private:
     void Poll() {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w == last_) return;
+        if (!w || !w->isVisible()) return;
         if (!answers_.empty() && answers_.front().match(w)) {
             Answer a = std::move(answers_.front());
             answers_.pop_front();
-            last_ = nullptr;
             a.act(w);
             return;
         }
-        unexpected.push_back(w->metaObject()->className() +
-                             std::string(" ") + w->windowTitle().toStdString() +
-                             (qobject_cast<QMessageBox*>(w)
-                                  ? " " + static_cast<QMessageBox*>(w)->text().toStdString()
-                                  : std::string()));
+        std::string what = w->metaObject()->className();
+        what += ' ';
+        what += w->windowTitle().toStdString();
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            what += ' ';
+            what += box->text().toStdString();
+        }
+        unexpected.push_back(what);
         // Keep the flow moving: answer the point dialog truly, close the rest.
         if (auto* h = qobject_cast<mb::TDilgHcp*>(w)) {
             h->SpinEdit1->setValue(mb::Cv().SeatHcp[mb::Cv().CurrentSeat]);
@@ -163,7 +165,6 @@ private:
     }
     QTimer timer_;
     std::deque<Answer> answers_;
-    QWidget* last_ = nullptr;
 };
 
 // A program tree: bin/ with the texts and CV.INI, card/ from the build,
