@@ -1,6 +1,7 @@
 #include "UnitLang.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "CVTerms.h"
 #include "CVnotation.h"
 #include "CVsettings.h"
 
@@ -64,6 +66,13 @@ TDilgLang::TDilgLang(const QString& iniPath, QWidget* parent) : QDialog(parent),
         *langButtons[i] = b;
         langGroup_->addButton(b, Languages[i]);
         lv->addWidget(b);
+        // Choosing a language whose file is not installed would make every
+        // later start fail, with no way back short of editing CV.INI.
+        const QString file = LanguageFilePath(QFileInfo(iniPath_).absolutePath() + "/", Languages[i]);
+        if (Languages[i] != 0 && !QFileInfo::exists(file)) {
+            b->setEnabled(false);
+            b->setToolTip(QFileInfo(file).fileName() + " is not installed");
+        }
     }
     auto* rn = new QHBoxLayout;
     rn->addWidget(new QLabel("Regional Notation:", langPage));

@@ -7,6 +7,7 @@
 
 class QButtonGroup;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
@@ -16,7 +17,8 @@ class TDilgLang : public QDialog {
     Q_OBJECT
 public:
     // Reads SymbolNo and Language from the settings file and checks the
-    // matching buttons (English for any other value).
+    // matching buttons (English for any other value). Languages whose file
+    // is not beside the settings file cannot be chosen.
     explicit TDilgLang(const QString& iniPath, QWidget* parent = nullptr);
 
     // The values stored by OK.
