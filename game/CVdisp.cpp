@@ -209,7 +209,10 @@ void DrawHand(CVglob& g, TableControls& t, int seat, int position, bool faceDown
     // Step 1. The dummy badge.
     if (seat == g.Dummy && !faceDown && g.Dummy >= 0 && g.Dummy < 4) ShowDummyBadge(g, t, position);
 
-    // Step 2. Nothing to do when the same cards are shown the same way.
+    // Step 2. Nothing to do when the same cards are shown the same way. The
+    // suit order (step 4) is part of "the same way", so it comes first; so
+    // are the face and the position, or a hand turned face up with its
+    // cards unchanged (the new dummy) would keep its backs.
     int order[4];
     SuitOrder(g, seat, position, faceDown, order);
     const int key = (faceDown ? 1 : 0) + 2 * position + 8 * order[0];
