@@ -189,6 +189,7 @@ SideAnalysis SuitAnalysis(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4
             int counted = 0;
             for (int h = 0; h < 2; ++h) {
                 const int want = a.Res[s].Ruff[h];
+                a.RuffPotential[h] = Min8(a.RuffPotential[h] + want, 13);
                 const bool allowed = inPair || tl[h] <= tl[h ^ 1];
                 if (!allowed) {
                     a.PerHand[h][2] = Min8(a.PerHand[h][2] + want, 13);

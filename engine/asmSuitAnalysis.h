@@ -32,6 +32,7 @@ struct SideAnalysis {
     SuitResult Res[4];
     u8 Ruffs[4][2];      // ruffs counted per suit and hand, within the trumps
     u8 HandRuffs[2];     // their sums
+    u8 RuffPotential[2]; // each hand's ruffs over the side suits, trumps aside
     u8 TopTotal;         // side suits' top tricks
     u8 Finesses;         // top tricks that rest on a finesse
     u8 FlagSum;          // the suits' flag counts (possible extra tricks)

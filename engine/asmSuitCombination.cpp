@@ -11,20 +11,22 @@
 //      opponents outnumber is not run: each of our trumps counts when the
 //      opponents' higher trumps are fewer than the cards that guard it in
 //      its hand (Kx against the ace makes one, KQx two, a bare king none).
-//   S3 top tricks. The most tricks we win in a row, leading from either
-//      hand at will, opponents following low. Each round one hand wins with
+//   S3 top tricks. The most tricks we win in a row from the lead, with
+//      the outside entries of the limits (an entry lets the other hand
+//      lead; with the lead elsewhere we start in either hand), opponents
+//      following low. Each round one hand wins with
 //      its highest card and the other plays low or, to unblock, high; a
-//      finesse round leads low towards a card that beats everything the
-//      fourth hand holds while the second hand keeps a higher one. Only
+//      finesse round leads low towards a tenace whose lower card beats
+//      everything the fourth hand holds while the second hand keeps the
+//      card between (AQ over the king). Only
 //      double-dummy finesses that work are taken (the search's meaning:
 //      tricks resting on a finesse), and only while the knowledge flag is
 //      1; otherwise they are possible tricks for the flags only.
-//   S4 cash by force. The same without finesses, from the given lead and
-//      with the outside entries of the limits (an entry lets the other hand
-//      lead): this is where blocked suits (AK opposite Qxxxx with no side
-//      entry) lose their length.
+//   S4 cash by force. The same without finesses. Blocked suits (AK
+//      opposite Qxxxx with no side entry) lose their length here; what free
+//      entries would add is a possible trick for the flags.
 //   S5 length tricks. The suit played out high card against high card:
-//      our tricks beyond the top tricks are length tricks, the tricks lost
+//      our tricks beyond the free-entry top tricks are length tricks, the tricks lost
 //      before the last of them are their requirement (7 = none).
 //   S6 ruffs. A side-suit hand with trumps, shorter than its partner, can
 //      ruff the partner's losers: at most the difference in length and at
@@ -147,10 +149,13 @@ RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int 
             const int played = os ? LowIndex(os) : 16;
             const int bound = played < HighIndex(of) ? played : HighIndex(of);
             const int over = HighIndex(os);  // the card we finesse against
+            // Only a tenace traps the card: with nothing above it the
+            // second hand would simply play it.
+            const bool tenace = (mo & ((1u << over) - 1)) != 0;
             int pick = -1;
             for (int i = bound - 1; i > over; --i)
                 if (mo >> i & 1) { pick = i; break; }
-            if (pick >= 0 && os && over < pick) play(Lowest(mh), u16(1u << pick), other, true);
+            if (pick >= 0 && os && tenace) play(Lowest(mh), u16(1u << pick), other, true);
         }
     }
     c.used[slot] = 1;
@@ -295,25 +300,30 @@ SuitResult AnalyseSuit(const SuitKey& k) {
         return r;
     }
 
-    // S3 top tricks, with and without finesses.
-    const RunVal plain = BestRun(m, false, LeadOpponents, 9, 9, ruffLimit);
-    const RunVal fin = BestRun(m, true, LeadOpponents, 9, 9, ruffLimit);
-    r.TopPlain = plain.tricks;
+    // S3 top tricks, with and without finesses, with the entries given and
+    // with free entries (the difference is blocked: possible tricks only).
     const bool know = k.Know[0] != 0;
-    const RunVal& top = (know && fin.tricks > plain.tricks) ? fin : plain;
+    const RunVal plainFree = BestRun(m, false, LeadOpponents, 9, 9, ruffLimit);
+    const RunVal finFree = BestRun(m, true, LeadOpponents, 9, 9, ruffLimit);
+    const RunVal top = know ? BestRun(m, true, k.LeadCode, e0, e1, ruffLimit)
+                            : BestRun(m, false, k.LeadCode, e0, e1, ruffLimit);
+    r.TopPlain = plainFree.tricks;
+    r.TopFree = know ? finFree.tricks : plainFree.tricks;
     r.Top = top.tricks;
     r.Finesse = top.fin > 0;
     r.FinesseRounds = top.fin;
     r.Wins[0] = top.w0;
     r.Wins[1] = top.w1;
-    if (!know && fin.tricks > plain.tricks) r.FlagCount = u8(fin.tricks - plain.tricks);
+    int possible = r.TopFree - r.Top;
+    if (!know && finFree.tricks > plainFree.tricks) possible += finFree.tricks - plainFree.tricks;
+    r.FlagCount = Cap(possible, 3);
     if (r.Cash > r.Top) r.Cash = r.Top;
 
     // S5 length tricks.
     const PlayOutVal po = PlayOut(m, ruffLimit);
     r.PlayOut = u8(po.wins);
-    if (po.wins > r.Top) {
-        r.LengthTricks = u8(po.wins - r.Top);
+    if (po.wins > r.TopFree) {
+        r.LengthTricks = u8(po.wins - r.TopFree);
         r.Requirement = Cap(po.lostBefore, 6);
     }
     if (ruffLimit < 13) {
@@ -323,7 +333,7 @@ SuitResult AnalyseSuit(const SuitKey& k) {
     }
 
     // S6 ruffs and discards.
-    const int suitTricks = r.Top + r.LengthTricks;
+    const int suitTricks = r.TopFree + r.LengthTricks;
     for (int h = 0; h < 2; ++h) {
         const int p = h ^ 1;
         if (len[p] <= len[h]) continue;
@@ -342,7 +352,6 @@ SuitResult AnalyseSuit(const SuitKey& k) {
         r.Use[0] = r.Wins[0];
         r.Use[1] = r.Wins[1];
     }
-    if (r.FlagCount > 3) r.FlagCount = 3;
     return r;
 }
 

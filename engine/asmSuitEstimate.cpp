@@ -4,7 +4,8 @@
 //      top and length tricks (a ruff by the long trump hand costs a length
 //      trick), never more trump-suit tricks than its longer trump holding;
 //      at most N - top total - suits with ruffs, at least the trump suit's
-//      own tricks. Sure tricks = side-suit top tricks + R.
+//      own tricks. Against no trumps each trump can ruff on its own: R is
+//      the crossruff count. Sure tricks = side-suit top tricks + R.
 //   B2 the side analysed first takes its sure tricks (cut to N, the cut
 //      taken off its finesses); the other side takes what is left of its
 //      own, at least its trump tricks; a side that both ruffs and holds top
@@ -35,9 +36,19 @@ struct Share {
     int alt = 0;
 };
 
-// B1 for one side.
-int TrumpTricks(const SideAnalysis& a, const u8 tl[2], int trump, int tricksLeft) {
+// B1 for one side; opponents: the other side's trump lengths in this set.
+int TrumpTricks(const SideAnalysis& a, const u8 tl[2], const u8 opp[2], int trump,
+                int tricksLeft) {
     if (trump >= 4) return 0;
+    if (opp[0] == 0 && opp[1] == 0) {
+        // Nothing to draw: every trump can ruff on its own (a crossruff),
+        // the ones left over fall together.
+        const int t0 = tl[0], t1 = tl[1];
+        const int p0 = a.RuffPotential[0], p1 = a.RuffPotential[1];
+        int r = Min(t0, p0) + Min(t1, p1) + Max(Max0(t0 - p0), Max0(t1 - p1));
+        r = Min(r, Max0(tricksLeft - a.TopTotal));
+        return Max(r, Min(a.TrumpTop + a.TrumpLength, Max(t0, t1)));
+    }
     const int longHand = tl[0] >= tl[1] ? 0 : 1;
     const int longer = tl[longHand];
     const int ruffs = a.HandRuffs[0] + a.HandRuffs[1];
@@ -89,7 +100,8 @@ void BasicEstimate(AsmGlob& g, const EstInput& in, int mode, u8 out[8]) {
         if (side == onLead) lead = SideOf(p.Leader) == side ? (p.Leader & 1) : LeadOpponents;
         an[i] = SuitAnalysis(g, p, side, in.Set[side], in.Pair[side], lead, N);
         const u8 tl[2] = {in.Set[side][side * 2], in.Set[side][side * 2 + 1]};
-        sh[i].trumps = TrumpTricks(an[i], tl, trump, N);
+        const u8 opp[2] = {in.Set[side][(side ^ 1) * 2], in.Set[side][(side ^ 1) * 2 + 1]};
+        sh[i].trumps = TrumpTricks(an[i], tl, opp, trump, N);
         sh[i].sure = an[i].TopTotal + sh[i].trumps;
         sh[i].fin = an[i].Finesses;
         sh[i].extra1 = an[i].FlagSum;

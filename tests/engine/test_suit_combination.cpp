@@ -2,6 +2,7 @@
 // the suit analysis reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -48,25 +49,26 @@ struct Layout {
     int lead;              // 0, 1 or 7
     int lim0, lim1;        // outside entries
     int top, cash, finesse, length, requirement;
+    int topFree;   // with free entries; -1: as top
 };
 
 // Seat 2 plays second when hand 0 leads, seat 3 when hand 1 leads.
 const Layout kLayouts[] = {
-    {"AKQ opposite xxx, 4-3 break", {"AKQ", "432", "JT98", "765"}, 0, 10, 10, 3, 3, 0, 0, 7},
-    {"AQ opposite xx, lead from xx, K onside", {"AQ", "32", "JT98", "K654"}, 1, 10, 10, 2, 1, 1, 0, 7},
-    {"AQ opposite xx, lead from xx, K offside", {"AQ", "32", "K654", "JT98"}, 1, 10, 10, 1, 1, 0, 0, 7},
-    {"AKxxx opposite xx, 3-3 break", {"AK765", "43", "Q98", "JT2"}, 0, 10, 10, 2, 2, 0, 2, 1},
-    {"AKxxx opposite xx, 4-2 break", {"AK765", "43", "QJ98", "T2"}, 0, 10, 10, 2, 2, 0, 1, 2},
-    {"Kx opposite AQJxx, no side entry: the king first", {"K2", "AQJ43", "T98", "765"}, 0, 0, 0, 5, 5, 0, 0, 7},
-    {"Kx opposite AQJxx, no entry, lead from the long hand", {"K2", "AQJ43", "T98", "765"}, 1, 0, 0, 5, 5, 0, 0, 7},
-    {"AK opposite Qxxxx, no side entry: blocked", {"AK", "Q5432", "JT9", "876"}, 0, 0, 0, 5, 2, 0, 0, 7},
-    {"AK opposite Qxxxx, one entry to the long hand", {"AK", "Q5432", "JT9", "876"}, 0, 0, 1, 5, 5, 0, 0, 7},
-    {"bare K opposite AQJxx, lead from the long hand, no entry: overtake", {"K", "AQJ43", "T98", "7652"}, 1, 0, 0, 5, 3, 0, 0, 7},
-    {"KQJ opposite xxx: one trick to lose first", {"KQJ", "432", "AT98", "765"}, 0, 10, 10, 0, 0, 0, 2, 1},
-    {"AQT opposite xxx, KJ onside: two finesses", {"AQT", "432", "8765", "KJ9"}, 1, 10, 10, 3, 1, 1, 0, 7},
-    {"AJ9 opposite xxx, KQ offside: nothing but the ace", {"AJ9", "432", "KQT", "8765"}, 1, 10, 10, 1, 1, 0, 0, 7},
-    {"void opposite AKQ", {"", "AKQ", "JT9", "8765"}, 0, 10, 10, 3, 3, 0, 0, 7},
-    {"no cards of ours", {"", "", "AKQ", "JT9"}, 0, 10, 10, 0, 0, 0, 0, 7},
+    {"AKQ opposite xxx, 4-3 break", {"AKQ", "432", "JT98", "765"}, 0, 10, 10, 3, 3, 0, 0, 7, -1},
+    {"AQ opposite xx, lead from xx, K onside", {"AQ", "32", "JT98", "K654"}, 1, 10, 10, 2, 1, 1, 0, 7, -1},
+    {"AQ opposite xx, lead from xx, K offside", {"AQ", "32", "K654", "JT98"}, 1, 10, 10, 1, 1, 0, 0, 7, -1},
+    {"AKxxx opposite xx, 3-3 break", {"AK765", "43", "Q98", "JT2"}, 0, 10, 10, 2, 2, 0, 2, 1, -1},
+    {"AKxxx opposite xx, 4-2 break", {"AK765", "43", "QJ98", "T2"}, 0, 10, 10, 2, 2, 0, 1, 2, -1},
+    {"Kx opposite AQJxx, no side entry: the king first", {"K2", "AQJ43", "T98", "765"}, 0, 0, 0, 5, 5, 0, 0, 7, -1},
+    {"Kx opposite AQJxx, no entry, lead from the long hand", {"K2", "AQJ43", "T98", "765"}, 1, 0, 0, 5, 5, 0, 0, 7, -1},
+    {"AK opposite Qxxxx, no side entry: blocked", {"AK", "Q5432", "JT9", "876"}, 0, 0, 0, 2, 2, 0, 0, 7, 5},
+    {"AK opposite Qxxxx, one entry to the long hand", {"AK", "Q5432", "JT9", "876"}, 0, 0, 1, 5, 5, 0, 0, 7, -1},
+    {"bare K opposite AQJxx, lead from the long hand, no entry: overtake", {"K", "AQJ43", "T98", "7652"}, 1, 0, 0, 3, 3, 0, 0, 7, 5},
+    {"KQJ opposite xxx: one trick to lose first", {"KQJ", "432", "AT98", "765"}, 0, 10, 10, 0, 0, 0, 2, 1, -1},
+    {"AQT opposite xxx, KJ onside: two finesses", {"AQT", "432", "8765", "KJ9"}, 1, 10, 10, 3, 1, 1, 0, 7, -1},
+    {"AJ9 opposite xxx, KQ offside: nothing but the ace", {"AJ9", "432", "KQT", "8765"}, 1, 10, 10, 1, 1, 0, 0, 7, -1},
+    {"void opposite AKQ", {"", "AKQ", "JT9", "8765"}, 0, 10, 10, 3, 3, 0, 0, 7, -1},
+    {"no cards of ours", {"", "", "AKQ", "JT9"}, 0, 10, 10, 0, 0, 0, 0, 7, -1},
 };
 
 class SuitLayouts : public ::testing::TestWithParam<Layout> {};
@@ -77,6 +79,8 @@ TEST_P(SuitLayouts, CountsLikeABridgePlayer) {
     const SuitResult r = AnalyseSuit(Key(h, c.lead, c.lim0, c.lim1));
     SCOPED_TRACE(c.name);
     EXPECT_EQ(r.Top, c.top);
+    EXPECT_EQ(r.TopFree, c.topFree < 0 ? c.top : c.topFree);
+    EXPECT_EQ(r.FlagCount, std::min(3, r.TopFree - r.Top));  // blocked tricks are possible ones
     EXPECT_EQ(r.Cash, c.cash);
     EXPECT_EQ(r.Finesse, c.finesse);
     EXPECT_EQ(r.LengthTricks, c.length);

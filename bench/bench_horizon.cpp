@@ -1,0 +1,80 @@
+// Horizon estimates per second on fixed random positions, with the suit
+// table warm (as in a deal) and emptied before every estimate.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+
+#include "engine/asmHorizon.h"
+
+namespace {
+
+using namespace mb;
+
+NextTrickState RandomPosition(std::mt19937& rng, int n) {
+    int cards[52];
+    for (int i = 0; i < 52; ++i) cards[i] = i;
+    std::shuffle(cards, cards + 52, rng);
+    NextTrickState p{};
+    p.NextLeader = u8(rng() % 4);
+    int owner[52];
+    std::fill(owner, owner + 52, -1);
+    for (int i = 0; i < 4 * n; ++i) owner[cards[i]] = i % 4;
+    for (int s = 0; s < 4; ++s) {
+        int rel = 0;
+        for (int r = 0; r < 13; ++r) {
+            const int seat = owner[s * 13 + r];
+            if (seat < 0) continue;
+            p.Mask[s][seat] = u16(p.Mask[s][seat] | (1u << rel));
+            ++p.Length[s][seat];
+            ++rel;
+        }
+        p.SuitCardsLeft[s] = u8(rel);
+    }
+    return p;
+}
+
+struct Fixture {
+    std::unique_ptr<AsmGlob> g = AsmGlob::Create();
+    NextTrickState pos[256];
+    int tricks[256];
+    explicit Fixture(int trump) {
+        std::mt19937 rng(4242);
+        for (int i = 0; i < 256; ++i) {
+            tricks[i] = 5 + i % 8;   // 5 to 12 tricks beyond the horizon
+            pos[i] = RandomPosition(rng, tricks[i]);
+        }
+        g->play.Trump = u8(trump);
+        g->contract.Declarer = 0;
+        g->play.SeatToMove = 0;
+        g->search.MaxSearchTrick = 2;
+        ClearSuitTable(*g);
+    }
+};
+
+void Run(benchmark::State& state, bool cold) {
+    Fixture f(int(state.range(0)));
+    int i = 0;
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            ClearSuitTable(*f.g);
+            state.ResumeTiming();
+        }
+        HorizonEstimate(*f.g, f.pos[i & 255], f.tricks[i & 255]);
+        benchmark::DoNotOptimize(f.g->horizon.Scenario[0][0]);
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["basic_per_estimate"] =
+        double(f.g->horizon.EstimateCount) / double(state.iterations() ? state.iterations() : 1);
+}
+
+// Argument: the trump suit (4 = no trump).
+void BM_HorizonEstimateWarmTable(benchmark::State& state) { Run(state, false); }
+void BM_HorizonEstimateColdTable(benchmark::State& state) { Run(state, true); }
+
+BENCHMARK(BM_HorizonEstimateWarmTable)->Arg(4)->Arg(3);
+BENCHMARK(BM_HorizonEstimateColdTable)->Arg(4)->Arg(3)->Iterations(2000);
+
+}  // namespace
