@@ -77,7 +77,7 @@ void TrickFeatures(AsmGlob& g) {
 
         // blockChange: the seat to move's suit runs after the trick and
         // did not before it.
-        const int m = SeatOrder[p.Leader][p.TrickPos];
+        const int m = SeatOrder[p.Leader][p.TrickPos & 3];  // a real trick may end at 4
         const int suit = p.TrickSuit[m];
         if (suit < 4) {
             const int before = RunTestFor(p.TrickStartLength[suit], p.TrickStartMask[suit], m, false,

@@ -1,5 +1,9 @@
 // Completing a searched trick: the last trick by itself, the renumbered
 // masks, the finesse mark, the horizon value and the tables' keys.
+#include <malloc.h>
+
+#include <random>
+
 #include "test_search_fixture.h"
 
 namespace mbtest {
@@ -162,6 +166,44 @@ TEST_F(SearchFixture, PositionsEqualInRelativeMasksShareATableRecord) {
     g.search.GuessOpen[2] = 1;
     ProbeTable(g, table, next(), key, false, &hit);
     EXPECT_FALSE(hit);
+}
+
+// A random full deal with South declaring and West to lead.
+void DealAll(SearchFixture& f, unsigned seed) {
+    std::mt19937 rng(seed);
+    int deck[52];
+    for (int c = 0; c < 52; ++c) deck[c] = c;
+    std::shuffle(deck, deck + 52, rng);
+    std::memset(f.abs, 0, sizeof f.abs);
+    for (int c = 0; c < 52; ++c) f.abs[deck[c] / 13][c / 13] |= u16(1u << (deck[c] % 13));
+}
+
+TEST_F(SearchFixture, ADecisionAllocatesNothing) {
+    for (int trump : {int(NoTrump), int(Spades)}) {
+        DealAll(*this, 99u + unsigned(trump));
+        Start(trump, West, South);
+        g.search.MaxSearchTrick = 2;
+        ClearLeafTable(g);
+        const size_t before = mallinfo2().uordblks;
+        SearchDecision(g);
+        const size_t after = mallinfo2().uordblks;
+        EXPECT_EQ(before, after) << "strain " << trump;
+        EXPECT_LT(g.play.ChosenSuit, 4);
+    }
+}
+
+TEST_F(SearchFixture, NeverSearchesBeyondTheLastTrick) {
+    Hands("AK.2.-.-", "Q3.3.-.-", "J4.4.-.-", "T5.5.-.-");
+    Start(NoTrump, East);
+    g.search.MaxSearchTrick = 12;
+    SearchDecision(g);
+    EXPECT_EQ(g.search.MaxSearchTrick, 3);
+    EXPECT_EQ(g.search.SearchTrick, 1);
+    EXPECT_EQ(g.play.MoverTricks + g.play.OtherTricks, 3);
+    // The play state is as it was before the search.
+    EXPECT_EQ(g.play.Leader, East);
+    EXPECT_EQ(g.play.TricksLeftMinusOne, 2);
+    EXPECT_EQ(g.play.TrickStartMask[3][North], 0x3);
 }
 
 }  // namespace
