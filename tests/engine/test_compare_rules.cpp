@@ -90,6 +90,30 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AT62.J84.AT6", "Q84.Q84.A765.Q84", "K95.K95.KQ3.K952", "J73.J73.T92.J732");
      },
      0, Rec(4, 3).card(D, 'A').won(S), Rec(4, 3).card(D, '5').won(E), true, 0},
+    {"R10a", "declarer ruffs in the short hand rather than draw trumps",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT.62.AT62.AT62", "Q8.AK43.Q84.Q84", "K95.QJT9.K95.K95", "J73.875.J73.J73");
+     },
+     0, Rec(5, 3).alt(6, 3).card(Sp, 'Q'), Rec(5, 3).card(H, '3').trumpTricks(3, 0).won(S), true, 0},
+    {"R17", "declarer's finesse that may cost the edge is kept",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Lead(N);
+         p.Hands("AT62.T62.AT6.AT", "Q84.AQ4.Q84.Q84", "K95.KJ98765.K952.K95", "J73.3.J73.J763");
+         p.Played(N, H, '6');
+         p.Played(E, H, '5');
+     },
+     2, Rec(5, 3).card(H, 'Q').won(W).leadFlags(0, 1, 0, 0), Rec(4, 4).card(H, '4').won(W), false, 0},
+    {"T11", "after R17 the third-hand honour rules keep the finesse card",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Lead(N);
+         p.Hands("AT62.T62.AT6.AT", "Q84.AQ4.Q84.Q84", "K95.KJ98765.K952.K95", "J73.3.J73.J763");
+         p.Played(N, H, '6');
+         p.Played(E, H, '5');
+     },
+     2, Rec(4, 4).card(H, 'Q').won(W), Rec(4, 4).card(H, '4').won(W), false, 0},
     {"R18", "trump lead that makes more trump tricks for the leader's side",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(Sp, 'Q').trumpTricks(1, 0), Rec(5, 3).card(Sp, '8').trumpTricks(2, 0), true, -1},
@@ -171,6 +195,21 @@ const RuleCase kCases[] = {
          p.Played(E, H, '6');
      },
      2, Rec(4, 3).card(H, 'Q').won(W), Rec(4, 3).card(H, '4').won(W), true, -1},
+    {"N2", "third seat keeps the trump lead for the next trick",
+     [](Position& p) {
+         p.Lead(N);
+         p.Played(N, H, '2');
+         p.Played(E, H, '5');
+     },
+     2, Rec(4, 4).card(H, 'Q').won(W), Rec(4, 4).card(H, '8').won(W).control(0, 1), true, 0},
+    {"N3e", "third seat's lower equal card does as well",
+     [](Position& p) {
+         p.Lead(N);
+         p.Played(N, H, '2');
+         p.Played(E, H, '5');
+         p.G().search.LowerCandidateThird = 1;
+     },
+     2, Rec(4, 4).card(H, 'Q').won(W), Rec(4, 4).card(H, '8').won(W), false, -1},
     {"N4", "third seat ruffs partner's winner only when it gains",
      [](Position& p) {
          p.Lead(N);
@@ -193,6 +232,24 @@ const RuleCase kCases[] = {
     {"N8", "both ruffed: the line the leader's side wins",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(H, '4').won(N).ruffed(), Rec(5, 3).card(D, '4').won(W).ruffed(), false, -1},
+    {"N11", "an open line: the trick for partner rather than for the leader",
+     SouthLeadsNT,
+     0, Rec(3, 3).card(H, '4').won(N), Rec(3, 3).card(Sp, '4').won(W), true, -1},
+    {"N12", "every trick ours in both lines: the one that wins this trick",
+     SouthLeadsNT,
+     0, Rec(8, 0).card(H, '4').won(N), Rec(8, 0).card(Sp, '4').won(W), false, -1},
+    {"N13", "cash the top card of the suit partner is void in",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62..AT62.AT62", "Q84.AKJ4.Q84.Q84", "K95.Q965.K952.K95", "J73.T873.J73.J763");
+     },
+     0, Rec(5, 3).card(D, '4'), Rec(5, 3).card(H, 'A').won(S), true, -1},
+    {"N14", "the singleton of the hand short in trumps",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.AT62.AT6.AT", "Q84.4.Q8432.Q84", "K95.K95.K95.K95", "J73.J73.J7.J763");
+     },
+     0, Rec(5, 3).card(H, '4'), Rec(5, 3).card(D, '4'), false, -1},
     {"N15", "the opening lead in partner's known suit",
      [](Position& p) {
          p.Contract(S, NT, 3);
@@ -214,6 +271,12 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AT62.AT6.AT", "Q8.Q84.Q84.Q842", "K95.K95.K952.K95", "J73.J73.J73.J763");
      },
      0, Rec(5, 3).card(Sp, 'Q').won(W), Rec(5, 3).card(Sp, '8').won(W), false, -1},
+    {"N19", "one trick deep: let partner win the trick",
+     [](Position& p) {
+         p.Lead(S);
+         p.G().search.MaxSearchTrick = 1;
+     },
+     0, Rec(5, 3).card(H, 'Q').won(S), Rec(5, 3).card(D, '4').won(N), true, 1},
     {"N20", "the opponents' potential",
      [](Position& p) { p.Lead(S); },
      0, Rec(4, 3).card(H, '8').otherFlags(0, 0, 1, 0), Rec(4, 3).card(D, '8'), true, -1},
@@ -222,6 +285,12 @@ const RuleCase kCases[] = {
      0, Rec(4, 3).card(H, '8').leadFlags(0, 0, 1, 0), Rec(4, 3).card(D, '8'), false, -1},
 
     // --- S1-S16: the other side ----------------------------------------
+    {"S2", "second seat splits honours over the long suit behind",
+     [](Position& p) {
+         p.Hands("AT62.K7.AT6.AT", "Q84.Q84.Q84.Q84", "K95.AJT65.K952.K95", "J73.932.J73.J7632");
+         p.Played(W, H, '3');
+     },
+     1, Rec(4, 4).card(H, 'K').won(E), Rec(4, 4).card(H, '7').won(E), false, 0},
     {"S4", "fourth seat ruffs when partner has not won the trick",
      [](Position& p) {
          p.Hands("AT62.AT62.AT6.AT", "Q84..Q842.Q842", "K95.K95.K952.K95", "J73.J73.J73.J7632");
@@ -236,6 +305,18 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(3, 5).card(H, 'T'), Rec(3, 4).card(H, '2'), false, -1},
+    {"S5", "with trumps out: more tricks for the other side lean to the incumbent",
+     [](Position& p) {
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(3, 5).card(D, '6'), Rec(3, 4).card(C, '6'), false, -1},
+    {"S6", "second seat at the decision keeps the trump lead",
+     [](Position& p) {
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(D, '6').won(E), Rec(4, 4).card(C, '6').won(E).control(0, 1), true, 0},
     {"S7", "a ruff that costs the leader's side a trick",
      [](Position& p) {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", ".K95.K952.K95", ".J73.J73.J7632");
@@ -249,6 +330,13 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 4).card(D, '6').otherFlags(0, 1, 0, 0), Rec(4, 4).card(C, '6'), true, -1},
+    {"S9c", "complete lines: the trick for the leader's side",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Hands("AT62.A5.AT6.AT", "Q84.T84.Q84.Q84", "K95.KQJ.K952.K95", "J73.9762.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(5, 4).alt(4, 4).card(H, '5').won(E), Rec(5, 4).alt(4, 4).card(H, 'A').won(N), false, 1},
     {"S10", "second-hand defender covers only when it costs nothing",
      [](Position& p) {
          p.Lead(S);
@@ -264,6 +352,13 @@ const RuleCase kCases[] = {
          p.Played(E, Sp, '5');
      },
      3, Rec(4, 4).card(Sp, '8').won(E).ruffed(), Rec(4, 4).card(C, '2').won(E).ruffed(), true, -1},
+    {"S12", "let the leader's side have the trick",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Hands("AT62.A5.AT6.AT", "Q84.K84.Q84.Q84", "K95.QJT.K952.K95", "J73.9762.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(H, '5').won(E), Rec(4, 4).card(H, 'A').won(N), true, -1},
     {"S13", "a defender keeps a lone top card",
      [](Position& p) {
          p.Lead(S);
@@ -280,6 +375,12 @@ const RuleCase kCases[] = {
      },
      1, Rec(3, 4).card(D, '3').otherFlags(0, 0, 1, 0), Rec(3, 4).card(C, '2'), false, -1},
 
+    {"S15", "declarer's side: the leader's side's potential",
+     [](Position& p) {
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(D, '6').leadFlags(0, 0, 1, 0), Rec(4, 4).card(C, '6'), true, -1},
     // --- T1-T13: tie-breaks (here through the simple ladder of a seat that
     // opposes the mover, which leaves these records equal) -------------
     {"T1", "both ruffs make every trump: the lower one",
@@ -307,6 +408,12 @@ const RuleCase kCases[] = {
          p.Played(E, H, 'K');
      },
      3, Rec(4, 4).card(H, 'Q'), Rec(4, 4).card(H, '8'), true, -1},
+    {"T4", "lead the honour toward partner's tenace",
+     [](Position& p) {
+         p.Root(0, N);
+         p.Hands("AT62.K863.AT6.AT", "Q84.42.Q84.Q84", "K95.AJ95.K952.K95", "J73.QT7.J73.J7632");
+     },
+     0, Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(H, '7'), false, -1},
     {"T5", "defender keeps the honour over dummy's bare queen",
      [](Position& p) {
          p.Lead(S);
@@ -332,6 +439,15 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95..K952.K95", "J73.KJ73.J73.J7632");
      },
      0, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '3'), true, -1},
+    {"T9", "fourth seat following with cards of equal value: the lower",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62.AT6.AT6.AT", "Q84.QJ4.Q84.Q84", "K95.K95.K952.K95", "J73.873.J73.J7632");
+         p.Played(W, H, '7');
+         p.Played(N, H, '6');
+         p.Played(E, H, 'K');
+     },
+     3, Rec(4, 4).card(H, 'Q'), Rec(4, 4).card(H, 'J'), true, -1},
     {"T10", "second-hand defender with partner void plays low",
      [](Position& p) {
          p.Contract(S, NT, 3);
@@ -362,6 +478,16 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, '2'), true, -1},
+    {"T13", "a discard that keeps the trick ours beats the ruff",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(Sp, '6').ruffed(), Rec(4, 4).card(C, '2'), true, -1},
+    {"R27", "with trumps out: fewer tricks for the opponents",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).card(H, '8'), Rec(5, 4).card(D, '8'), false, 1},
     {"T13", "both ruff second hand over a known void: the lower trump",
      [](Position& p) {
          p.Root(0, W);
