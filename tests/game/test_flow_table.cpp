@@ -107,6 +107,9 @@ TEST_F(Flow, DemonstrationDealFromAutomaticDealToTheLastDealWindow) {
     ASSERT_NE(realPump, nullptr);
     Eng().hooks.pump = [](void* ctx) { ++pumps; realPump(ctx); };
 
+    // The computer declarer may claim or concede the rest: accepted.
+    script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
+                  [](QWidget* w) { static_cast<TDilgDcls*>(w)->YesBtn->click(); }});
     QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
     EXPECT_EQ(Cv().DealIndex, 1);
     if (Cv().Declarer == NoSeat) {
@@ -128,9 +131,18 @@ TEST_F(Flow, DemonstrationDealFromAutomaticDealToTheLastDealWindow) {
         QTest::mouseClick(f->ContinueBtn, Qt::LeftButton);
     }
     Eng().hooks.pump = realPump;
-    EXPECT_TRUE(Cv().TrickNo == 14 || Cv().TurnOwner == 4);
+    EXPECT_EQ(Cv().TurnOwner, 4);
     EXPECT_GE(tricks, 1);
-    EXPECT_EQ(Cv().NsTricks + Cv().EwTricks, Cv().ClaimMode ? Cv().NsTricks + Cv().EwTricks : 13);
+    if (script.allowedSeen == 0) {
+        EXPECT_EQ(Cv().TrickNo, 14);
+        EXPECT_EQ(Cv().NsTricks + Cv().EwTricks, 13);
+    } else {
+        // A claim or concession: the record shows where the play stopped.
+        bool words = false;
+        for (const auto& t : Cv().PlayRecord.trick)
+            words |= t[0].view() == "C l" || t[0].view() == "C o";
+        EXPECT_TRUE(words);
+    }
     EXPECT_TRUE(Cv().DealScored);
     EXPECT_TRUE(f->LastDealCmd->isEnabled());
     EXPECT_EQ(f->AuctionStartBtn->text(), Tx(160));

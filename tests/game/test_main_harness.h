@@ -132,6 +132,9 @@ public:
     }
     ~DialogScript() override { timer_.stop(); }
     void Push(Answer a) { answers_.push_back(std::move(a)); }
+    // An answer for a dialog that may or may not come, as often as it comes.
+    void Allow(Answer a) { optional_.push_back(std::move(a)); }
+    int allowedSeen = 0;
     bool Done() const { return answers_.empty(); }
     std::vector<std::string> unexpected;
 
@@ -152,6 +155,12 @@ private:
             what += ' ';
             what += box->text().toStdString();
         }
+        for (auto& a : optional_) {
+            if (!a.match(w)) continue;
+            ++allowedSeen;
+            a.act(w);
+            return;
+        }
         unexpected.push_back(what);
         // Keep the flow moving: answer the point dialog truly, close the rest.
         if (auto* h = qobject_cast<mb::TDilgHcp*>(w)) {
@@ -165,6 +174,7 @@ private:
     }
     QTimer timer_;
     std::deque<Answer> answers_;
+    std::vector<Answer> optional_;
 };
 
 // A program tree: bin/ with the texts and CV.INI, card/ from the build,
@@ -174,8 +184,10 @@ protected:
     QTemporaryDir tmp;
     QString bin, hands;
 
+    // Before the derived fixtures' members: their timers need the application.
+    TableFixture() { EnsureApp(); }
+
     void SetUp() override {
-        EnsureApp();
         ASSERT_TRUE(tmp.isValid());
         QDir root(tmp.path());
         root.mkpath("bin");
