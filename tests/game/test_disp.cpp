@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QAbstractButton>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -492,6 +493,30 @@ TEST_F(Table, AnnouncementsGoRoundFromTheDealer) {
     EXPECT_EQ(t.SideLabel[0]->text(), "S");
     ShowDealerMarker(g, t);
     EXPECT_EQ(t.DealerSide->pos(), QPoint(49, 27));
+}
+
+// Every text the table shows comes from the English file: none is missing.
+TEST_F(Table, NoMissingTextOnTheTable) {
+    g.NumDeals = 8;
+    g.GamePhase = 0;
+    ShowStatus(g, t);
+    ShowDealInfo(g, t);
+    g.GamePhase = 1;
+    ShowDealInfo(g, t);
+    for (const char* contract : {"1C  ", "3N  ", "4H  "}) {
+        StartPlay(contract, East);
+        ShowContract(g, t);
+        ShowAuctionResult(g, t);
+        g.Contract.set("P.O.");
+        g.Declarer = NoSeat;
+        ShowContract(g, t);
+        ShowAuctionResult(g, t);
+    }
+    SetTableCaptions(t);
+    for (const QLabel* l : widget->findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().contains("#####")) << l->objectName().toStdString();
+    for (const QAbstractButton* b : widget->findChildren<QAbstractButton*>())
+        EXPECT_FALSE(b->text().contains("#####")) << b->objectName().toStdString();
 }
 
 }  // namespace
