@@ -57,8 +57,15 @@ int TopRun(u16 ours, int n) {
 struct RunVal {
     u8 tricks = 0, fin = 0, w0 = 0, w1 = 0;
 };
-inline bool Better(const RunVal& a, const RunVal& b) {
-    return a.tricks > b.tricks || (a.tricks == b.tricks && a.fin < b.fin);
+// More tricks, then fewer finesses, then entries in both hands, then more
+// wins in the long hand: no preference rests on which hand is numbered 0,
+// so equal layouts seen from either hand give equal counts.
+inline bool Better(const RunVal& a, const RunVal& b, int longHand) {
+    if (a.tricks != b.tricks) return a.tricks > b.tricks;
+    if (a.fin != b.fin) return a.fin < b.fin;
+    const int ma = a.w0 < a.w1 ? a.w0 : a.w1, mb = b.w0 < b.w1 ? b.w0 : b.w1;
+    if (ma != mb) return ma > mb;
+    return (longHand ? a.w1 : a.w0) > (longHand ? b.w1 : b.w0);
 }
 
 struct RunMemo {
@@ -67,6 +74,7 @@ struct RunMemo {
 };
 
 struct RunCtx {
+    int longHand;   // the longer of our hands (the holder of the top card on equal lengths)
     bool finesse;   // finesse rounds allowed
     bool freeLead;  // any hand of ours may lead (entries without limit)
     u16 opp0[2];    // the opponents' masks at the start
@@ -124,7 +132,7 @@ RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int 
             n[h] = u16(mh & ~ch);
             n[other] = u16(mo & ~co);
             RunVal v = Step(c, n[0], n[1], winner, fin, ne0, ne1, rounds, r);
-            if (Better(v, best)) best = v;
+            if (Better(v, best, c.longHand)) best = v;
         };
         // Step 2: cash rounds, the leader winning (the partner low or,
         // unblocking, high).
@@ -170,11 +178,13 @@ RunVal BestRun(const u16 m[4], bool finesse, int lead, int e0, int e1, int round
     c.freeLead = e0 >= 9 && e1 >= 9;
     c.opp0[0] = m[2];
     c.opp0[1] = m[3];
+    const int l0 = Count16(m[0]), l1 = Count16(m[1]);
+    c.longHand = l0 != l1 ? (l1 > l0) : (HighIndex(m[1]) < HighIndex(m[0]));
     RunVal best;
     for (int h = 0; h < 2; ++h) {
         if (lead != LeadOpponents && lead != h && !c.freeLead) continue;
         RunVal v = Run(c, m[0], m[1], h, e0, e1, rounds, 0);
-        if (Better(v, best)) best = v;
+        if (Better(v, best, c.longHand)) best = v;
     }
     return best;
 }

@@ -2,6 +2,7 @@
 // what every scenario value must respect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -184,6 +185,112 @@ TEST_F(Horizon, EqualPositionsGetEqualValuesWithAColdOrAWarmTable) {
         g->play.Trump = u8(i % 5);
         HorizonEstimate(*g, ps[i], 3 + i % 6);
         EXPECT_EQ(std::memcmp(first[i], g->horizon.Scenario, sizeof first[i]), 0) << i;
+    }
+}
+
+// The scenario groups follow the trump situation: the ruff-then-draw group
+// needs the planning side's longest trumps to match the opponents', and
+// the other side's plans come only at a search of one trick.
+TEST_F(Horizon, ScenarioGroupsFollowTheTrumpSituation) {
+    std::mt19937 rng(55);
+    int both = 0, shortOfTrumps = 0;
+    for (int i = 0; i < 300; ++i) {
+        const int n = 3 + i % 6;
+        const NextTrickState p = RandomPosition(rng, n);
+        g->play.Trump = u8(i % 4);
+        g->search.MaxSearchTrick = 2;
+        const int t = g->play.Trump, ls = SideOf(p.NextLeader);
+        const int mine = std::max(p.Length[t][ls * 2], p.Length[t][ls * 2 + 1]);
+        const int theirs = std::max(p.Length[t][(ls ^ 1) * 2], p.Length[t][(ls ^ 1) * 2 + 1]);
+        HorizonEstimate(*g, p, n);
+        for (int s = 9; s < 18; ++s) EXPECT_EQ(g->horizon.Scenario[s][0], 0xFF) << i;
+        if (mine == 0 || theirs == 0) {
+            EXPECT_EQ(Filled(), 1) << i;
+            continue;
+        }
+        ++both;
+        if (mine < theirs) {
+            ++shortOfTrumps;
+            for (int s = 6; s < 9; ++s) EXPECT_EQ(g->horizon.Scenario[s][0], 0xFF) << i;
+        }
+    }
+    EXPECT_GT(both, 50);
+    EXPECT_GT(shortOfTrumps, 10);
+}
+
+// RuffSuits removes only the discards of one hand in the second suit and
+// keeps every suit's relative numbering whole.
+TEST_F(Horizon, RuffSuitsDiscardsKeepThePositionWhole) {
+    std::mt19937 rng(99);
+    int found = 0;
+    for (int i = 0; i < 400; ++i) {
+        const int n = 4 + i % 9;
+        const NextTrickState np = RandomPosition(rng, n);
+        g->play.Trump = u8(i % 4);
+        const EstPos p = MakeEstPos(np);
+        u8 tl[4];
+        for (int s = 0; s < 4; ++s) tl[s] = p.Len[g->play.Trump][s];
+        const int side = i % 2;
+        const u8 none[2] = {NoSuit, NoSuit};
+        const SideAnalysis a = SuitAnalysis(*g, p, side, tl, none, LeadOpponents, n);
+        EstPos q = p;
+        u8 pair[2];
+        RuffSuits(*g, q, side, false, a, tl, pair);
+        if (pair[0] == NoSuit) {
+            EXPECT_EQ(std::memcmp(&p, &q, sizeof p), 0);
+            continue;
+        }
+        ++found;
+        ASSERT_NE(pair[0], pair[1]);
+        ASSERT_NE(pair[0], g->play.Trump);
+        ASSERT_NE(pair[1], g->play.Trump);
+        for (int s = 0; s < 4; ++s) {
+            u16 all = 0;
+            for (int h = 0; h < 4; ++h) {
+                EXPECT_EQ(Count16(q.Mask[s][h]), q.Len[s][h]);
+                EXPECT_EQ(all & q.Mask[s][h], 0);
+                all = u16(all | q.Mask[s][h]);
+                if (s != pair[1] || h / 2 != side) {
+                    EXPECT_EQ(q.Len[s][h], p.Len[s][h]);
+                }
+            }
+            EXPECT_EQ(all, u16((1u << q.CardsLeft[s]) - 1)) << "suit " << s;
+        }
+        // The cards that stay keep their order: the highest ones remain.
+        for (int h = 0; h < 4; ++h) {
+            const int gone = p.Len[pair[1]][h] - q.Len[pair[1]][h];
+            EXPECT_GE(gone, 0);
+            if (gone > 0) {
+                EXPECT_EQ(h / 2, side);
+            }
+            if (gone > 0 && q.Mask[pair[1]][h]) {
+                EXPECT_LE(HighIndex(q.Mask[pair[1]][h]), HighIndex(p.Mask[pair[1]][h]));
+            }
+        }
+    }
+    EXPECT_GT(found, 20);
+}
+
+// Turning the whole table a quarter round (N to E, S to W, E to S, W to N)
+// with the leader changes nothing of a no-trump value.
+TEST_F(Horizon, ANoTrumpValueDoesNotDependOnWhichSeatsHoldTheCards) {
+    std::mt19937 rng(31);
+    for (int i = 0; i < 200; ++i) {
+        const int n = 2 + i % 8;
+        const NextTrickState p = RandomPosition(rng, n);
+        NextTrickState q = p;
+        for (int seat = 0; seat < 4; ++seat)
+            for (int s = 0; s < 4; ++s) {
+                q.Mask[s][NextSeat[seat]] = p.Mask[s][seat];
+                q.Length[s][NextSeat[seat]] = p.Length[s][seat];
+            }
+        q.NextLeader = u8(NextSeat[p.NextLeader]);
+        g->play.Trump = NoTrump;
+        HorizonEstimate(*g, p, n);
+        u8 a[8];
+        std::memcpy(a, g->horizon.Scenario[0], 8);
+        HorizonEstimate(*g, q, n);
+        EXPECT_EQ(std::memcmp(a, g->horizon.Scenario[0], 8), 0) << "case " << i;
     }
 }
 
