@@ -340,7 +340,8 @@ Flow RuleT12(Judge& j) {
     if (j.declSide()) {
         auto established = [&](int s) {
             u16 U = j.ours(s);
-            auto tops = [&](u16 m, int n) { return n > 0 && (m & TopBits(n)) == TopBits(n); };
+            // Holding the top n cards; nothing left to beat (n = 0) counts too.
+            auto tops = [&](u16 m, int n) { return (m & TopBits(n)) == TopBits(n); };
             return tops(U, j.oursLong(s)) || (j.len(s, j.J) > 1 && tops(u16(U | 1), j.len(s, j.J) + 1)) ||
                    tops(U, j.theirsTotal(s));
         };
@@ -419,7 +420,6 @@ Flow RuleT12(Judge& j) {
 
 // T13 ruffs.
 Flow RuleT13(Judge& j) {
-    CompareState& c = j.c;
     const Outcome& A = j.A;
     const Outcome& B = j.B;
     const SearchState& ss = j.g.search;
@@ -464,7 +464,6 @@ Flow RuleT13(Judge& j) {
         return (fourth & TopBits(j.ledRank())) ? Wins(j, D) : Wins(j, R);
     }
     if (pos == 3) return Wins(j, D);
-    (void)c;
     return (R.trickWinner == j.seatAt(1) || D.trumpPlayed) ? Wins(j, D) : Wins(j, R);
 }
 
