@@ -1,4 +1,9 @@
 // The constrained dealer and the session deal.
+//
+// The dealer runs up to a million times per board, so its inner steps
+// work on the four seats at once: each running per-seat value is one
+// 4-lane vector (lane = seat), and a seat class or a score is computed for
+// all seats in one go. GCC/Clang vector extensions, SSE2 on x86-64.
 #include "asmDeal.h"
 
 #include <bit>
@@ -10,112 +15,228 @@ namespace mb {
 
 namespace {
 
-constexpr u8 PlacedBit = CardPlacedBit;  // 16: the card byte is placed
-constexpr int CardIndex(u8 card) { return CardSuit(card) * 13 + CardRank(card); }
-inline int Sub0(int v, int by) { return v > by ? v - by : 0; }
+constexpr int PlacedBit = CardPlacedBit;  // 16: the card is placed
+constexpr int CardIndex(int card) { return CardSuit(u8(card)) * 13 + CardRank(u8(card)); }
 inline int Distance(int v, int lo, int hi) { return v < lo ? lo - v : (v > hi ? v - hi : 0); }
 
-// The dealer's running values, kept in locals for the hot loop and written
-// back to DealState at the end of a layout.
+// Bits set in a 16-bit mask, without the library call a plain build makes.
+inline int Count16(unsigned x) {
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0F0Fu;
+    return int((x + (x >> 8)) & 0x1Fu);
+}
+
+// Four seats, one lane each. Comparisons give -1 (true) or 0 per lane.
+using V4 = int32_t __attribute__((vector_size(16)));
+using V8 = int16_t __attribute__((vector_size(16)));
+constexpr V4 SeatLane = {0, 1, 2, 3};
+inline V4 Splat(int v) { return V4{v, v, v, v}; }
+inline V4 Select(V4 mask, V4 a, V4 b) { return (a & mask) | (b & ~mask); }
+inline V4 Max0(V4 v) { return v & (v > 0); }
+inline int Sub0(int v, int by) { return v > by ? v - by : 0; }
+inline int MaxLane(V4 v) {
+    const int a = v[0] > v[1] ? v[0] : v[1];
+    const int b = v[2] > v[3] ? v[2] : v[3];
+    return a > b ? a : b;
+}
+// High-card points by rank index, without a branch.
+constexpr int HcpTable[16] = {4, 3, 2, 1};
+inline int Hcp(int rank) { return HcpTable[rank & 15]; }
+
+// The dealer's running values for one layout, written back to DealState
+// at its end.
 struct Dealer {
-    u8 list[52];
+    int list[52];            // card bytes, PlacedBit once placed
     u16 keys[104];
-    int cursor;
-    int pool;
-    int suitLeft[4];
-    int held[4];
-    int hcpMin[4], hcpMax[4];
-    int lenMin[4][4], lenMax[4][4];  // [suit][seat]
+    int cursor;              // next seat-choice key
+    int pool;                // high-card points not yet placed
+    int suitLeft[4];         // cards of each suit not yet placed
+    V4 held;                 // cards placed per seat
+    int heldOf[4];           // the same, for scalar reads
+    V4 hcpMin, hcpMax;       // per seat, the point targets still to meet
+    V4 lenMin[4], lenMax[4]; // per suit, the length targets still to meet
     int sumHcpMin, sumHcpMax;
     int sumLenMin[4], sumLenMax[4];
-    u8 hands[4][13];
+    int hands[4][13];
     int cardsPerHand;
+    V4 closedOne[4];         // per suit: -1 where SuitClosed is exactly 1
+    int excluded[52];        // per card: seats with the exclusion bit
+    int eligibleCount[52];   // per card: seats that may take it
+    bool open;               // nothing fixed or closed, every target at its widest
 
     // Step 7. Placing a card on a seat; a full seat takes nothing.
     void place(int j, int seat) {
-        if (held[seat] >= cardsPerHand) return;
-        const u8 card = list[j];
-        const int s = CardSuit(card);
-        const int p = HcpOfRank(CardRank(card));
-        hands[seat][held[seat]++] = u8(card & ~PlacedBit);
-        list[j] = u8(card | PlacedBit);
+        const int n = heldOf[seat];
+        if (n >= cardsPerHand) return;
+        heldOf[seat] = n + 1;
+        const int card = list[j];
+        const int s = CardSuit(u8(card));
+        const int p = Hcp(CardRank(u8(card)));
+        hands[seat][n] = card & ~PlacedBit;
+        list[j] = card | PlacedBit;
+        const V4 one = SeatLane == Splat(seat);
+        held -= one;
         pool -= p;
-        hcpMin[seat] = Sub0(hcpMin[seat], p);
-        hcpMax[seat] = Sub0(hcpMax[seat], p);
+        hcpMin = Select(one, Max0(hcpMin - p), hcpMin);
+        hcpMax = Select(one, Max0(hcpMax - p), hcpMax);
         sumHcpMin = Sub0(sumHcpMin, p);
         sumHcpMax = Sub0(sumHcpMax, p);
         --suitLeft[s];
         sumLenMin[s] = Sub0(sumLenMin[s], 1);
         sumLenMax[s] = Sub0(sumLenMax[s], 1);
-        lenMin[s][seat] = Sub0(lenMin[s][seat], 1);
-        lenMax[s][seat] = Sub0(lenMax[s][seat], 1);
+        lenMin[s] = Select(one, Max0(lenMin[s] - 1), lenMin[s]);
+        lenMax[s] = Select(one, Max0(lenMax[s] - 1), lenMax[s]);
     }
 
-    // Step 6 classes: 0 cannot take it, 1 reluctant, 2 may, 3 must.
-    int seatClass(const DealState& d, u8 card, int seat) const {
-        const int s = CardSuit(card);
-        const int c = CardIndex(card);
-        const int p = HcpOfRank(CardRank(card));
-        if (held[seat] >= cardsPerHand || d.SuitClosed[s][seat] == 1) return 0;
-        if (d.CardFixes[c] & FixExcluded(seat)) return 1;
-        if (p > 0) {
-            if (p > hcpMax[seat]) return 1;
-            if (hcpMin[seat] + p > pool) return 3;
-            if (hcpMin[seat] < p && sumHcpMin - hcpMin[seat] + p > pool) return 1;
-        }
-        if (lenMax[s][seat] == 0) return 1;
-        if (lenMin[s][seat] + 1 > suitLeft[s]) return 3;
-        if (lenMin[s][seat] >= 1) return 2;
-        if (sumLenMin[s] + 1 > suitLeft[s]) return 1;
-        const int minsLeft = lenMin[0][seat] + lenMin[1][seat] + lenMin[2][seat] + lenMin[3][seat];
-        if (minsLeft + 1 + held[seat] > cardsPerHand) return 1;
-        return 2;
+    // Step 6 classes of every seat for a card: 0 cannot take it, 1
+    // reluctant, 2 may, 3 must. The rules are first-match; applied here
+    // from the last to the first, each overriding what follows it.
+    V4 seatClasses(int c, int s, int p) const {
+        const V4 cph = Splat(cardsPerHand);
+        const V4 minsLeft = lenMin[0] + lenMin[1] + lenMin[2] + lenMin[3];
+        V4 cls = Splat(2);
+        cls = Select(minsLeft + 1 + held > cph, Splat(1), cls);
+        if (sumLenMin[s] + 1 > suitLeft[s]) cls = Splat(1);
+        cls = Select(lenMin[s] >= 1, Splat(2), cls);
+        cls = Select(lenMin[s] + 1 > Splat(suitLeft[s]), Splat(3), cls);
+        cls = Select(lenMax[s] == 0, Splat(1), cls);
+        // The point rules, for an honour only (no branch: honours come in
+        // random order).
+        const V4 honour = Splat(p > 0 ? -1 : 0);
+        const V4 pv = Splat(p), poolv = Splat(pool);
+        cls = Select(honour & (hcpMin < pv) & (Splat(sumHcpMin + p) - hcpMin > poolv), Splat(1), cls);
+        cls = Select(honour & (hcpMin + p > poolv), Splat(3), cls);
+        cls = Select(honour & (pv > hcpMax), Splat(1), cls);
+        const V4 excl = (Splat(excluded[c]) & V4{1, 2, 4, 8}) != 0;
+        cls = Select(excl, Splat(1), cls);
+        return Select((held >= cph) | closedOne[s], Splat(0), cls);
     }
 
     // Step 6 for one card: the class decides who may take it, the next key
     // word and the seats' needs decide who does.
-    void chooseSeat(const DealState& d, int j) {
-        const u8 card = list[j];
-        int cls[4];
-        int best = 0;
-        for (int seat = 0; seat < 4; ++seat) {
-            cls[seat] = seatClass(d, card, seat);
-            if (cls[seat] > best) best = cls[seat];
-        }
+    void chooseSeat(int j) {
+        const int card = list[j];
+        const int s = CardSuit(u8(card));
+        const int r = CardRank(u8(card));
+        const V4 cls = seatClasses(s * 13 + r, s, Hcp(r));
+        const int c01 = cls[0] > cls[1] ? cls[0] : cls[1];
+        const int c23 = cls[2] > cls[3] ? cls[2] : cls[3];
+        const int best = c01 > c23 ? c01 : c23;
         if (best == 0) {
             // Nobody wants it: the highest-numbered seat with room, no key.
             for (int seat = 3; seat >= 0; --seat)
-                if (held[seat] < cardsPerHand) {
+                if (heldOf[seat] < cardsPerHand) {
                     place(j, seat);
                     return;
                 }
             return;
         }
-        const unsigned w = keys[cursor < 104 ? cursor : 103];
+        const int w = keys[cursor < 104 ? cursor : 103];
         ++cursor;
-        const int s = CardSuit(card);
         const int quarter = suitLeft[s] / 4;
         const int poolQuarter = pool / 4;
-        int winner = -1, bestScore = -1000;
-        for (int seat = 3; seat >= 0; --seat) {
-            if (cls[seat] != best) continue;
-            int score = int((w >> seat) & 15);
-            if (lenMin[s][seat] > quarter)
-                score += 4;
-            else if (lenMax[s][seat] < quarter + 1)
-                score -= 4;
-            if (hcpMin[seat] > poolQuarter + 3)
-                score += 2;
-            else if (hcpMax[seat] < poolQuarter)
-                score -= 2;
-            if (score >= bestScore) {  // going down: ties go to the lower seat
-                bestScore = score;
-                winner = seat;
-            }
+        V4 score = (Splat(w) >> SeatLane) & 15;
+        score += Select(lenMin[s] > quarter, Splat(4), Select(lenMax[s] < quarter + 1, Splat(-4), Splat(0)));
+        score += Select(hcpMin > poolQuarter + 3, Splat(2), Select(hcpMax < poolQuarter, Splat(-2), Splat(0)));
+        score = Select(cls == best, score, Splat(-1000));
+        // The highest score; ties go to the lower-numbered seat.
+        int winner = 3, top = score[3];
+        for (int seat = 2; seat >= 0; --seat) {
+            const bool better = score[seat] >= top;
+            top = better ? score[seat] : top;
+            winner = better ? seat : winner;
         }
         place(j, winner);
     }
+
+    // The same choice when every target is at its widest and nothing is
+    // fixed or closed. Then no rule but the full-seat one can fire (no seat
+    // can hold more than 37 points or all 13 cards of a suit while a card
+    // of it is unplaced, and every minimum is 0), so every seat with room
+    // is class 2, and of the score adjustments only the two minus ones
+    // remain. Only the values these read are kept up to date here.
+    V4 openHcpMax;           // per seat
+    V4 openLenMax[4];        // per suit, lanes = seats
+
+    void chooseSeatOpen(int j) {
+        const int card = list[j];
+        const int s = CardSuit(u8(card));
+        const int p = Hcp(CardRank(u8(card)));
+        const int w = keys[cursor < 104 ? cursor : 103];
+        ++cursor;
+        V4 score = V4{w, w >> 1, w >> 2, w >> 3} & 15;
+        score -= (openLenMax[s] < Splat(suitLeft[s] / 4 + 1)) & 4;
+        score -= (openHcpMax < Splat(pool / 4)) & 2;
+        // Score and seat in one number, ties to the lower seat; full seats out.
+        V4 key = score * 4 + V4{3, 2, 1, 0};
+        key = Select(held >= Splat(cardsPerHand), Splat(-1000), key);
+        const int winner = 3 - (MaxLane(key) & 3);
+        const V4 one = SeatLane == Splat(winner);
+        held -= one;
+        hands[winner][heldOf[winner]++] = card;
+        list[j] = card | PlacedBit;
+        pool -= p;
+        --suitLeft[s];
+        openHcpMax = Select(one, Max0(openHcpMax - p), openHcpMax);
+        openLenMax[s] = Select(one, Max0(openLenMax[s] - 1), openLenMax[s]);
+    }
 };
+
+// Step 5's shell sort (gaps 13, 4, 1) of the card list by the keys as
+// signed 16-bit numbers. An element moves down while the key before it at
+// the gap distance is greater, so equal keys keep their order within a
+// pass. Key and card travel together as key * 256 + card.
+void ShellSortByKeys(int32_t packed[52]) {
+    static constexpr int Gaps[3] = {13, 4, 1};
+    for (int gap : Gaps) {
+        for (int i = gap; i < 52; ++i) {
+            const int32_t v = packed[i];
+            const int32_t bound = v | 0xFF;  // greater key <=> packed > bound
+            int j = i;
+            while (j >= gap && packed[j - gap] > bound) {
+                packed[j] = packed[j - gap];
+                j -= gap;
+            }
+            packed[j] = v;
+        }
+    }
+}
+
+// The same order, found faster: with 52 different keys the sorted order is
+// the only one, and each element's place is the number of smaller keys
+// (counted eight keys at a time). Equal keys (a few layouts in a hundred)
+// take the shell sort itself, whose order among equals is the one that
+// counts.
+void SortByKeys(u16 keys[104], int list[52]) {
+    int16_t k[56];
+    for (int i = 0; i < 52; ++i) k[i] = int16_t(keys[i]);
+    for (int i = 52; i < 56; ++i) k[i] = 32767;  // padding, never smaller
+    V8 kv[7], rank[7];
+    std::memcpy(kv, k, sizeof kv);
+    for (auto& r : rank) r = V8{};
+    for (int j = 0; j < 52; ++j) {
+        const int16_t x = k[j];
+        const V8 b = {x, x, x, x, x, x, x, x};
+        for (int blk = 0; blk < 7; ++blk) rank[blk] -= b < kv[blk];
+    }
+    int16_t pos[56];
+    std::memcpy(pos, rank, sizeof pos);
+    int32_t out[52];
+    uint64_t used = 0;
+    for (int i = 0; i < 52; ++i) {
+        out[pos[i]] = int32_t(k[i]) * 256 + list[i];
+        used |= uint64_t(1) << pos[i];
+    }
+    if (used != (uint64_t(1) << 52) - 1) {
+        for (int i = 0; i < 52; ++i) out[i] = int32_t(k[i]) * 256 + list[i];
+        ShellSortByKeys(out);
+    }
+    for (int i = 0; i < 52; ++i) {
+        keys[i] = u16(out[i] >> 8);
+        list[i] = out[i] & 0xFF;
+    }
+}
 
 }  // namespace
 
@@ -127,7 +248,7 @@ int SeatHcp(const u16 suitMasks[4]) {
         const u16 m = suitMasks[s];
         hcp += 4 * (m & 1) + 3 * ((m >> 1) & 1) + 2 * ((m >> 2) & 1) + ((m >> 3) & 1);
         // A singleton king, queen or jack is worth one point less.
-        if (std::popcount(unsigned(m)) == 1 && (m & 0x0E)) --hcp;
+        if (Count16(m) == 1 && (m & 0x0E)) --hcp;
     }
     return hcp;
 }
@@ -136,7 +257,7 @@ int SeatDistPoints(const u16 suitMasks[4]) {
     static constexpr int ByLength[4] = {5, 3, 1, 0};
     int d = 0;
     for (int s = 0; s < 4; ++s) {
-        const int len = std::popcount(unsigned(suitMasks[s]));
+        const int len = Count16(suitMasks[s]);
         if (len < 3) d += ByLength[len];
     }
     return d > 0 ? d - 1 : 0;
@@ -144,7 +265,7 @@ int SeatDistPoints(const u16 suitMasks[4]) {
 
 void ComputeHandStats(const u16 hands[4][4], HandStats& out) {
     for (int seat = 0; seat < 4; ++seat) {
-        for (int s = 0; s < 4; ++s) out.Length[seat][s] = u8(std::popcount(unsigned(hands[seat][s])));
+        for (int s = 0; s < 4; ++s) out.Length[seat][s] = u8(Count16(hands[seat][s]));
         out.Hcp[seat] = u8(SeatHcp(hands[seat]));
         out.Dist[seat] = u8(SeatDistPoints(hands[seat]));
     }
@@ -187,6 +308,7 @@ void SetSessionDealInputs(AsmGlob& g) {
 void DealLayout(AsmGlob& g) {
     DealState& d = g.deal;
     Dealer w;
+    std::memset(w.hands, 0, sizeof w.hands);
 
     // Step 1. Keys: 104 generator steps; key 0 is the current high word.
     SetRandomState(g, MakeKeys(RandomState(g), w.keys));
@@ -197,56 +319,79 @@ void DealLayout(AsmGlob& g) {
     w.cursor = 52;
     w.pool = 40;
     w.cardsPerHand = d.CardsPerHand;
+    w.held = Splat(0);
+    for (int seat = 0; seat < 4; ++seat) w.heldOf[seat] = 0;
     w.sumHcpMin = w.sumHcpMax = 0;
     for (int seat = 0; seat < 4; ++seat) {
-        w.held[seat] = 0;
         w.hcpMin[seat] = d.TargetHcpMin[seat];
         w.hcpMax[seat] = d.TargetHcpMax[seat];
-        w.sumHcpMin += w.hcpMin[seat];
-        w.sumHcpMax += w.hcpMax[seat];
+        w.sumHcpMin += d.TargetHcpMin[seat];
+        w.sumHcpMax += d.TargetHcpMax[seat];
     }
+    int closedAny[4];
     for (int s = 0; s < 4; ++s) {
         w.suitLeft[s] = 13;
         w.sumLenMin[s] = w.sumLenMax[s] = 0;
+        closedAny[s] = 0;
         for (int seat = 0; seat < 4; ++seat) {
             w.lenMin[s][seat] = d.TargetLenMin[s][seat];
             w.lenMax[s][seat] = d.TargetLenMax[s][seat];
-            w.sumLenMin[s] += w.lenMin[s][seat];
-            w.sumLenMax[s] += w.lenMax[s][seat];
+            w.sumLenMin[s] += d.TargetLenMin[s][seat];
+            w.sumLenMax[s] += d.TargetLenMax[s][seat];
+            w.closedOne[s][seat] = d.SuitClosed[s][seat] == 1 ? -1 : 0;
+            if (d.SuitClosed[s][seat]) closedAny[s] |= 1 << seat;
         }
     }
     // Seats that may take each card: suit not closed, no exclusion bit.
-    int eligibleCount[52];
-    for (int c = 0; c < 52; ++c) {
-        const u8 fix = d.CardFixes[c];
-        u8 m = 0;
-        for (int seat = 0; seat < 4; ++seat)
-            if (!d.SuitClosed[c / 13][seat] && !(fix & FixExcluded(seat))) m |= u8(1u << seat);
-        d.Eligible[c] = m;
-        eligibleCount[c] = std::popcount(unsigned(m));
-    }
-
-    // Step 3. Cards out of play leave the list; fixed cards go to their seat.
-    for (int j = 51; j >= 0; --j) {
-        const u8 card = w.list[j];
-        const int c = CardIndex(card);
-        const u8 fix = d.CardFixes[c];
-        if (fix & FixOutOfPlay) {
-            w.list[j] = u8(card | PlacedBit);
-            w.pool -= HcpOfRank(CardRank(card));
-            --w.suitLeft[CardSuit(card)];
-        } else if (fix & FixToSeat) {
-            const int seat = fix & 3;
-            if (!d.SuitClosed[CardSuit(card)][seat]) w.place(j, seat);
+    static constexpr int CountOf4[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    static constexpr u8 NoFixes[52] = {};
+    const bool anyFix = std::memcmp(d.CardFixes, NoFixes, sizeof NoFixes) != 0;
+    const bool anyClosedSuit = (closedAny[0] | closedAny[1] | closedAny[2] | closedAny[3]) != 0;
+    if (anyFix || anyClosedSuit) {
+        for (int c = 0; c < 52; ++c) {
+            w.excluded[c] = (d.CardFixes[c] >> 3) & 15;
+            const int m = ~(closedAny[c / 13] | w.excluded[c]) & 15;
+            d.Eligible[c] = u8(m);
+            w.eligibleCount[c] = CountOf4[m];
+        }
+    } else {
+        std::memset(d.Eligible, 15, sizeof d.Eligible);
+        for (int c = 0; c < 52; ++c) {
+            w.excluded[c] = 0;
+            w.eligibleCount[c] = 4;
         }
     }
+    const bool anyClosed = (closedAny[0] | closedAny[1] | closedAny[2] | closedAny[3]) != 0;
+    w.open = !anyFix && !anyClosed && w.sumHcpMin == 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (d.TargetHcpMax[seat] < 37) w.open = false;
+        for (int su = 0; su < 4; ++su)
+            if (d.TargetLenMin[su][seat] != 0 || d.TargetLenMax[su][seat] < 13) w.open = false;
+    }
 
-    // Step 4. A card only one seat may take goes there.
-    for (int j = 51; j >= 0; --j) {
-        const u8 card = w.list[j];
-        if (card & PlacedBit) continue;
-        const int c = CardIndex(card);
-        if (eligibleCount[c] == 1) w.place(j, std::countr_zero(unsigned(d.Eligible[c])));
+    if (anyFix || anyClosed) {
+        // Step 3. Cards out of play leave the list; fixed cards go to
+        // their seat unless it is closed in the suit.
+        for (int j = 51; j >= 0; --j) {
+            const int card = w.list[j];
+            const int c = CardIndex(card);
+            const u8 fix = d.CardFixes[c];
+            if (fix & FixOutOfPlay) {
+                w.list[j] = card | PlacedBit;
+                w.pool -= HcpOfRank(CardRank(u8(card)));
+                --w.suitLeft[CardSuit(u8(card))];
+            } else if (fix & FixToSeat) {
+                const int seat = fix & 3;
+                if (!((closedAny[c / 13] >> seat) & 1)) w.place(j, seat);
+            }
+        }
+        // Step 4. A card only one seat may take goes there.
+        for (int j = 51; j >= 0; --j) {
+            const int card = w.list[j];
+            if (card & PlacedBit) continue;
+            const int c = CardIndex(card);
+            if (w.eligibleCount[c] == 1) w.place(j, std::countr_zero(unsigned(d.Eligible[c])));
+        }
     }
 
     // Step 5. Shuffle. Under pressure for points (the minimums wanted
@@ -261,46 +406,46 @@ void DealLayout(AsmGlob& g) {
         else
             w.keys[k] |= 0x8000;
     }
-    static constexpr int Gaps[3] = {13, 4, 1};
-    for (int gap : Gaps) {
-        for (int i = gap; i < 52; ++i) {
-            const int16_t key = int16_t(w.keys[i]);
-            const u8 card = w.list[i];
-            int j = i;
-            while (j >= gap && int16_t(w.keys[j - gap]) > key) {
-                w.keys[j] = w.keys[j - gap];
-                w.list[j] = w.list[j - gap];
-                j -= gap;
-            }
-            w.keys[j] = u16(key);
-            w.list[j] = card;
-        }
-    }
+    SortByKeys(w.keys, w.list);
 
     // Step 6. Seat choice: the cards with two eligible seats, then three,
     // then every card still unplaced.
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int j = 51; j >= 0; --j) {
-            const u8 card = w.list[j];
-            if (card & PlacedBit) continue;
-            if (pass < 2 && eligibleCount[CardIndex(card)] != pass + 2) continue;
-            w.chooseSeat(d, j);
+    if (w.open) {
+        w.openHcpMax = w.hcpMax;
+        for (int su = 0; su < 4; ++su) w.openLenMax[su] = w.lenMax[su];
+        for (int j = 51; j >= 0; --j) w.chooseSeatOpen(j);
+        // The running values as the full dealer leaves them: minimums stay
+        // 0, maximums and their sums drop by what was placed, not below 0.
+        w.sumHcpMax = 0;
+        w.hcpMax = w.openHcpMax;
+        for (int su = 0; su < 4; ++su) w.lenMax[su] = w.openLenMax[su];
+        for (int seat = 0; seat < 4; ++seat) w.sumHcpMax += d.TargetHcpMax[seat];
+        w.sumHcpMax = w.sumHcpMax > 40 ? w.sumHcpMax - 40 : 0;
+        for (int su = 0; su < 4; ++su) w.sumLenMax[su] = w.sumLenMax[su] > 13 ? w.sumLenMax[su] - 13 : 0;
+    } else {
+        for (int pass = (anyFix || anyClosed) ? 0 : 2; pass < 3; ++pass) {
+            for (int j = 51; j >= 0; --j) {
+                const int card = w.list[j];
+                if (card & PlacedBit) continue;
+                if (pass < 2 && w.eligibleCount[CardIndex(card)] != pass + 2) continue;
+                w.chooseSeat(j);
+            }
         }
     }
 
     // The layout and the working state back into the engine state.
-    std::memcpy(d.DealerHands, w.hands, sizeof d.DealerHands);
-    std::memcpy(d.DealtCards, w.list, sizeof d.DealtCards);
+    for (int seat = 0; seat < 4; ++seat) {
+        d.Held[seat] = u8(w.held[seat]);
+        d.RunHcpMin[seat] = u8(w.hcpMin[seat]);
+        d.RunHcpMax[seat] = u8(w.hcpMax[seat]);
+        for (int i = 0; i < 13; ++i) d.DealerHands[seat][i] = u8(w.hands[seat][i]);
+    }
+    for (int j = 0; j < 52; ++j) d.DealtCards[j] = u8(w.list[j]);
     std::memcpy(d.Keys, w.keys, sizeof d.Keys);
     d.KeyCursor = u8(w.cursor);
     d.Pool = u8(w.pool);
     d.SumHcpMin = u8(w.sumHcpMin);
     d.SumHcpMax = u8(w.sumHcpMax);
-    for (int seat = 0; seat < 4; ++seat) {
-        d.Held[seat] = u8(w.held[seat]);
-        d.RunHcpMin[seat] = u8(w.hcpMin[seat]);
-        d.RunHcpMax[seat] = u8(w.hcpMax[seat]);
-    }
     for (int s = 0; s < 4; ++s) {
         d.SuitLeft[s] = u8(w.suitLeft[s]);
         d.SumLenMin[s] = u8(w.sumLenMin[s]);
@@ -331,7 +476,7 @@ void LayoutMasks(const AsmGlob& g, u16 (*abs)[4], u16 (*rel)[4]) {
             u16 m = 0;
             for (u16 h = a[s][seat]; h; h &= u16(h - 1)) {
                 const int r = std::countr_zero(unsigned(h));
-                m |= u16(1u << std::popcount(unsigned(inPlay & ((1u << r) - 1))));
+                m |= u16(1u << Count16(inPlay & ((1u << r) - 1)));
             }
             rel[s][seat] = m;
         }

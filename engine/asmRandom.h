@@ -27,11 +27,17 @@ inline u16 NextRandomWord(AsmGlob& g) {
 // The keys of one layout: key k is the high word of the k-th state from
 // x (key 0 is x's own high word). Returns the state after 104 steps.
 inline u32 MakeKeys(u32 x, u16 keys[104]) {
-    for (int k = 0; k < 104; ++k) {
-        keys[k] = u16(x >> 16);
-        x = RandomStep(x);
+    // Two interleaved chains of double steps: x(k+2) = a*a*x(k) + a + 1.
+    constexpr u32 a2 = RandomMultiplier * RandomMultiplier;
+    constexpr u32 c2 = RandomMultiplier + 1u;
+    u32 even = x, odd = RandomStep(x);
+    for (int k = 0; k < 104; k += 2) {
+        keys[k] = u16(even >> 16);
+        keys[k + 1] = u16(odd >> 16);
+        even = even * a2 + c2;
+        odd = odd * a2 + c2;
     }
-    return x;
+    return even;
 }
 // Every card decision starts from the same pair, so a position played
 // again gets the same card.
