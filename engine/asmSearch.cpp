@@ -91,7 +91,8 @@ bool TryCard(AsmGlob& g, int k, int suit, int rank, u8 lowerThird) {
             if (cut) s.CutOff = 1;
         }
     }
-    s.LowerCandidateThird = thirdValue;
+    // The third seat's flag holds for one try only.
+    s.LowerCandidateThird = k == 2 ? 0 : thirdValue;
     return cut;
 }
 
