@@ -323,10 +323,6 @@ int TenaceRule(const AsmGlob& g, int chosen) {
 bool AnyLegalCard(const AsmGlob& g, int& suit, int& rel) {
     const auto& p = g.play;
     int m = p.SeatToMove;
-    auto lowest = [&](int s) {
-        u16 mask = p.RealMask[s][m];
-        return mask ? 15 - __builtin_clz(mask) + 16 - 16 : -1;
-    };
     if (p.TrickPos != 0) {
         int led = p.TrickSuit[p.Leader];
         if (led < 4 && p.RealMask[led][m]) {
@@ -335,7 +331,6 @@ bool AnyLegalCard(const AsmGlob& g, int& suit, int& rel) {
             return true;
         }
     }
-    (void)lowest;
     for (int s = 3; s >= 0; --s)
         if (p.RealMask[s][m]) {
             suit = s;
@@ -345,9 +340,13 @@ bool AnyLegalCard(const AsmGlob& g, int& suit, int& rel) {
     return false;
 }
 
-bool MoverHolds(const AsmGlob& g, int suit, int rel) {
+// The mover holds the card and it follows suit when it can.
+bool LegalForMover(const AsmGlob& g, int suit, int rel) {
+    const auto& p = g.play;
     if (!ValidCard(u8(suit), u8(rel))) return false;
-    return (g.play.RealMask[suit][g.play.SeatToMove] >> rel) & 1;
+    if (!((p.RealMask[suit][p.SeatToMove] >> rel) & 1)) return false;
+    int led = p.TrickPos ? p.TrickSuit[p.Leader] : -1;
+    return led < 0 || led > 3 || suit == led || !p.RealMask[led][p.SeatToMove];
 }
 
 // The sample loop of B.6; returns the number of samples done.
@@ -482,7 +481,7 @@ bool DecideCard(AsmGlob& g, int& suit, int& absRank) {
             p.MoverTrumpTricks = defTrump;
         }
     }
-    if (!MoverHolds(g, chosenSuit, chosenRel) && !AnyLegalCard(g, chosenSuit, chosenRel)) return false;
+    if (!LegalForMover(g, chosenSuit, chosenRel) && !AnyLegalCard(g, chosenSuit, chosenRel)) return false;
     // 11. Conventions among equal cards.
     ApplyConventions(g, chosenSuit, chosenRel);
     p.ChosenSuit = u8(chosenSuit);
