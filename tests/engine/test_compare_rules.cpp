@@ -488,6 +488,12 @@ const RuleCase kCases[] = {
     {"R27", "with trumps out: fewer tricks for the opponents",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(H, '8'), Rec(5, 4).card(D, '8'), false, 1},
+    {"T12", "at the decision itself, two discards from one side suit: the lower card",
+     [](Position& p) {
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, '2'), true, -1},
     {"T13", "both ruff second hand over a known void: the lower trump",
      [](Position& p) {
          p.Root(0, W);
