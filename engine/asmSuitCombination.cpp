@@ -57,14 +57,15 @@ int TopRun(u16 ours, int n) {
 struct RunVal {
     u8 tricks = 0, fin = 0, w0 = 0, w1 = 0;
 };
-// More tricks, then fewer finesses, then entries in both hands, then more
-// wins in the long hand: no preference rests on which hand is numbered 0,
-// so equal layouts seen from either hand give equal counts.
-inline bool Better(const RunVal& a, const RunVal& b, int longHand) {
+// More tricks, then fewer finesses, then (side suits) entries in both
+// hands, then more wins in the long hand: trumps are won by the long hand
+// so that the short one keeps its trumps to ruff. No preference rests on
+// which hand is numbered 0, so a layout seen from either hand counts alike.
+inline bool Better(const RunVal& a, const RunVal& b, int longHand, bool trumps) {
     if (a.tricks != b.tricks) return a.tricks > b.tricks;
     if (a.fin != b.fin) return a.fin < b.fin;
     const int ma = a.w0 < a.w1 ? a.w0 : a.w1, mb = b.w0 < b.w1 ? b.w0 : b.w1;
-    if (ma != mb) return ma > mb;
+    if (!trumps && ma != mb) return ma > mb;
     return (longHand ? a.w1 : a.w0) > (longHand ? b.w1 : b.w0);
 }
 
@@ -75,6 +76,7 @@ struct RunMemo {
 
 struct RunCtx {
     int longHand;   // the longer of our hands (the holder of the top card on equal lengths)
+    bool trumps;    // the suit is trumps
     bool finesse;   // finesse rounds allowed
     bool freeLead;  // any hand of ours may lead (entries without limit)
     u16 opp0[2];    // the opponents' masks at the start
@@ -132,7 +134,7 @@ RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int 
             n[h] = u16(mh & ~ch);
             n[other] = u16(mo & ~co);
             RunVal v = Step(c, n[0], n[1], winner, fin, ne0, ne1, rounds, r);
-            if (Better(v, best, c.longHand)) best = v;
+            if (Better(v, best, c.longHand, c.trumps)) best = v;
         };
         // Step 2: cash rounds, the leader winning (the partner low or,
         // unblocking, high).
@@ -171,8 +173,9 @@ RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int 
     return best;
 }
 
-RunVal BestRun(const u16 m[4], bool finesse, int lead, int e0, int e1, int rounds) {
+RunVal BestRun(const u16 m[4], bool finesse, int lead, int e0, int e1, int rounds, bool trumps) {
     RunCtx c;
+    c.trumps = trumps;
     std::memset(c.used, 0, sizeof c.used);
     c.finesse = finesse;
     c.freeLead = e0 >= 9 && e1 >= 9;
@@ -184,7 +187,7 @@ RunVal BestRun(const u16 m[4], bool finesse, int lead, int e0, int e1, int round
     for (int h = 0; h < 2; ++h) {
         if (lead != LeadOpponents && lead != h && !c.freeLead) continue;
         RunVal v = Run(c, m[0], m[1], h, e0, e1, rounds, 0);
-        if (Better(v, best, c.longHand)) best = v;
+        if (Better(v, best, c.longHand, c.trumps)) best = v;
     }
     return best;
 }
@@ -288,7 +291,7 @@ SuitResult AnalyseSuit(const SuitKey& k) {
     const int e1 = k.Limit[1] >= NoLimit ? 9 : k.Limit[1];
 
     // S4 cash by force, from the lead and with the entries given.
-    r.Cash = BestRun(m, false, k.LeadCode, e0, e1, ruffLimit).tricks;
+    r.Cash = BestRun(m, false, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0).tricks;
 
     // S2 short trumps.
     const int ourLong = len[0] > len[1] ? len[0] : len[1];
@@ -313,10 +316,10 @@ SuitResult AnalyseSuit(const SuitKey& k) {
     // S3 top tricks, with and without finesses, with the entries given and
     // with free entries (the difference is blocked: possible tricks only).
     const bool know = k.Know[0] != 0;
-    const RunVal plainFree = BestRun(m, false, LeadOpponents, 9, 9, ruffLimit);
-    const RunVal finFree = BestRun(m, true, LeadOpponents, 9, 9, ruffLimit);
-    const RunVal top = know ? BestRun(m, true, k.LeadCode, e0, e1, ruffLimit)
-                            : BestRun(m, false, k.LeadCode, e0, e1, ruffLimit);
+    const RunVal plainFree = BestRun(m, false, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0);
+    const RunVal finFree = BestRun(m, true, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0);
+    const RunVal top = know ? BestRun(m, true, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0)
+                            : BestRun(m, false, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0);
     r.TopPlain = plainFree.tricks;
     r.TopFree = know ? finFree.tricks : plainFree.tricks;
     r.Top = top.tricks;

@@ -2,9 +2,8 @@
 //
 //   B1 trump tricks R of a side: its counted ruffs, plus its trump suit's
 //      top and length tricks (a ruff by the long trump hand costs a length
-//      trick), never more trump-suit tricks than its longer trump holding;
-//      at most N - top total - suits with ruffs, at least the trump suit's
-//      own tricks. Against no trumps each trump can ruff on its own: R is
+//      trick); at most N - top total - suits with ruffs, at least the trump
+//      suit's own tricks; none when the scenario leaves the side no trump. Against no trumps each trump can ruff on its own: R is
 //      the crossruff count. Sure tricks = side-suit top tricks + R.
 //   B2 the side analysed first takes its sure tricks (cut to N, the cut
 //      taken off its finesses); the other side takes what is left of its
@@ -40,24 +39,26 @@ struct Share {
 int TrumpTricks(const SideAnalysis& a, const u8 tl[2], const u8 opp[2], int trump,
                 int tricksLeft) {
     if (trump >= 4) return 0;
+    const int t0 = tl[0], t1 = tl[1];
+    // No trumps in this scenario (drawn, or never held): none to count.
+    if (t0 + t1 == 0) return 0;
+    // The trump suit's own tricks come from the cards; trumps drawn in the
+    // scenario have left the lengths but not the cards, so the lengths
+    // bound the ruffs only.
+    const int own = a.TrumpTop + a.TrumpLength;
     if (opp[0] == 0 && opp[1] == 0) {
         // Nothing to draw: every trump can ruff on its own (a crossruff),
         // the ones left over fall together.
-        const int t0 = tl[0], t1 = tl[1];
         const int p0 = a.RuffPotential[0], p1 = a.RuffPotential[1];
         int r = Min(t0, p0) + Min(t1, p1) + Max(Max0(t0 - p0), Max0(t1 - p1));
         r = Min(r, Max0(tricksLeft - a.TopTotal));
-        return Max(r, Min(a.TrumpTop + a.TrumpLength, Max(t0, t1)));
+        return Max(r, own);
     }
-    const int longHand = tl[0] >= tl[1] ? 0 : 1;
-    const int longer = tl[longHand];
+    const int longHand = t0 >= t1 ? 0 : 1;
     const int ruffs = a.HandRuffs[0] + a.HandRuffs[1];
-    int suit = a.TrumpUse[0] + a.TrumpUse[1] + Max0(a.TrumpLength - a.HandRuffs[longHand]);
-    suit = Min(suit, longer);
+    const int suit = a.TrumpUse[0] + a.TrumpUse[1] + Max0(a.TrumpLength - a.HandRuffs[longHand]);
     int r = ruffs + suit;
-    r = Min(r, tl[0] + tl[1]);
     r = Min(r, Max0(tricksLeft - a.TopTotal - a.RuffSuitCount));
-    const int own = Min(a.TrumpTop + a.TrumpLength, longer);
     return Max(r, own);
 }
 
