@@ -136,7 +136,7 @@ void LayoutTable(TableControls& t, const CVglob& g) {
     // on the left, the thirteen bars on the right.
     Place(t.PlayPanel, SidePanelAt[r], PanelWidth, sh);
     t.Label1->setGeometry(10, 8, 100, 24);
-    t.Label2->setGeometry(10, 60, 104, 20);
+    t.Label2->setGeometry(10, 38, PanelWidth - 14, 20);  // above the bars, room for long words
     t.Label3->setGeometry(14, 96, 50, 20);
     t.TrickNsLabel->setGeometry(64, 96, 34, 20);
     t.Label4->setGeometry(14, 122, 50, 20);

@@ -204,5 +204,24 @@ TEST(Terms, EnglishFileFillsEverySlotTheWindowUses) {
     EXPECT_EQ(t.Text[110], "&NewSession");
 }
 
+// Every shipped language fills the same slots as English, so switching
+// language never shows "#####".
+TEST(Terms, EveryShippedLanguageFillsTheEnglishSlots) {
+    const QString data = QString(MB_TEST_DATA) + "/../../data/";
+    CVTerms en;
+    ASSERT_EQ(ReadTermsFile(en, data + "terms_en.TXT", "_en").Status, TermsLoad::Ok);
+    const QStringList files = QDir(data).entryList({"terms_*.TXT"});
+    EXPECT_GE(files.size(), 2);
+    for (const QString& file : files) {
+        CVTerms t;
+        const TermsLoadResult r = ReadTermsFile(t, data + file, file.mid(5, 3));
+        EXPECT_EQ(r.Status, TermsLoad::Ok) << file.toStdString();
+        for (int n = 0; n < TextSlotCount; ++n)
+            EXPECT_EQ(en.Text[n] == "#####", t.Text[n] == "#####")
+                << file.toStdString() << " text " << n;
+        EXPECT_LE(("37" + t.Text[15]).size(), 5) << file.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace mb
