@@ -169,6 +169,12 @@ const RuleCase kCases[] = {
          p.Tricks(12);
      },
      0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(C, '6'), true, -1},
+    {"R28last", "a trump lead that makes fewer trump tricks loses",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.62.AT6.AT", "Q84.84.Q84.Q84", ".KQJ9.K952.K95", ".AT753.J73.J7632");
+     },
+     0, Rec(5, 3).card(Sp, 'Q').trumpTricks(1, 0), Rec(5, 3).card(H, '8').trumpTricks(2, 0), true, 1},
     {"R29", "a side suit rather than a trump lead",
      [](Position& p) {
          p.Lead(S);
@@ -232,6 +238,9 @@ const RuleCase kCases[] = {
     {"N8", "both ruffed: the line the leader's side wins",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(H, '4').won(N).ruffed(), Rec(5, 3).card(D, '4').won(W).ruffed(), false, -1},
+    {"N10", "with trumps out, more tricks won without trumps",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).card(H, '8').trumpTricks(1, 0), Rec(5, 3).card(D, '8'), true, -1},
     {"N11", "an open line: the trick for partner rather than for the leader",
      SouthLeadsNT,
      0, Rec(3, 3).card(H, '4').won(N), Rec(3, 3).card(Sp, '4').won(W), true, -1},
@@ -291,6 +300,12 @@ const RuleCase kCases[] = {
          p.Played(W, H, '3');
      },
      1, Rec(4, 4).card(H, 'K').won(E), Rec(4, 4).card(H, '7').won(E), false, 0},
+    {"S3", "with trumps out, the opponents' fewer tricks come first",
+     [](Position& p) {
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(3, 5).card(D, '6'), Rec(4, 4).card(C, '6'), false, -1},
     {"S4", "fourth seat ruffs when partner has not won the trick",
      [](Position& p) {
          p.Hands("AT62.AT62.AT6.AT", "Q84..Q842.Q842", "K95.K95.K952.K95", "J73.J73.J73.J7632");
@@ -337,6 +352,13 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(5, 4).alt(4, 4).card(H, '5').won(E), Rec(5, 4).alt(4, 4).card(H, 'A').won(N), false, 1},
+    {"S9d", "complete lines: declarer's side does not take a trick it can give",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Hands("AT62.A5.AT6.AT", "Q84.T84.Q84.Q84", "K95.KQJ.K952.K95", "J73.9762.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(5, 4).alt(4, 4).card(H, '5').won(N), Rec(5, 4).alt(4, 4).card(H, 'A').won(E), true, 1},
     {"S10", "second-hand defender covers only when it costs nothing",
      [](Position& p) {
          p.Lead(S);
@@ -550,6 +572,17 @@ TEST(CompareRules, EdgeAdjustedByALeadAwayFromAnAce) {
     EXPECT_EQ(p.G().cmp.EdgeAdjusted, 1);
     EXPECT_TRUE(v.take);
     EXPECT_EQ(RuleName(v.rule), "R27");
+}
+
+TEST(CompareRules, EqualTrumpLengthCountsOnlyWithTheTricks) {
+    // R12 drops the incumbent's "equal longest trumps" when it is two tricks
+    // behind; R30 would otherwise keep it, and N6 now takes the challenger.
+    Position p;
+    p.Lead(S);
+    Verdict v = p.Judge(0, Rec(5, 3).alt(4, 3).card(H, '8').control(2), Rec(5, 3).alt(6, 3).card(D, '8'));
+    EXPECT_EQ(p.G().cmp.TrumpControlA, 0);
+    EXPECT_TRUE(v.take);
+    EXPECT_EQ(RuleName(v.rule), "N6");
 }
 
 TEST(CompareRules, SolidSuitSendsThirdHandToTheDiscardTest) {
