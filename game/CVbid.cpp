@@ -200,6 +200,7 @@ void RunAuction() {
         f.PlayStartBtn->show();
         f.ButtonBorder->show();
         f.PlayStartBtn->raise();
+        f.PlayStartBtn->setFocus();
     }
     UpdateMenus();
 }

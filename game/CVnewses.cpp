@@ -133,6 +133,7 @@ void SessionReady() {
     f->AuctionStartBtn->show();
     f->ButtonBorder->show();
     f->AuctionStartBtn->raise();
+    f->AuctionStartBtn->setFocus();  // Space or Enter presses it
     UpdateMenus();
 }
 
@@ -268,6 +269,7 @@ void AfterDeal() {
             f->AuctionStartBtn->show();
             f->ButtonBorder->show();
             f->AuctionStartBtn->raise();
+            f->AuctionStartBtn->setFocus();
             f->PlayStartBtn->hide();
             f->ContinueBtn->hide();
         } else {

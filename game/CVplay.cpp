@@ -163,6 +163,7 @@ void AfterCard(CVglob& cv, TFormMain& f) {
             f.ContinueBtn->show();
             f.ButtonBorder->show();
             f.ContinueBtn->raise();
+            f.ContinueBtn->setFocus();
         } else {
             cv.WaitingForClick = true;
             SetStatusText(f, Tx(80));

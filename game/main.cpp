@@ -13,7 +13,10 @@ int main(int argc, char** argv) {
     const int failed = mb::StartUp(opt);
     if (failed == 1) return 1;
     mb::TFormMain* f = mb::FormMain();
-    if (!failed) f->show();
+    if (!failed) {
+        f->show();
+        f->activateWindow();  // the keyboard plays: the table takes the focus
+    }
     // A failed start has posted its quit request: the loop ends at once.
     const int rc = app.exec();
     mb::CloseProgram();
