@@ -130,6 +130,9 @@ RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int 
         const int other = h ^ 1;
         const u16 mo = mine[other];
         auto play = [&](u16 ch, u16 co, int winner, bool fin) {
+            // Our higher card of the two takes the trick, whoever meant to.
+            if (co && HighIndex(co) < HighIndex(ch)) winner = other;
+            else if (ch && co && HighIndex(ch) < HighIndex(co)) winner = h;
             u16 n[2];
             n[h] = u16(mh & ~ch);
             n[other] = u16(mo & ~co);
