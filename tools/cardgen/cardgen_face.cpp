@@ -126,7 +126,9 @@ void DrawIndex(QPainter& p, FaceSet set, int suit, const QString& rankText) {
     f.setBold(true);
     f.setPixelSize(64);
     // Large index on the simple faces: read from the edge of a fanned hand.
-    const QRectF letter = simple ? QRectF(3, 5, 23, 30) : QRectF(4, 6, 20, 25);
+    QRectF letter = simple ? QRectF(3, 5, 23, 30) : QRectF(4, 6, 20, 25);
+    // "10" takes the whole corner so that its digits stay apart.
+    if (rankText.size() > 1) letter.adjust(-2, 0, 2, 0);
     const double pipY = simple ? 46 : 42, pipSize = simple ? 17 : 16;
     for (int half = 0; half < 2; ++half) {
         p.save();
