@@ -1,7 +1,154 @@
+// cvtool deal: a session dealt from given seeds exactly as DealSession
+// deals it, printed as a hand file.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
 #include "cvtool.h"
+#include "engine/asmDealRestrict.h"
+#include "engine/asmModul.h"
+#include "engine/asmRandom.h"
+#include "records/CVhandFile.h"
 
 namespace cvtool {
 
-int Deal(int, char**) { return NotYet("deal"); }
+namespace {
+
+void Help(FILE* f) {
+    std::fprintf(f,
+                 "usage: cvtool deal (--seed-low L --seed-high H | --seed S | --clock)\n"
+                 "                   [--deals N] [--tries T] [--restrict FILE] [--status] [--ten10]\n"
+                 "  Deals N boards (1..32, default 8) from the generator state L/H (0..65535\n"
+                 "  each), from a typed seed S (0..4294967295, split as the game splits it)\n"
+                 "  or from the clock, with T tries per board (default 1, or 10000 with\n"
+                 "  --restrict), and prints them as a hand file, boards 1..N.\n"
+                 "  FILE holds one restriction per line, anything not listed at its widest:\n"
+                 "    hcp SEAT MIN MAX | dist SEAT MIN MAX | len SEAT SUIT MIN MAX\n"
+                 "    pairhcp MIN MAX | pairdist MIN MAX | pairlen SUIT MIN MAX\n"
+                 "  (SEAT one of N S E W, SUIT one of C D H S, '#' starts a comment).\n"
+                 "  --status adds a line with O (restrictions met) or X (best try kept)\n"
+                 "  for each board; --ten10 writes the ten as \"10\".\n");
+}
+
+// A whole decimal number within [0, hi]; false otherwise.
+bool ReadNumber(const char* s, unsigned long hi, unsigned long& out) {
+    if (!s || !*s) return false;
+    for (const char* p = s; *p; ++p)
+        if (*p < '0' || *p > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(s, &end, 10);
+    if (errno || *end || v > hi) return false;
+    out = static_cast<unsigned long>(v);
+    return true;
+}
+
+int Fail(const char* fmt, const char* arg = "") {
+    std::fprintf(stderr, "cvtool deal: ");
+    std::fprintf(stderr, fmt, arg);
+    std::fputc('\n', stderr);
+    return 2;
+}
+
+}  // namespace
+
+int Deal(int argc, char** argv) {
+    if (WantsHelp(argc, argv)) {
+        Help(stdout);
+        return 0;
+    }
+    unsigned long seedLow = 0, seedHigh = 0, seed = 0, deals = 8, tries = 0;
+    bool haveLow = false, haveHigh = false, haveSeed = false, clock = false;
+    bool status = false, ten10 = false;
+    const char* restrictFile = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto value = [&](unsigned long hi, unsigned long& out, bool* seen) {
+            if (!ReadNumber(v, hi, out)) return false;
+            if (seen) *seen = true;
+            ++i;
+            return true;
+        };
+        if (!std::strcmp(a, "--seed-low")) {
+            if (!value(65535, seedLow, &haveLow)) return Fail("--seed-low takes a number 0..65535");
+        } else if (!std::strcmp(a, "--seed-high")) {
+            if (!value(65535, seedHigh, &haveHigh)) return Fail("--seed-high takes a number 0..65535");
+        } else if (!std::strcmp(a, "--seed")) {
+            if (!value(4294967295ul, seed, &haveSeed)) return Fail("--seed takes a number 0..4294967295");
+        } else if (!std::strcmp(a, "--deals")) {
+            if (!value(32, deals, nullptr) || deals < 1) return Fail("--deals takes a number 1..32");
+        } else if (!std::strcmp(a, "--tries")) {
+            if (!value(100000000, tries, nullptr) || tries < 1)
+                return Fail("--tries takes a number 1..100000000");
+        } else if (!std::strcmp(a, "--restrict")) {
+            if (!v) return Fail("--restrict takes a FILE");
+            restrictFile = v;
+            ++i;
+        } else if (!std::strcmp(a, "--clock")) {
+            clock = true;
+        } else if (!std::strcmp(a, "--status")) {
+            status = true;
+        } else if (!std::strcmp(a, "--ten10")) {
+            ten10 = true;
+        } else {
+            return Fail("unknown argument '%s' (see --help)", a);
+        }
+    }
+    const int forms = (haveLow || haveHigh) + haveSeed + clock;
+    if (forms != 1 || (haveLow != haveHigh))
+        return Fail("give one seed: --seed-low L --seed-high H, --seed S or --clock");
+
+    auto g = mb::AsmGlob::Create();
+    g->deal.Restrictions.setWidest();
+    if (restrictFile) {
+        std::ifstream in(restrictFile, std::ios::binary);
+        if (!in) return Fail("cannot read '%s'", restrictFile);
+        std::ostringstream text;
+        text << in.rdbuf();
+        mb::RestrictionError err;
+        if (!mb::ParseRestrictions(text.str(), g->deal.Restrictions, err)) {
+            std::fprintf(stderr, "cvtool deal: %s line %d: %s\n", restrictFile, err.line,
+                         err.why.c_str());
+            return 2;
+        }
+    }
+    if (tries == 0) tries = restrictFile ? 10000 : 1;
+
+    mb::SeedPair pair;
+    if (clock)
+        pair = mb::ClockSeedNow();
+    else if (haveSeed)
+        pair = mb::SplitSeed(static_cast<mb::u32>(seed));
+    else
+        pair = {static_cast<mb::u16>(seedLow), static_cast<mb::u16>(seedHigh)};
+
+    int numDeals = static_cast<int>(deals), lo = pair.low, hi = pair.high;
+    long maxTries = static_cast<long>(tries);
+    mb::DealSession(*g, numDeals, lo, hi, maxTries);
+
+    auto out = std::make_unique<mb::HandDeals>();
+    out->count = numDeals;
+    for (int i = 0; i < numDeals; ++i) {
+        mb::HandDeal& d = out->deal[i];
+        d.boardNo = i + 1;
+        d.dealer = g->board.BoardDealer[i];
+        for (int k = 0; k < 16; ++k) d.hands[k] = g->board.BoardHands[i][k];
+    }
+    const std::string text = mb::HandFileText(*out, !ten10);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (status) {
+        std::string line;
+        for (int i = 0; i < numDeals; ++i) line += g->board.BoardStatus[i] == 0 ? 'O' : 'X';
+        line += "\r\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+    return 0;
+}
 
 }  // namespace cvtool
