@@ -290,8 +290,10 @@ SuitResult AnalyseSuit(const SuitKey& k) {
         if (k.TrumpCount[0] > 0 && k.TrumpCount[0] >= theirs) ruffLimit = 13;
     }
     r.RuffLimit = u8(ruffLimit);
-    const int e0 = k.Limit[0] >= NoLimit ? 9 : k.Limit[0];
-    const int e1 = k.Limit[1] >= NoLimit ? 9 : k.Limit[1];
+    // Trumps need no entries: a master trump ruffs its way in.
+    const bool trumpsFree = k.TrumpFlag != 0;
+    const int e0 = (trumpsFree || k.Limit[0] >= NoLimit) ? 9 : k.Limit[0];
+    const int e1 = (trumpsFree || k.Limit[1] >= NoLimit) ? 9 : k.Limit[1];
 
     // S4 cash by force, from the lead and with the entries given.
     r.Cash = BestRun(m, false, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0).tricks;
