@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -400,4 +401,21 @@ TEST(HandFile, DevicesAreNoHandFiles) {
         EXPECT_FALSE(ReadHandFile(path, HandRules::Game, *deals, err)) << path;
         EXPECT_EQ(err.text, 32) << path;
     }
+}
+
+TEST(HandFile, ShippedSamplesRead) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MB_TEST_DATA).parent_path().parent_path() / "data" / "MyHands";
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        auto deals = std::make_unique<HandDeals>();
+        HandFileError err;
+        EXPECT_TRUE(ReadHandFile(e.path().string(), HandRules::Game, *deals, err))
+            << e.path() << " error " << err.text << " [" << err.line << "]";
+        EXPECT_TRUE(ReadHandFile(e.path().string(), HandRules::Auto, *deals, err)) << e.path();
+        // Saved as the game writes them.
+        EXPECT_EQ(HandFileText(*deals), Slurp(e.path().string())) << e.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
