@@ -193,6 +193,78 @@ TEST_F(SearchFixture, MatchesMinimaxWhenNoSuitHasMoreThanFourCardsOut) {
     }
 }
 
+// The same from the second, third and fourth seat: the trick is started
+// with random legal cards and the seat to move decides.
+TEST_F(SearchFixture, MatchesMinimaxInTheMiddleOfATrick) {
+    std::mt19937 rng(777);
+    const int four[4] = {4, 4, 4, 4};
+    int differ = 0;
+    for (int i = 0; i < 240; ++i) {
+        RandomLayout(rng, 4, four, abs);
+        const int trump = int(rng() % 5), leader = int(rng() % 4), declarer = int(rng() % 4);
+        const int pos = 1 + i % 3;
+        Start(trump, leader, declarer);
+        ClearTrickTables(g);
+        ClearLeafTable(g);
+        u16 h[4][4];
+        std::memcpy(h, abs, sizeof h);
+        int suit[4], rank[4];
+        for (int k = 0; k < pos; ++k) {
+            const int seat = SeatOrder[leader][k];
+            int pick[13 * 4], n = 0;
+            const bool follow = k > 0 && h[suit[0]][seat] != 0;
+            for (int s2 = 0; s2 < 4; ++s2)
+                for (int r = 0; r < 13; ++r)
+                    if ((h[s2][seat] & (1u << r)) && (!follow || s2 == suit[0])) pick[n++] = s2 * 13 + r;
+            const int c = pick[rng() % n];
+            suit[k] = c / 13;
+            rank[k] = c % 13;
+            h[suit[k]][seat] &= u16(~(1u << rank[k]));
+            g.play.TrickSuit[seat] = u8(suit[k]);
+            g.play.TrickRank[seat] = u8(Rel(suit[k], "AKQJT98765432"[rank[k]]));
+        }
+        g.play.TrickPos = u8(pos);
+        g.search.RootTrickPos = u8(pos);
+        g.play.SeatToMove = SeatOrder[leader][pos];
+        SearchDecision(g);
+        Minimax m{trump, {}};
+        const int leaderSide = m.Ply(h, leader, 4, pos, suit, rank);
+        const int exact = (pos & 1) ? 4 - leaderSide : leaderSide;
+        if (g.play.MoverTricks != exact) ++differ;
+        EXPECT_EQ(g.play.MoverTricks, exact) << "layout " << i << " position " << pos;
+    }
+    EXPECT_EQ(differ, 0);
+}
+
+// A warm trick table gives what a cold one gives: its records hold whole
+// positions, so a later search reaching them can only read the same value.
+TEST_F(SearchFixture, WarmTablesChangeNothing) {
+    std::mt19937 rng(31337);
+    for (int i = 0; i < 60; ++i) {
+        int per[4] = {0, 0, 0, 0};
+        for (int k = 0; k < 24; ++k) {
+            int s2;
+            do s2 = int(rng() % 4);
+            while (per[s2] == 13);
+            ++per[s2];
+        }
+        RandomLayout(rng, 6, per, abs);
+        const int trump = int(rng() % 5), leader = int(rng() % 4), declarer = int(rng() % 4);
+        Start(trump, leader, declarer);
+        ClearTrickTables(g);
+        ClearLeafTable(g);
+        SearchDecision(g);
+        const u8 cold[3] = {g.play.ChosenSuit, g.play.ChosenRank, g.play.MoverTricks};
+        const u8 coldRunner = g.search.RunnerUps[6].cardRank;
+        Start(trump, leader, declarer);
+        SearchDecision(g);
+        EXPECT_EQ(g.play.ChosenSuit, cold[0]) << "layout " << i;
+        EXPECT_EQ(g.play.ChosenRank, cold[1]) << "layout " << i;
+        EXPECT_EQ(g.play.MoverTricks, cold[2]) << "layout " << i;
+        EXPECT_EQ(g.search.RunnerUps[6].cardRank, coldRunner) << "layout " << i;
+    }
+}
+
 // Not a pass/fail check: prints how often the candidate rules cost the
 // side to move tricks on longer end games (run with --gtest_also_run_disabled_tests).
 TEST_F(SearchFixture, DISABLED_ReportAgainstMinimaxOnFiveAndSixTricks) {
