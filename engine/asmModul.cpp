@@ -12,6 +12,8 @@
 #include "asmDecide.h"
 #include "asmKnow.h"
 #include "asmRandom.h"
+#include "asmSearch.h"
+#include "asmSuitCombination.h"
 #include "asmTrick.h"
 
 namespace mb {
@@ -271,8 +273,9 @@ void StartPlay(AsmGlob& g, int& leader) {
     std::memset(p.ShownOut, 0, sizeof p.ShownOut);
     std::memset(p.HasPlayedSuit, 0, sizeof p.HasPlayedSuit);
     ResetPlayRecords(g);
-    // TODO(lead): empty the trick tables and the suit-analysis table here
-    // (ClearTrickTables, ClearSuitTable) once their owners provide them.
+    // The trick tables and the suit analysis serve one deal.
+    ClearTrickTables(g);
+    ClearSuitTable(g);
     RestartPlayRandom(g);
 
     for (int s = 0; s < 4; ++s) {

@@ -141,6 +141,21 @@ TEST(StartPlay, OpeningLeaderOfEachDeclarer) {
     }
 }
 
+TEST(StartPlay, EmptiesTheDealsTables) {
+    Table t;
+    // Records left over from an earlier deal.
+    t.g->search.TrickTable[0][7].key = 0x0102;
+    t.g->search.TrickTable[4][65535].key = 0;
+    t.g->horizon.SuitTable[123].Mask[0] = 0x0007;
+    t.g->search.LeafTable[9].key = 0x0303;  // a decision's table: left alone
+    int leader = -1;
+    StartPlay(*t.g, leader);
+    for (const auto& table : t.g->search.TrickTable)
+        for (const auto& r : table) ASSERT_EQ(r.key, EmptyKey);
+    for (const auto& r : t.g->horizon.SuitTable) ASSERT_EQ(r.Mask[0], 0xFFFF);
+    EXPECT_EQ(t.g->search.LeafTable[9].key, 0x0303);
+}
+
 TEST(LoadDeal, HandsTransposedIntoTheGameArray) {
     Table t;
     // West's hearts "AQJ9", North's spades "J32", South's spades with the ten.
