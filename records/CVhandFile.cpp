@@ -48,6 +48,10 @@ public:
             if (line.size() < size_t(MaxLineRead)) line += char(c);
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Editors that save "UTF-8" put a byte-order mark before the first
+        // line; the columns are counted after it.
+        if (first_ && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+        first_ = false;
         return true;
     }
 
@@ -60,6 +64,7 @@ private:
     std::FILE* f_ = nullptr;
     std::string_view s_;
     size_t pos_ = 0;
+    bool first_ = true;
 };
 
 // R1: tabs to the next column 8k + 1, then exactly 80 columns.

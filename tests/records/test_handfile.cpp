@@ -122,6 +122,10 @@ TEST(HandFile, EditorHabitsReadTheSame) {
     }
     auto lines = GoldenLines();
     EXPECT_EQ(HandFileText(*ReadText(Join(lines, "\n")).deals), want);
+    // A byte-order mark before the first line does not move its columns.
+    Read bom = ReadText("\xEF\xBB\xBF" + Join(lines));
+    ASSERT_TRUE(bom.ok) << bom.err.text;
+    EXPECT_EQ(HandFileText(*bom.deals), want);
 }
 
 TEST(HandFile, BoardNumbersAndDealers) {
