@@ -113,7 +113,10 @@ struct LevelParams {
 
 // Calls from the engine into the user interface: message pumping during a
 // long computation and the restricted-deal progress lines. Either may be
-// null (cvtool, tests).
+// null (cvtool, tests). progress gets, after each board of a restricted
+// session deal, one "O" (restrictions met) or "X" (best try kept) per
+// board dealt so far, in board order; boards 17..32 follow a '\n', as the
+// second line of the progress display.
 struct EngineHooks {
     void* ctx = nullptr;
     void (*pump)(void* ctx) = nullptr;
@@ -122,7 +125,7 @@ struct EngineHooks {
 
 struct AsmGlob {
     BoardStore board;
-    DealState deal;
+    DealState deal;           // 2. dealing, and the generator
     CurrentDeal cur;
     ContractState contract;
     HandInferences know;      // 5. knowledge about hidden hands
