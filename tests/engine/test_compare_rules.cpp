@@ -17,6 +17,8 @@ struct RuleCase {
 
 // The fixture's deal: South declares four spades, North is dummy, West
 // leads; every seat holds spades.
+void Plain(Position&) {}
+
 void SouthLeadsNT(Position& p) {
     p.Contract(S, NT, 3);
     p.Lead(S);
@@ -38,6 +40,12 @@ const RuleCase kCases[] = {
          p.Lead(S);
      },
      0, Rec(5, 2).card(H, '6'), Rec(5, 2).card(D, 'A'), false, 0},
+    {"R4", "both suits run: the one with the short hand void",
+     [](Position& p) {
+         p.Hands("AT62..Q2.AT62", "KQ.AKQ.AK.Q84", ".JT98.JT9.K95", ".7654.876.J73");
+         p.Lead(S);
+     },
+     0, Rec(5, 2).card(H, 'A'), Rec(5, 2).card(D, 'A'), false, 0},
     {"R6", "fourth... second seat of declarer's side keeps the next trump lead",
      [](Position& p) { p.Played(W, H, '7'); },
      1, Rec(4, 4).card(H, 'A'), Rec(4, 4).card(H, 'T').control(0, 1), true, -1},
@@ -74,6 +82,15 @@ const RuleCase kCases[] = {
          p.Played(E, H, 'K');
      },
      3, Rec(4, 4).card(H, 'Q').won(E), Rec(4, 4).card(H, '4').won(E), true, -1},
+    {"R13", "unblock: lead low to partner's king-queen doubleton",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.KQ.AT62.AT6", "Q84.A543.Q84.Q84", "K95.JT98.K95.K95", "J73.762.J73.J7632");
+     },
+     0, Rec(5, 3).card(H, 'A').won(S), Rec(5, 3).card(H, '3').won(N), true, 0},
+    {"R11", "second seat following a trump lead that the leader's side wins anyway",
+     [](Position& p) { p.Played(W, Sp, '7'); },
+     1, Rec(5, 3).card(Sp, 'T').won(E), Rec(4, 4).card(Sp, '2').won(E), true, -1},
     {"R14", "declarer's side keeps a guarded ace instead of discarding it",
      [](Position& p) {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
@@ -149,6 +166,15 @@ const RuleCase kCases[] = {
          p.Hands("AT62.T62.AT6.AT", "Q84.AQ4.Q84.Q84", "K95.K95.K952.K95", "J73.J873.J73.J7632");
      },
      0, Rec(4, 3).card(H, 'A').won(S), Rec(4, 4).card(H, '4'), true, 0},
+    {"R23", "no cashing of an ace that sets up the opponents' king",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.T62.AT6.AT", "Q84.AQ4.Q84.Q84", "K95.K95.K952.K95", "J73.J873.J73.J7632");
+     },
+     0, Rec(5, 3).card(H, 'A').won(S), Rec(5, 3).card(D, '4'), true, 0},
+    {"R24", "the challenger keeps trump control",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '8').control(1), true, -1},
     {"R24", "the lead that keeps trump control",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(H, 'Q').control(1), Rec(5, 3).card(H, '8'), false, -1},
@@ -157,6 +183,17 @@ const RuleCase kCases[] = {
          p.Hands("AT62.A862.AT6.AT", "Q84.J54.Q84.Q84", "K95.Q9.K952.K95", "J73.KT73.J73.J7632");
      },
      0, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '3'), true, 1},
+    {"R25", "a defender does not underlead an ace in a suit contract",
+     [](Position& p) {
+         p.Hands("AT62.QT62.AT6.AT", "Q84.J9.Q84.Q842", "K95.K53.K952.K95", "J73.A874.J73.J76");
+     },
+     0, Rec(3, 4).card(H, '4'), Rec(3, 4).card(D, '3'), true, 1},
+    {"R25", "with dummy last, not into its ace-king-jack",
+     [](Position& p) {
+         p.Lead(E);
+         p.Hands("AT62.AKJ6.AT6.AT", "Q84.84.Q84.Q84", "K95.T952.9752.K95", "J73.Q73.KJ3.J7632");
+     },
+     0, Rec(3, 4).card(H, '5'), Rec(3, 4).card(D, '5'), true, 0},
     {"R26", "with trumps out the leader's own tricks count first",
      [](Position& p) { p.Lead(S); },
      0, Rec(4, 3).alt(5, 3).card(H, 'Q'), Rec(4, 4).card(D, 'Q'), false, -1},
@@ -259,6 +296,9 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AT62.AT6.AT", "Q84.4.Q8432.Q84", "K95.K95.K95.K95", "J73.J73.J7.J763");
      },
      0, Rec(5, 3).card(H, '4'), Rec(5, 3).card(D, '4'), false, -1},
+    {"N8", "a defender's lead that partner ruffs",
+     Plain,
+     0, Rec(3, 4).card(H, '7').won(E).ruffed(), Rec(3, 4).card(D, '7'), false, -1},
     {"N15", "the opening lead in partner's known suit",
      [](Position& p) {
          p.Contract(S, NT, 3);
@@ -470,6 +510,19 @@ const RuleCase kCases[] = {
          p.Played(E, H, 'K');
      },
      3, Rec(4, 4).card(H, 'Q'), Rec(4, 4).card(H, 'J'), true, -1},
+    {"T7", "declarer on lead with trumps out: the suit the opponents are longer in",
+     [](Position& p) {
+         p.Lead(S);
+         p.Root(1, W);
+         p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J.J76532");
+     },
+     0, Rec(5, 3).card(H, '4'), Rec(5, 3).card(D, '4'), false, -1},
+    {"T8", "a defender's honour lead toward dummy's bare king",
+     [](Position& p) {
+         p.Root(1, N);
+         p.Hands("AT62.K.AT62.AT62", "Q84.AT874.Q84.Q8", "K95.9632.K952.K95", "J73.QJ5.J73.J7632");
+     },
+     0, Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(H, '5'), true, -1},
     {"T10", "second-hand defender with partner void plays low",
      [](Position& p) {
          p.Contract(S, NT, 3);
