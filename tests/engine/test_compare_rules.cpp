@@ -97,6 +97,13 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 4).card(D, 'A'), Rec(4, 4).card(C, '2'), true, -1},
+    {"R15", "second-hand defender covers an honour when partner has length",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.AT62.AT6.AT", "Q84.J84.Q84.Q84", "K95.K95.K952.K95", "J73.Q73.J73.J7632");
+         p.Played(S, H, 'J');
+     },
+     1, Rec(3, 4).card(H, 'Q').won(W), Rec(3, 4).card(H, '3').won(N), false, 0},
     {"R15", "second-hand defender plays low early in the suit",
      [](Position& p) { p.Lead(S); p.Played(S, H, '4'); },
      1, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '3'), true, 0},
@@ -553,6 +560,13 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, '2'), true, -1},
+    {"T13", "both ruff second hand, the next hand holds two: over-ruff feared",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K9.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(Sp, 'T').ruffed(), Rec(4, 4).card(Sp, '6').ruffed(), true, -1},
     {"T13", "a discard that keeps the trick ours beats the ruff",
      [](Position& p) {
          p.Root(0, W);
@@ -569,6 +583,14 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, '2'), true, -1},
+    {"T12", "a defender discards from the suit without a guard last",
+     [](Position& p) {
+         p.Lead(S);
+         p.Root(0, S);
+         p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K95.952.K95", "J73..KJ73.7632");
+         p.Played(S, H, '4');
+     },
+     1, Rec(3, 4).card(D, '3'), Rec(3, 4).card(C, '2'), false, -1},
     {"T13", "both ruff second hand over a known void: the lower trump",
      [](Position& p) {
          p.Root(0, W);
