@@ -1,4 +1,4 @@
-// Horizon estimates per second on fixed random positions, with the suit
+// Horizon estimates per second on positions of one deal, with the suit
 // table warm (as in a deal) and emptied before every estimate.
 #include <benchmark/benchmark.h>
 
@@ -11,15 +11,20 @@ namespace {
 
 using namespace mb;
 
-NextTrickState RandomPosition(std::mt19937& rng, int n) {
-    int cards[52];
-    for (int i = 0; i < 52; ++i) cards[i] = i;
-    std::shuffle(cards, cards + 52, rng);
+// Positions as a search meets them: one deal, with a random card of each
+// hand gone for every trick already played.
+NextTrickState PositionOfDeal(const int owner52[52], std::mt19937& rng, int n) {
+    int owner[52];
+    std::copy(owner52, owner52 + 52, owner);
+    for (int seat = 0; seat < 4; ++seat)
+        for (int gone = 0; gone < 13 - n;) {
+            const int c = int(rng() % 52);
+            if (owner[c] != seat) continue;
+            owner[c] = -1;
+            ++gone;
+        }
     NextTrickState p{};
     p.NextLeader = u8(rng() % 4);
-    int owner[52];
-    std::fill(owner, owner + 52, -1);
-    for (int i = 0; i < 4 * n; ++i) owner[cards[i]] = i % 4;
     for (int s = 0; s < 4; ++s) {
         int rel = 0;
         for (int r = 0; r < 13; ++r) {
@@ -40,9 +45,12 @@ struct Fixture {
     int tricks[256];
     explicit Fixture(int trump) {
         std::mt19937 rng(4242);
+        int owner[52];
+        for (int i = 0; i < 52; ++i) owner[i] = i % 4;
+        std::shuffle(owner, owner + 52, rng);
         for (int i = 0; i < 256; ++i) {
             tricks[i] = 5 + i % 8;   // 5 to 12 tricks beyond the horizon
-            pos[i] = RandomPosition(rng, tricks[i]);
+            pos[i] = PositionOfDeal(owner, rng, tricks[i]);
         }
         g->play.Trump = u8(trump);
         g->contract.Declarer = 0;

@@ -79,17 +79,13 @@ struct RunCtx {
     bool trumps;    // the suit is trumps
     bool finesse;   // finesse rounds allowed
     bool freeLead;  // any hand of ours may lead (entries without limit)
-    u16 opp0[2];    // the opponents' masks at the start
+    u16 opp[14][2]; // the opponents' masks after r rounds
     RunMemo memo[256];
     u8 used[256];
 };
 
 // The opponents follow low, so after r rounds each has given up its r
-// lowest cards (or all of them).
-inline u16 DropLowest(u16 m, int r) {
-    for (int i = 0; i < r && m; ++i) m = u16(m & ~Lowest(m));
-    return m;
-}
+// lowest cards (or all of them): RunCtx::opp.
 
 RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int r);
 
@@ -113,7 +109,7 @@ RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int 
     const u32 slot = (k1 * 2654435761u ^ k2 * 40503u) >> 24;
     if (c.used[slot] && c.memo[slot].k1 == k1 && c.memo[slot].k2 == k2) return c.memo[slot].v;
 
-    const u16 o[2] = {DropLowest(c.opp0[0], r), DropLowest(c.opp0[1], r)};
+    const u16 o[2] = {c.opp[r][0], c.opp[r][1]};
     const int oppHigh = HighIndex(u16(o[0] | o[1]));
     const u16 mine[2] = {m0, m1};
 
@@ -143,14 +139,16 @@ RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int 
         // unblocking, high).
         if (HighIndex(mh) < oppHigh) {
             play(Highest(mh), Lowest(mo), h, false);
-            if (mo && HighIndex(mo) < oppHigh && Highest(mo) != Lowest(mo))
+            // Only the shorter hand has anything to unblock.
+            if (mo && HighIndex(mo) < oppHigh && Highest(mo) != Lowest(mo) &&
+                Count16(mo) <= Count16(mh))
                 play(Highest(mh), Highest(mo), h, false);
         }
         // Step 3: cash rounds won by the partner (crossing, or overtaking).
         if (mo && HighIndex(mo) < oppHigh && !c.freeLead) {
             play(Lowest(mh), Highest(mo), other, false);
             if (HighIndex(mh) < oppHigh && HighIndex(mo) < HighIndex(mh) &&
-                Highest(mh) != Lowest(mh))
+                Highest(mh) != Lowest(mh) && Count16(mh) <= Count16(mo))
                 play(Highest(mh), Highest(mo), other, false);
         }
         // Step 4: a finesse towards the partner: the second hand plays
@@ -182,8 +180,12 @@ RunVal BestRun(const u16 m[4], bool finesse, int lead, int e0, int e1, int round
     std::memset(c.used, 0, sizeof c.used);
     c.finesse = finesse;
     c.freeLead = e0 >= 9 && e1 >= 9;
-    c.opp0[0] = m[2];
-    c.opp0[1] = m[3];
+    c.opp[0][0] = m[2];
+    c.opp[0][1] = m[3];
+    for (int r = 1; r <= rounds && r < 14; ++r) {
+        c.opp[r][0] = u16(c.opp[r - 1][0] & ~Lowest(c.opp[r - 1][0]));
+        c.opp[r][1] = u16(c.opp[r - 1][1] & ~Lowest(c.opp[r - 1][1]));
+    }
     const int l0 = Count16(m[0]), l1 = Count16(m[1]);
     c.longHand = l0 != l1 ? (l1 > l0) : (HighIndex(m[1]) < HighIndex(m[0]));
     RunVal best;
@@ -295,8 +297,12 @@ SuitResult AnalyseSuit(const SuitKey& k) {
     const int e0 = (trumpsFree || k.Limit[0] >= NoLimit) ? 9 : k.Limit[0];
     const int e1 = (trumpsFree || k.Limit[1] >= NoLimit) ? 9 : k.Limit[1];
 
+    const bool freeEntries = e0 >= 9 && e1 >= 9;
+    const RunVal plainFree = BestRun(m, false, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0);
+
     // S4 cash by force, from the lead and with the entries given.
-    r.Cash = BestRun(m, false, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0).tricks;
+    r.Cash = freeEntries ? plainFree.tricks
+                         : BestRun(m, false, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0).tricks;
 
     // S2 short trumps.
     const int ourLong = len[0] > len[1] ? len[0] : len[1];
@@ -321,10 +327,10 @@ SuitResult AnalyseSuit(const SuitKey& k) {
     // S3 top tricks, with and without finesses, with the entries given and
     // with free entries (the difference is blocked: possible tricks only).
     const bool know = k.Know[0] != 0;
-    const RunVal plainFree = BestRun(m, false, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0);
     const RunVal finFree = BestRun(m, true, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0);
-    const RunVal top = know ? BestRun(m, true, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0)
-                            : BestRun(m, false, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0);
+    const RunVal top = freeEntries ? (know ? finFree : plainFree)
+                       : know      ? BestRun(m, true, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0)
+                                   : BestRun(m, false, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0);
     r.TopPlain = plainFree.tricks;
     r.TopFree = know ? finFree.tricks : plainFree.tricks;
     r.Top = top.tricks;

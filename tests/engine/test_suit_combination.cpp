@@ -91,6 +91,17 @@ TEST_P(SuitLayouts, CountsLikeABridgePlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SuitLayouts, ::testing::ValuesIn(kLayouts));
 
+// Q8 opposite a bare 7: the 7 never wins a trick, so it is no entry.
+TEST(SuitCombination, OurHigherCardTakesTheTrickWhoeverLeads) {
+    const std::string h[4] = {"Q8", "7", "4", ""};
+    for (int lead : {0, 1, int(LeadOpponents)}) {
+        const SuitResult r = AnalyseSuit(Key(h, lead));
+        EXPECT_EQ(r.Top, 2) << lead;
+        EXPECT_EQ(r.Wins[0], 2) << lead;
+        EXPECT_EQ(r.Wins[1], 0) << lead;
+    }
+}
+
 TEST(SuitCombination, AFinesseCountsOnlyWhenTheSideKnowsTheLayout) {
     const std::string h[4] = {"AQ", "32", "JT98", "K654"};
     SuitKey k = Key(h, 1);
