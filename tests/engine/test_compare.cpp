@@ -1,9 +1,44 @@
 // The frame of the outcome comparison: entry, fast path, modes, lead
 // adjustments, the simple ladder and the end of the call.
+#include <cstddef>
+#include <utility>
+
 #include "test_compare_fixture.h"
 
 namespace mbtest {
 namespace {
+
+// Bytes of the record as the search tables and the comparison read them.
+TEST(CompareFrame, OutcomeLayout) {
+    EXPECT_EQ(sizeof(Outcome), 16u);
+    const std::pair<size_t, size_t> offsets[] = {
+        {offsetof(Outcome, lead), 0},        {offsetof(Outcome, other), 4},
+        {offsetof(Outcome, trickFeature), 8}, {offsetof(Outcome, controlBits), 9},
+        {offsetof(Outcome, leaderWins), 10}, {offsetof(Outcome, trickWinner), 11},
+        {offsetof(Outcome, cardSuit), 12},   {offsetof(Outcome, cardRank), 13},
+        {offsetof(Outcome, trumpPlayed), 14}, {offsetof(Outcome, trickFlags), 15},
+        {offsetof(SideValue, tricks), 0},    {offsetof(SideValue, tricksAlt), 1},
+        {offsetof(SideValue, trumpTricks), 2}, {offsetof(SideValue, flags), 3},
+    };
+    for (auto& [got, want] : offsets) EXPECT_EQ(got, want);
+    SideValue v{};
+    v.setExtra1(1);
+    EXPECT_EQ(v.flags, 0x01);
+    v.setFinesses(2);
+    EXPECT_EQ(v.flags, 0x09);
+    v.setExtra2(3);
+    EXPECT_EQ(v.flags, 0x39);
+    v.setGrade(1);
+    EXPECT_EQ(v.flags, 0x79);
+    EXPECT_EQ(v.potential(), 0 + 1 + 3);
+    Outcome o{};
+    o.setTrumpControl(2);
+    o.setNextLeadBits(3);
+    EXPECT_EQ(o.controlBits, 0x0E);
+    o.trickFlags = 0x05;
+    EXPECT_EQ(o.blockChange(), 1);
+    EXPECT_TRUE(o.finessed());
+}
 
 TEST(CompareFrame, EmptyIncumbentLosesToAnyChallenger) {
     Position p;
