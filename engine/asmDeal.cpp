@@ -1,9 +1,10 @@
 // The constrained dealer and the session deal.
 //
-// The dealer runs up to a million times per board, so its inner steps
-// work on the four seats at once: each running per-seat value is one
-// 4-lane vector (lane = seat), and a seat class or a score is computed for
-// all seats in one go. GCC/Clang vector extensions, SSE2 on x86-64.
+// The dealer runs up to a million times per board. With restrictions its
+// seat classes and scores are computed for the four seats at once: each
+// running per-seat value is one 4-lane vector (lane = seat; GCC/Clang
+// vector extensions, SSE2 on x86-64). Without restrictions a lean path
+// keeps only what the choice can still depend on.
 #include "asmDeal.h"
 
 #include <bit>
@@ -156,30 +157,37 @@ struct Dealer {
     // of it is unplaced, and every minimum is 0), so every seat with room
     // is class 2, and of the score adjustments only the two minus ones
     // remain. Only the values these read are kept up to date here.
-    V4 openHcpMax;           // per seat
-    V4 openLenMax[4];        // per suit, lanes = seats
+    // Plain ints and branches here: the branches are mostly predicted and
+    // let the processor run ahead, which the vector form cannot.
+    int oHcpMax[4];          // per seat
+    int oLenMax[4][4];       // [suit][seat]
 
     void chooseSeatOpen(int j) {
         const int card = list[j];
         const int s = CardSuit(u8(card));
         const int p = Hcp(CardRank(u8(card)));
-        const int w = keys[cursor < 104 ? cursor : 103];
+        const unsigned w = keys[cursor < 104 ? cursor : 103];
         ++cursor;
-        V4 score = V4{w, w >> 1, w >> 2, w >> 3} & 15;
-        score -= (openLenMax[s] < Splat(suitLeft[s] / 4 + 1)) & 4;
-        score -= (openHcpMax < Splat(pool / 4)) & 2;
-        // Score and seat in one number, ties to the lower seat; full seats out.
-        V4 key = score * 4 + V4{3, 2, 1, 0};
-        key = Select(held >= Splat(cardsPerHand), Splat(-1000), key);
-        const int winner = 3 - (MaxLane(key) & 3);
-        const V4 one = SeatLane == Splat(winner);
-        held -= one;
-        hands[winner][heldOf[winner]++] = card;
+        const int quarterPlus1 = suitLeft[s] / 4 + 1;
+        const int poolQuarter = pool / 4;
+        int winner = 0, top = -1000;
+        for (int seat = 3; seat >= 0; --seat) {
+            if (heldOf[seat] >= cardsPerHand) continue;
+            int score = int((w >> seat) & 15);
+            if (oLenMax[s][seat] < quarterPlus1) score -= 4;
+            if (oHcpMax[seat] < poolQuarter) score -= 2;
+            if (score >= top) {  // going down: ties go to the lower seat
+                top = score;
+                winner = seat;
+            }
+        }
+        const int n = heldOf[winner]++;
+        hands[winner][n] = card;
         list[j] = card | PlacedBit;
         pool -= p;
         --suitLeft[s];
-        openHcpMax = Select(one, Max0(openHcpMax - p), openHcpMax);
-        openLenMax[s] = Select(one, Max0(openLenMax[s] - 1), openLenMax[s]);
+        oHcpMax[winner] = Sub0(oHcpMax[winner], p);
+        oLenMax[s][winner] = Sub0(oLenMax[s][winner], 1);
     }
 };
 
@@ -411,14 +419,19 @@ void DealLayout(AsmGlob& g) {
     // Step 6. Seat choice: the cards with two eligible seats, then three,
     // then every card still unplaced.
     if (w.open) {
-        w.openHcpMax = w.hcpMax;
-        for (int su = 0; su < 4; ++su) w.openLenMax[su] = w.lenMax[su];
+        for (int seat = 0; seat < 4; ++seat) {
+            w.oHcpMax[seat] = w.hcpMax[seat];
+            for (int su = 0; su < 4; ++su) w.oLenMax[su][seat] = w.lenMax[su][seat];
+        }
         for (int j = 51; j >= 0; --j) w.chooseSeatOpen(j);
         // The running values as the full dealer leaves them: minimums stay
         // 0, maximums and their sums drop by what was placed, not below 0.
         w.sumHcpMax = 0;
-        w.hcpMax = w.openHcpMax;
-        for (int su = 0; su < 4; ++su) w.lenMax[su] = w.openLenMax[su];
+        for (int seat = 0; seat < 4; ++seat) {
+            w.held[seat] = w.heldOf[seat];
+            w.hcpMax[seat] = w.oHcpMax[seat];
+            for (int su = 0; su < 4; ++su) w.lenMax[su][seat] = w.oLenMax[su][seat];
+        }
         for (int seat = 0; seat < 4; ++seat) w.sumHcpMax += d.TargetHcpMax[seat];
         w.sumHcpMax = w.sumHcpMax > 40 ? w.sumHcpMax - 40 : 0;
         for (int su = 0; su < 4; ++su) w.sumLenMax[su] = w.sumLenMax[su] > 13 ? w.sumLenMax[su] - 13 : 0;
