@@ -81,7 +81,7 @@ int AfterDraw(const Group& gr, int b, int pp[2], int oo[2], int& a, int& d) {
     return lead;
 }
 
-// 2a. The opposing side's answers to one group's plan, into S[0..2].
+// The opposing side's answers to one group's plan, into S[0..2].
 void ScenarioVariants(AsmGlob& g, const Group& gr, u8 S[3][8]) {
     const EstPos& GP = *gr.pos;
     const int N = gr.N;
@@ -212,7 +212,7 @@ int TopRunOf(u16 m) {
 
 }  // namespace
 
-// 2b.
+// The trump side's ruffing plan.
 void RuffSuits(AsmGlob& g, EstPos& p, int T, bool notLeader, const SideAnalysis& a,
                const u8 tl[4], u8 pair[2]) {
     pair[0] = pair[1] = NoSuit;
@@ -280,7 +280,7 @@ void RuffSuits(AsmGlob& g, EstPos& p, int T, bool notLeader, const SideAnalysis&
         for (int i = 0; i < bestK; ++i) RemoveLowest(p, pair[1], bestS);
 }
 
-// 2.
+// The groups of scenarios of one planning side.
 void TrumpScenarios(AsmGlob& g, const EstPos& pos, int N, const u8 tlIn[4], int F,
                     int firstSlot) {
     u8(*E)[8] = g.horizon.Scenario;
@@ -406,7 +406,7 @@ void TrumpScenarios(AsmGlob& g, const EstPos& pos, int N, const u8 tlIn[4], int 
 
 void SecondTrumpPass(AsmGlob& g, const EstPos& p, int N, const u8 tl[4]);
 
-// 1.
+// The trump situation decides the scenarios.
 void HorizonEstimate(AsmGlob& g, const NextTrickState& pos, int tricksLeft) {
     auto& h = g.horizon;
     for (auto& s : h.Scenario) Empty(s);
