@@ -251,10 +251,7 @@ Flow RunRules(Judge& j, Rule r) {
             j.c.DecidedBy = TieEnd;
             return Keep;
         }
-        if (f == Keep || f == Take) {
-            j.c.DecidedBy = r;
-            return f;
-        }
+        if (f == Keep || f == Take) return f;
         if (f == Tie) {
             if (j.c.CompareMode == 0) {
                 j.c.DecidedBy = TieEnd;

@@ -40,6 +40,8 @@ constexpr Flow Take = 0xF2;   // the challenger is better
 constexpr Flow Tie = 0xF3;    // equal after the ladders: tie-break stage
 
 inline Flow Verdict(bool take) { return take ? Take : Keep; }
+// A rule's flow, with "passes on" sent to the label next.
+inline Flow Or(Flow f, u8 next) { return f == Next ? next : f; }
 
 // The view one call has of its two records and the position. Built on
 // the stack; holds references and a few seats, nothing is copied.
@@ -54,36 +56,44 @@ struct Judge {
     u8 Ldr;             // leader of the current trick
     u8 Decl, Dum;       // declarer and dummy
     u8 Trump;           // 4 = no trump
+    // Fixed for the call: read once.
+    u8 Pos, Side, DeclSide, Tbs, Tlm1, Endgame, AtDecision, Opening;
     bool fromR30 = false;   // R30 continues at the last item of R28
 
     Judge(AsmGlob& gg, const Outcome& a, const Outcome& b)
         : g(gg), c(gg.cmp), p(gg.play), A(a), B(b) {
         Ldr = p.Leader;
-        J = SeatOrder[Ldr][c.JudgedPos];
+        Pos = c.JudgedPos & 3;
+        Side = c.JudgedSide;
+        J = SeatOrder[Ldr][Pos];
         Pt = u8(J ^ 1);
         O1 = u8((J < 2) ? 2 : 0);
         O2 = u8(O1 + 1);
         Decl = g.contract.Declarer;
         Dum = p.Dummy;
         Trump = p.Trump;
+        DeclSide = (J >> 1) == (Decl >> 1);
+        Tbs = g.search.TrumpsBothSides != 0;
+        Tlm1 = p.TricksLeftMinusOne;
+        Endgame = g.search.RootTricksLeftMinusOne <= g.level.EndgameThreshold;
+        AtDecision = g.search.SearchTrick == 1 && Pos == g.search.RootTrickPos;
+        Opening = p.TricksLeftMinusOne == 12;
     }
 
     // --- position -------------------------------------------------------
-    int pos() const { return c.JudgedPos; }
-    int side() const { return c.JudgedSide; }
-    bool declSide() const { return c.JudgedIsDeclarerSide != 0; }
-    bool defender() const { return c.JudgedIsDeclarerSide == 0; }
+    int pos() const { return Pos; }
+    int side() const { return Side; }
+    bool declSide() const { return DeclSide; }
+    bool defender() const { return !DeclSide; }
     bool isDefenderSeat(int s) const { return (s >> 1) != (Decl >> 1); }
     bool suitContract() const { return Trump < 4; }
     int seatAt(int k) const { return SeatOrder[Ldr][k]; }
-    bool atDecision() const {
-        return g.search.SearchTrick == 1 && c.JudgedPos == g.search.RootTrickPos;
-    }
-    bool opening() const { return p.TricksLeftMinusOne == 12; }
-    bool endgame() const { return g.search.RootTricksLeftMinusOne <= g.level.EndgameThreshold; }
-    bool tbs() const { return g.search.TrumpsBothSides != 0; }
+    bool atDecision() const { return AtDecision; }
+    bool opening() const { return Opening; }
+    bool endgame() const { return Endgame; }
+    bool tbs() const { return Tbs; }
     bool dZero() const { return c.LeaderEdge == 0 && c.OtherEdge == 0; }
-    int tlm1() const { return p.TricksLeftMinusOne; }
+    int tlm1() const { return Tlm1; }
 
     // --- holdings at the start of the trick ------------------------------
     u16 mask(int suit, int seat) const { return p.TrickStartMask[suit][seat]; }
@@ -103,20 +113,20 @@ struct Judge {
     // Card of an earlier position; the judged seat's own card is the record's.
     int playedSuit(int k) const { return p.TrickSuit[seatAt(k)]; }
     int playedRank(int k) const { return p.TrickRank[seatAt(k)]; }
-    int ledSuit(const Outcome& x) const { return c.JudgedPos == 0 ? x.cardSuit : playedSuit(0); }
-    int ledRank(const Outcome& x) const { return c.JudgedPos == 0 ? x.cardRank : playedRank(0); }
+    int ledSuit(const Outcome& x) const { return Pos == 0 ? x.cardSuit : playedSuit(0); }
+    int ledRank(const Outcome& x) const { return Pos == 0 ? x.cardRank : playedRank(0); }
     int ledSuit() const { return ledSuit(A); }
     int ledRank() const { return ledRank(A); }
     bool follows(const Outcome& x) const { return x.cardSuit == ledSuit(x); }
     bool sameSuit() const { return A.cardSuit == B.cardSuit; }
     bool isTrump(const Outcome& x) const { return x.cardSuit == Trump; }
-    bool leadsTrump(const Outcome& x) const { return c.JudgedPos == 0 && x.cardSuit == Trump; }
+    bool leadsTrump(const Outcome& x) const { return Pos == 0 && x.cardSuit == Trump; }
     // Wins the trick for the judged side.
-    bool weWin(const Outcome& x) const { return (x.leaderWins != 0) != (c.JudgedSide != 0); }
+    bool weWin(const Outcome& x) const { return (x.leaderWins != 0) != (Side != 0); }
     bool ourSideWins(const Outcome& x) const { return (x.trickWinner >> 1) == (J >> 1); }
     int totalTrumpTricks(const Outcome& x) const { return x.lead.trumpTricks + x.other.trumpTricks; }
-    const SideValue& mine(const Outcome& x) const { return x.half(c.JudgedSide); }
-    const SideValue& yours(const Outcome& x) const { return x.half(c.JudgedSide ^ 1); }
+    const SideValue& mine(const Outcome& x) const { return x.half(Side); }
+    const SideValue& yours(const Outcome& x) const { return x.half(Side ^ 1); }
 };
 
 // Bit helpers on relative masks.
@@ -131,7 +141,14 @@ inline u16 Between(int hi, int lo) {
 }
 inline int Sign(int v) { return (v > 0) - (v < 0); }
 
-// The groups of the list; each handles the labels of its group.
+// Notes the rule that gave a verdict (CompareState::DecidedBy).
+inline Flow Mark(Judge& j, Rule r, Flow f) {
+    if (f == Keep || f == Take) j.c.DecidedBy = r;
+    return f;
+}
+
+// The groups of the list: each is entered at a label of its group and
+// runs on in order until a rule gives a verdict or a jump.
 Flow RuleOwn(Judge& j, Rule r);      // R1-R20
 Flow RuleLeader(Judge& j, Rule r);   // R21-R30, N1-N21
 Flow RuleOther(Judge& j, Rule r);    // S1-S16

@@ -796,41 +796,104 @@ Flow RuleN21(Judge& j) {
 }  // namespace
 
 Flow RuleLeader(Judge& j, Rule r) {
+    // Enter the group at r and run on in order; a rule that passes falls
+    // through to the next one.
+    Flow f;
     switch (r) {
-    case R21: return RuleR21(j);
-    case R22: return RuleR22(j);
-    case R23: return RuleR23(j);
-    case R24: return RuleR24(j);
-    case R25: return RuleR25(j);
-    case R26: return RuleR26(j);
-    case R27: return RuleR27(j);
-    case R28: return RuleR28(j);
-    case R28Last: return RuleR28Last(j);
-    case R29: return RuleR29(j);
-    case R30: return RuleR30(j);
-    case N1: return RuleN1(j);
-    case N2: return RuleN2(j);
-    case N3: return RuleN3(j);
-    case NFinal: return RuleNFinal(j);
-    case N3e: return RuleN3e(j);
-    case N4: return RuleN4(j);
-    case N5: return RuleN5(j);
-    case N6: return RuleN6(j);
-    case N7: return RuleN7(j);
-    case N8: return RuleN8(j);
-    case N9: return RuleN9(j);
-    case N10: return RuleN10(j);
-    case N11: return RuleN11(j);
-    case N12: return RuleN12(j);
-    case N13: return RuleN13(j);
-    case N14: return RuleN14(j);
-    case N15: return RuleN15(j);
-    case N16: return RuleN16(j);
-    case N17: return RuleN17(j);
-    case N18: return RuleN18(j);
-    case N19: return RuleN19(j);
-    case N20: return RuleN20(j);
-    case N21: return RuleN21(j);
+    case R21:
+        if ((f = RuleR21(j)) != Next) return Mark(j, R21, f);
+        [[fallthrough]];
+    case R22:
+        if ((f = RuleR22(j)) != Next) return Mark(j, R22, f);
+        [[fallthrough]];
+    case R23:
+        if ((f = RuleR23(j)) != Next) return Mark(j, R23, f);
+        [[fallthrough]];
+    case R24:
+        if ((f = RuleR24(j)) != Next) return Mark(j, R24, f);
+        [[fallthrough]];
+    case R25:
+        if ((f = RuleR25(j)) != Next) return Mark(j, R25, f);
+        [[fallthrough]];
+    case R26:
+        if ((f = RuleR26(j)) != Next) return Mark(j, R26, f);
+        [[fallthrough]];
+    case R27:
+        if ((f = RuleR27(j)) != Next) return Mark(j, R27, f);
+        [[fallthrough]];
+    case R28:
+        if ((f = RuleR28(j)) != Next) return Mark(j, R28, f);
+        [[fallthrough]];
+    case R28Last:
+        if ((f = RuleR28Last(j)) != Next) return Mark(j, R28Last, f);
+        [[fallthrough]];
+    case R29:
+        if ((f = RuleR29(j)) != Next) return Mark(j, R29, f);
+        [[fallthrough]];
+    case R30:
+        if ((f = RuleR30(j)) != Next) return Mark(j, R30, f);
+        [[fallthrough]];
+    case N1:
+        if ((f = RuleN1(j)) != Next) return Mark(j, N1, f);
+        [[fallthrough]];
+    case N2:
+        if ((f = RuleN2(j)) != Next) return Mark(j, N2, f);
+        [[fallthrough]];
+    case N3: return Mark(j, N3, Or(RuleN3(j), N4));
+    case NFinal: return Mark(j, NFinal, Or(RuleNFinal(j), N4));
+    case N3e: return Mark(j, N3e, Or(RuleN3e(j), N4));
+    case N4:
+        if ((f = RuleN4(j)) != Next) return Mark(j, N4, f);
+        [[fallthrough]];
+    case N5:
+        if ((f = RuleN5(j)) != Next) return Mark(j, N5, f);
+        [[fallthrough]];
+    case N6:
+        if ((f = RuleN6(j)) != Next) return Mark(j, N6, f);
+        [[fallthrough]];
+    case N7:
+        if ((f = RuleN7(j)) != Next) return Mark(j, N7, f);
+        [[fallthrough]];
+    case N8:
+        if ((f = RuleN8(j)) != Next) return Mark(j, N8, f);
+        [[fallthrough]];
+    case N9:
+        if ((f = RuleN9(j)) != Next) return Mark(j, N9, f);
+        [[fallthrough]];
+    case N10:
+        if ((f = RuleN10(j)) != Next) return Mark(j, N10, f);
+        [[fallthrough]];
+    case N11:
+        if ((f = RuleN11(j)) != Next) return Mark(j, N11, f);
+        [[fallthrough]];
+    case N12:
+        if ((f = RuleN12(j)) != Next) return Mark(j, N12, f);
+        [[fallthrough]];
+    case N13:
+        if ((f = RuleN13(j)) != Next) return Mark(j, N13, f);
+        [[fallthrough]];
+    case N14:
+        if ((f = RuleN14(j)) != Next) return Mark(j, N14, f);
+        [[fallthrough]];
+    case N15:
+        if ((f = RuleN15(j)) != Next) return Mark(j, N15, f);
+        [[fallthrough]];
+    case N16:
+        if ((f = RuleN16(j)) != Next) return Mark(j, N16, f);
+        [[fallthrough]];
+    case N17:
+        if ((f = RuleN17(j)) != Next) return Mark(j, N17, f);
+        [[fallthrough]];
+    case N18:
+        if ((f = RuleN18(j)) != Next) return Mark(j, N18, f);
+        [[fallthrough]];
+    case N19:
+        if ((f = RuleN19(j)) != Next) return Mark(j, N19, f);
+        [[fallthrough]];
+    case N20:
+        if ((f = RuleN20(j)) != Next) return Mark(j, N20, f);
+        [[fallthrough]];
+    case N21: return Mark(j, N21, RuleN21(j));
     default: return Next;
     }
 }

@@ -298,25 +298,56 @@ Flow RuleS16(Judge& j) {
 }  // namespace
 
 Flow RuleOther(Judge& j, Rule r) {
+    // Enter the group at r and run on in order; a rule that passes falls
+    // through to the next one.
+    Flow f;
     switch (r) {
-    case S1: return RuleS1(j);
-    case S2: return RuleS2(j);
-    case S3: return RuleS3(j);
-    case S4: return RuleS4(j);
-    case S5: return RuleS5(j);
-    case S6: return RuleS6(j);
-    case S7: return RuleS7(j);
-    case S8: return RuleS8(j);
-    case S9: return RuleS9(j);
-    case S9c: return RuleS9c(j);
-    case S9d: return RuleS9d(j);
-    case S10: return RuleS10(j);
-    case S11: return RuleS11(j);
-    case S12: return RuleS12(j);
-    case S13: return RuleS13(j);
-    case S14: return RuleS14(j);
-    case S15: return RuleS15(j);
-    case S16: return RuleS16(j);
+    case S1:
+        if ((f = RuleS1(j)) != Next) return Mark(j, S1, f);
+        [[fallthrough]];
+    case S2:
+        if ((f = RuleS2(j)) != Next) return Mark(j, S2, f);
+        [[fallthrough]];
+    case S3:
+        if ((f = RuleS3(j)) != Next) return Mark(j, S3, f);
+        [[fallthrough]];
+    case S4:
+        if ((f = RuleS4(j)) != Next) return Mark(j, S4, f);
+        [[fallthrough]];
+    case S5:
+        if ((f = RuleS5(j)) != Next) return Mark(j, S5, f);
+        [[fallthrough]];
+    case S6:
+        if ((f = RuleS6(j)) != Next) return Mark(j, S6, f);
+        [[fallthrough]];
+    case S7:
+        if ((f = RuleS7(j)) != Next) return Mark(j, S7, f);
+        [[fallthrough]];
+    case S8:
+        if ((f = RuleS8(j)) != Next) return Mark(j, S8, f);
+        [[fallthrough]];
+    case S9: return Mark(j, S9, Or(RuleS9(j), S10));
+    case S9c: return Mark(j, S9c, Or(RuleS9c(j), S10));
+    case S9d: return Mark(j, S9d, Or(RuleS9d(j), S10));
+    case S10:
+        if ((f = RuleS10(j)) != Next) return Mark(j, S10, f);
+        [[fallthrough]];
+    case S11:
+        if ((f = RuleS11(j)) != Next) return Mark(j, S11, f);
+        [[fallthrough]];
+    case S12:
+        if ((f = RuleS12(j)) != Next) return Mark(j, S12, f);
+        [[fallthrough]];
+    case S13:
+        if ((f = RuleS13(j)) != Next) return Mark(j, S13, f);
+        [[fallthrough]];
+    case S14:
+        if ((f = RuleS14(j)) != Next) return Mark(j, S14, f);
+        [[fallthrough]];
+    case S15:
+        if ((f = RuleS15(j)) != Next) return Mark(j, S15, f);
+        [[fallthrough]];
+    case S16: return Mark(j, S16, RuleS16(j));
     default: return Next;
     }
 }

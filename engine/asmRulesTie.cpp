@@ -470,20 +470,35 @@ Flow RuleT13(Judge& j) {
 }  // namespace
 
 Flow RuleTie(Judge& j, Rule r) {
+    // Enter the group at r and run on in order; a rule that passes falls
+    // through to the next one.
+    Flow f;
     switch (r) {
-    case T1: return RuleT1(j);
-    case T2: return RuleT2(j);
-    case T3: return RuleT3(j);
-    case T4: return RuleT4(j);
-    case T5: return RuleT5(j);
-    case T6: return RuleT6(j);
-    case T7: return RuleT7(j);
-    case T8: return RuleT8(j);
-    case T9: return RuleT9(j);
-    case T10: return RuleT10(j);
-    case T11: return RuleT11(j);
-    case T12: return RuleT12(j);
-    case T13: return RuleT13(j);
+    case T1:
+        if ((f = RuleT1(j)) != Next) return Mark(j, T1, f);
+        [[fallthrough]];
+    case T2:
+        if ((f = RuleT2(j)) != Next) return Mark(j, T2, f);
+        [[fallthrough]];
+    case T3:
+        if ((f = RuleT3(j)) != Next) return Mark(j, T3, f);
+        [[fallthrough]];
+    case T4:
+        if ((f = RuleT4(j)) != Next) return Mark(j, T4, f);
+        [[fallthrough]];
+    case T5:
+        if ((f = RuleT5(j)) != Next) return Mark(j, T5, f);
+        [[fallthrough]];
+    case T6:
+        if ((f = RuleT6(j)) != Next) return Mark(j, T6, f);
+        [[fallthrough]];
+    case T7: return Mark(j, T7, Or(RuleT7(j), TieEnd));
+    case T8: return Mark(j, T8, Or(RuleT8(j), TieEnd));
+    case T9: return Mark(j, T9, Or(RuleT9(j), TieEnd));
+    case T10: return Mark(j, T10, Or(RuleT10(j), TieEnd));
+    case T11: return Mark(j, T11, Or(RuleT11(j), TieEnd));
+    case T12: return Mark(j, T12, Or(RuleT12(j), TieEnd));
+    case T13: return Mark(j, T13, Or(RuleT13(j), TieEnd));
     default: return Keep;
     }
 }
