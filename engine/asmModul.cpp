@@ -123,15 +123,17 @@ bool ValidateUserCard(const AsmGlob& g, const CardCode& card, int& suit, int& ab
     return true;
 }
 
-// Mode 1: the computer's card. The card-choice driver decides it (its
-// steps B to E); until it can, the entry refuses the call.
+// Mode 1: the computer's card. The card-choice driver decides it (the
+// decision and the claim check); when it cannot, the entry refuses the
+// call with result 1.
 bool ChooseComputerCard(AsmGlob& g, int& suit, int& absRank) {
     suit = 0;
     absRank = 0;
     return DecideCard(g, suit, absRank);
 }
 
-// A.1: what every card starts with.
+// Step 1: what every card starts with (the driver notes the root of its
+// decision again and empties its leaf table itself).
 void BeginCard(AsmGlob& g, const HandArray& hands) {
     PlayState& p = g.play;
     CopyHandsIn(g, hands);
@@ -144,7 +146,7 @@ void BeginCard(AsmGlob& g, const HandArray& hands) {
     g.search.RootTrickPos = p.TrickPos;
 }
 
-// A.2 to A.4: the card recorded, the knowledge told, the hands rebuilt.
+// Steps 2 to 4: the card recorded, the knowledge told, the hands rebuilt.
 void RecordCard(AsmGlob& g, int suit, int absRank) {
     PlayState& p = g.play;
     const int seat = p.SeatToMove;
@@ -168,7 +170,7 @@ void RecordCard(AsmGlob& g, int suit, int absRank) {
         for (int t = 0; t < 4; ++t) WriteHolding(g.cur.EngineHands[s][t], HeldNow(g, t, s), g.opt.TenAsT);
 }
 
-// A.5: the next seat, or the trick resolved and the next one set up.
+// Step 5: the next seat, or the trick resolved and the next one set up.
 void AdvanceTrick(AsmGlob& g) {
     PlayState& p = g.play;
     ++p.TrickPos;
@@ -315,6 +317,7 @@ void PlayCard(AsmGlob& g, HandArray& hands, CardCode& card, int& mode, int& next
     p.SeatToMove = SeatOrder[p.Leader & 3][p.TrickPos & 3];
     int suit = 0, absRank = 0;
     if (mode == 1) {
+        // Step 1, then the decision and the claim check (step 3).
         BeginCard(g, hands);
         if (!ChooseComputerCard(g, suit, absRank)) {
             result = 1;
@@ -322,7 +325,8 @@ void PlayCard(AsmGlob& g, HandArray& hands, CardCode& card, int& mode, int& next
         }
         card = MakeCardCode(suit, absRank, g.opt.TenAsT);
     } else {
-        // A refused card changes nothing: check it before anything moves.
+        // Step 2. A refused card changes nothing: it is checked before
+        // anything moves.
         if (!ValidateUserCard(g, card, suit, absRank)) {
             result = 1;
             return;
@@ -331,8 +335,10 @@ void PlayCard(AsmGlob& g, HandArray& hands, CardCode& card, int& mode, int& next
         card = MakeCardCode(suit, absRank, g.opt.TenAsT);
         p.ClaimStatus = 0;
     }
+    // Step 4, both modes: recorded, told to the knowledge, hands back.
     RecordCard(g, suit, absRank);
     CopyHandsOut(g, hands);
+    // Step 5: the next seat, or the trick resolved.
     AdvanceTrick(g);
 
     nextSeat = p.NextSeatOut;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/asmLevel.h"
 #include "engine/asmModul.h"
 #include "records/CVhandFile.h"
 
@@ -271,6 +272,34 @@ TEST(PlayCard, DiscardShowsOutAndRuffWins) {
     EXPECT_EQ(t.g->play.HasPlayedSuit[Spades][South], 1);
     EXPECT_EQ(t.g->play.OpeningLeadSuit, Diamonds);
     EXPECT_EQ(t.g->play.OpeningLeadSeat, West);
+}
+
+TEST(PlayCard, ModeOneRecordsTheComputersCardLikeAUsersCard) {
+    // Whatever card the driver picks: it must be West's, written back as a
+    // card text, recorded and removed from the hand, and the same position
+    // must give the same card again.
+    CardCode first;
+    for (int round = 0; round < 2; ++round) {
+        Table t;
+        LoadLevelParamsForSeat(*t.g, 1, t.g->play.SeatToMove);
+        CardCode card;
+        int mode = 1;
+        Table::Out o;
+        PlayCard(*t.g, t.hands, card, mode, o.nextSeat, o.lastWinner, o.mover, o.other, o.claim,
+                 o.result);
+        ASSERT_EQ(o.result, 0);
+        int suit, rank;
+        ASSERT_TRUE(ParseCardCode(card.view(), suit, rank)) << card.view();
+        EXPECT_EQ(card.view(), MakeCardCode(suit, rank, true).view());
+        EXPECT_TRUE(t.abs[West][suit] & (1u << rank)) << "not West's card";
+        EXPECT_EQ(t.g->play.PlayedCards[suit * 13 + rank], 4 | West);
+        EXPECT_EQ(o.nextSeat, North);
+        RankMask m = 0;
+        ASSERT_TRUE(ParseHolding(t.hands[West][suit].view(), m));
+        EXPECT_EQ(m, t.abs[West][suit] & ~(1u << rank));
+        if (round == 0) first = card;
+        else EXPECT_EQ(card, first) << "same position, same card";
+    }
 }
 
 // Chooses a legal card by a fixed rule: follow with the highest card when
