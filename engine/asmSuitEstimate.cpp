@@ -3,7 +3,7 @@
 //   B1 trump tricks R of a side: its counted ruffs, plus its trump suit's
 //      top and length tricks (a ruff by the long trump hand costs a length
 //      trick); at most N - top total - suits with ruffs, at least the trump
-//      suit's own tricks; none when the scenario leaves the side no trump. Against no trumps each trump can ruff on its own: R is
+//      suit's own tricks. Trump lengths bound the ruffs only. Against no trumps each trump can ruff on its own: R is
 //      the crossruff count. Sure tricks = side-suit top tricks + R.
 //   B2 the side analysed first takes its sure tricks (cut to N, the cut
 //      taken off its finesses); the other side takes what is left of its
@@ -40,11 +40,9 @@ int TrumpTricks(const SideAnalysis& a, const u8 tl[2], const u8 opp[2], int trum
                 int tricksLeft) {
     if (trump >= 4) return 0;
     const int t0 = tl[0], t1 = tl[1];
-    // No trumps in this scenario (drawn, or never held): none to count.
-    if (t0 + t1 == 0) return 0;
     // The trump suit's own tricks come from the cards; trumps drawn in the
-    // scenario have left the lengths but not the cards, so the lengths
-    // bound the ruffs only.
+    // scenario have left the lengths but not the cards (the rounds that
+    // drew them are tricks too), so the lengths bound the ruffs only.
     const int own = a.TrumpTop + a.TrumpLength;
     if (opp[0] == 0 && opp[1] == 0) {
         // Nothing to draw: every trump can ruff on its own (a crossruff),

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/asmHorizon.h"
+#include "engine/asmSearch.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using namespace mb;
 
 // A position from four hands written "spades.hearts.diamonds.clubs" (rank
 // letters; cards in no hand are gone), seat order N S E W.
-NextTrickState Position(const char* hands[4], int leader) {
+NextTrickState Position(const char* const hands[4], int leader) {
     NextTrickState p{};
     p.NextLeader = u8(leader);
     int owner[4][13];
@@ -291,6 +292,47 @@ TEST_F(Horizon, ANoTrumpValueDoesNotDependOnWhichSeatsHoldTheCards) {
         std::memcpy(a, g->horizon.Scenario[0], 8);
         HorizonEstimate(*g, q, n);
         EXPECT_EQ(std::memcmp(a, g->horizon.Scenario[0], 8), 0) << "case " << i;
+    }
+}
+
+// Clear-cut endings valued as a player would, the scenarios combined as
+// the search combines them.
+TEST_F(Horizon, ClearCutEndingsGetThePlayersCount) {
+    struct Case {
+        const char* name;
+        const char* hands[4];   // N S E W, spades.hearts.diamonds.clubs
+        int leader, trump, tricks;
+        int leaderTricks;       // for the leader's side
+        int finesses;           // of the leader's side
+    } cases[] = {
+        {"top tricks in two suits", {"AKQ.2.-.-", "432.A.-.-", "JT9.3.-.-", "876.4.-.-"}, 0, NoTrump, 4, 4, 0},
+        {"winners in the hand that cannot be reached", {"-.-.432.-", "-.-.-.AKQ", "-.-.AKQ.-", "-.AKQ.-.-"}, 0, NoTrump, 3, 0, 0},
+        {"the same winners with the lead beside them", {"-.-.432.-", "-.-.-.AKQ", "-.-.AKQ.-", "-.AKQ.-.-"}, 1, NoTrump, 3, 3, 0},
+        {"trumps drawn, then the side suit", {"AKQ.AK.-.-", "432.32.-.-", "765.QJ.-.-", "JT9.T9.-.-"}, 0, Spades, 5, 5, 0},
+        {"a finesse towards AQ for both tricks", {"-.-.AQ.-", "-.-.32.-", "-.-.JT.-", "-.-.K4.-"}, 1, NoTrump, 2, 1, 1},
+    };
+    for (const auto& c : cases) {
+        const NextTrickState p = Position(c.hands, c.leader);
+        g->play.Trump = u8(c.trump);
+        HorizonEstimate(*g, p, c.tricks);
+        const u8(*e)[8] = g->horizon.Scenario;
+        const u8* v = e[0];
+        if (c.trump != NoTrump) {
+            auto b0 = [](const u8* x, const u8* y) { return BetterEstimate(x, y, 0); };
+            auto b1 = [](const u8* x, const u8* y) { return BetterEstimate(x, y, 1); };
+            const u8* r1 = b0(e[10], e[11]);
+            const u8* r2 = b0(e[13], e[14]);
+            const u8* r3 = b0(e[16], e[17]);
+            const u8* s1 = b1(b1(e[0], e[1]), e[2]);
+            const u8* s2 = b1(b1(e[3], e[4]), e[5]);
+            const u8* s3 = b1(b1(e[6], e[7]), e[8]);
+            const u8* s4 = b1(b1(r1, r2), r3);
+            v = b0(b0(s1, s2), b0(s3, s4));
+        }
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(v[0], 0xFF);
+        EXPECT_EQ(v[0], c.leaderTricks);
+        EXPECT_EQ((v[3] >> 2) & 3, c.finesses);
     }
 }
 
