@@ -120,6 +120,12 @@ const RuleCase kCases[] = {
          p.Hands("AT.62.AT62.AT62", "Q8.AK43.Q84.Q84", "K95.QJT9.K95.K95", "J73.875.J73.J73");
      },
      0, Rec(5, 3).alt(6, 3).card(Sp, 'Q'), Rec(5, 3).card(H, '3').trumpTricks(3, 0).won(S), true, 0},
+    {"R10a", "a ruff in the short trump hand that wins the trick",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT6.Q62.AT62.AT6", "Q843.K84.Q84.Q84", "K95.AJT9.K95.K95", "J72.753.J73.J732");
+     },
+     0, Rec(5, 3).card(H, '4').won(N).ruffed().trumpTricks(6, 0), Rec(5, 3).card(D, '4').won(W), false, 0},
     {"R17", "declarer's finesse that may cost the edge is kept",
      [](Position& p) {
          p.Contract(S, NT, 3);
