@@ -7,6 +7,7 @@
 // keeps only what the choice can still depend on.
 #include "asmDeal.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -323,7 +324,12 @@ void DealLayout(AsmGlob& g) {
 
     // Step 2. The card list, twos first (S H D C), aces last; the running
     // values from the targets.
-    for (int j = 0; j < 52; ++j) w.list[j] = CardByte(3 - (j & 3), 12 - (j >> 2));
+    static constexpr auto InitialList = [] {
+        std::array<int, 52> l{};
+        for (int j = 0; j < 52; ++j) l[j] = CardByte(3 - (j & 3), 12 - (j >> 2));
+        return l;
+    }();
+    std::memcpy(w.list, InitialList.data(), sizeof w.list);
     w.cursor = 52;
     w.pool = 40;
     w.cardsPerHand = d.CardsPerHand;
@@ -338,17 +344,16 @@ void DealLayout(AsmGlob& g) {
     }
     int closedAny[4];
     for (int s = 0; s < 4; ++s) {
+        const u8* lo = d.TargetLenMin[s];
+        const u8* hi = d.TargetLenMax[s];
+        const u8* cl = d.SuitClosed[s];
         w.suitLeft[s] = 13;
-        w.sumLenMin[s] = w.sumLenMax[s] = 0;
-        closedAny[s] = 0;
-        for (int seat = 0; seat < 4; ++seat) {
-            w.lenMin[s][seat] = d.TargetLenMin[s][seat];
-            w.lenMax[s][seat] = d.TargetLenMax[s][seat];
-            w.sumLenMin[s] += d.TargetLenMin[s][seat];
-            w.sumLenMax[s] += d.TargetLenMax[s][seat];
-            w.closedOne[s][seat] = d.SuitClosed[s][seat] == 1 ? -1 : 0;
-            if (d.SuitClosed[s][seat]) closedAny[s] |= 1 << seat;
-        }
+        w.lenMin[s] = V4{lo[0], lo[1], lo[2], lo[3]};
+        w.lenMax[s] = V4{hi[0], hi[1], hi[2], hi[3]};
+        w.sumLenMin[s] = lo[0] + lo[1] + lo[2] + lo[3];
+        w.sumLenMax[s] = hi[0] + hi[1] + hi[2] + hi[3];
+        w.closedOne[s] = V4{cl[0], cl[1], cl[2], cl[3]} == 1;
+        closedAny[s] = (cl[0] != 0) | (cl[1] != 0) << 1 | (cl[2] != 0) << 2 | (cl[3] != 0) << 3;
     }
     // Seats that may take each card: suit not closed, no exclusion bit.
     static constexpr int CountOf4[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};

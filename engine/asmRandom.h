@@ -27,17 +27,23 @@ inline u16 NextRandomWord(AsmGlob& g) {
 // The keys of one layout: key k is the high word of the k-th state from
 // x (key 0 is x's own high word). Returns the state after 104 steps.
 inline u32 MakeKeys(u32 x, u16 keys[104]) {
-    // Two interleaved chains of double steps: x(k+2) = a*a*x(k) + a + 1.
-    constexpr u32 a2 = RandomMultiplier * RandomMultiplier;
-    constexpr u32 c2 = RandomMultiplier + 1u;
-    u32 even = x, odd = RandomStep(x);
-    for (int k = 0; k < 104; k += 2) {
-        keys[k] = u16(even >> 16);
-        keys[k + 1] = u16(odd >> 16);
-        even = even * a2 + c2;
-        odd = odd * a2 + c2;
+    // Four interleaved chains of quadruple steps:
+    // x(k+4) = a^4 x(k) + a^3 + a^2 + a + 1.
+    constexpr u32 a = RandomMultiplier;
+    constexpr u32 a4 = a * a * a * a;
+    constexpr u32 c4 = a * a * a + a * a + a + 1u;
+    u32 x0 = x, x1 = RandomStep(x0), x2 = RandomStep(x1), x3 = RandomStep(x2);
+    for (int k = 0; k < 104; k += 4) {
+        keys[k] = u16(x0 >> 16);
+        keys[k + 1] = u16(x1 >> 16);
+        keys[k + 2] = u16(x2 >> 16);
+        keys[k + 3] = u16(x3 >> 16);
+        x0 = x0 * a4 + c4;
+        x1 = x1 * a4 + c4;
+        x2 = x2 * a4 + c4;
+        x3 = x3 * a4 + c4;
     }
-    return even;
+    return x0;
 }
 // Every card decision starts from the same pair, so a position played
 // again gets the same card.
