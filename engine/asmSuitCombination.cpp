@@ -25,9 +25,10 @@
 //   S4 cash by force. The same without finesses. Blocked suits (AK
 //      opposite Qxxxx with no side entry) lose their length here; what free
 //      entries would add is a possible trick for the flags.
-//   S5 length tricks. The suit played out high card against high card:
-//      our tricks beyond the free-entry top tricks are length tricks, the tricks lost
-//      before the last of them are their requirement (7 = none).
+//   S5 length tricks. The suit played out high card against high card,
+//      a void opponent ruffing our winners while his trumps last: our
+//      tricks beyond the free-entry top tricks are length tricks, the tricks
+//      lost before the last of them their requirement (7 = none).
 //   S6 ruffs. A side-suit hand with trumps, shorter than its partner, can
 //      ruff the partner's losers: at most the difference in length and at
 //      most its trumps.
@@ -202,16 +203,30 @@ struct PlayOutVal {
     int wins = 0, lostBefore = 0;
 };
 
-PlayOutVal PlayOut(const u16 start[4], int rounds) {
+// ruffs[i]: the trumps opponent 2 + i may ruff with once void.
+PlayOutVal PlayOut(const u16 start[4], const int ruffsIn[2]) {
     u16 m[4] = {start[0], start[1], start[2], start[3]};
+    int ruffs[2] = {ruffsIn[0], ruffsIn[1]};
     PlayOutVal v;
     int lost = 0;
-    for (int t = 0; t < rounds; ++t) {
+    for (int t = 0; t < 13; ++t) {
         const u16 ours = u16(m[0] | m[1]), opp = u16(m[2] | m[3]);
         if (!ours) break;
-        const bool weWin = HighIndex(ours) < HighIndex(opp);
-        const int side = weWin ? 0 : 2;
-        const int holder = (HighIndex(m[side]) < HighIndex(m[side + 1])) ? side : side + 1;
+        bool weWin = HighIndex(ours) < HighIndex(opp);
+        int holder = -1;
+        if (weWin) {
+            // A void opponent with a trump left ruffs what we would win.
+            for (int i = 0; i < 2; ++i)
+                if (!m[2 + i] && ruffs[i] > 0) {
+                    --ruffs[i];
+                    weWin = false;
+                    break;
+                }
+        }
+        if (weWin || opp) {
+            const int side = weWin ? 0 : 2;
+            holder = (HighIndex(m[side]) < HighIndex(m[side + 1])) ? side : side + 1;
+        }
         for (int s = 0; s < 4; ++s)
             m[s] = u16(m[s] & ~(s == holder ? Highest(m[s]) : Lowest(m[s])));
         if (weWin) {
@@ -343,15 +358,19 @@ SuitResult AnalyseSuit(const SuitKey& k) {
     r.FlagCount = Cap(possible, 3);
     if (r.Cash > r.Top) r.Cash = r.Top;
 
-    // S5 length tricks.
-    const PlayOutVal po = PlayOut(m, ruffLimit);
+    // S5 length tricks, the opponents ruffing while their trumps last.
+    int oppRuffs[2] = {0, 0};
+    if (ruffLimit < 13)
+        for (int i = 0; i < 2; ++i) oppRuffs[i] = k.TrumpLen[2 + i];
+    const PlayOutVal po = PlayOut(m, oppRuffs);
     r.PlayOut = u8(po.wins);
     if (po.wins > r.TopFree) {
         r.LengthTricks = u8(po.wins - r.TopFree);
         r.Requirement = Cap(po.lostBefore, 6);
     }
     if (ruffLimit < 13) {
-        const PlayOutVal free = PlayOut(m, 13);
+        const int none[2] = {0, 0};
+        const PlayOutVal free = PlayOut(m, none);
         const int beyond = free.wins > po.wins ? free.wins - po.wins : 0;
         r.Extra2 = Cap(beyond, 3);
     }
