@@ -207,12 +207,26 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AKJ6.AT6.AT", "Q84.84.Q84.Q84", "K95.T952.9752.K95", "J73.Q73.KJ3.J7632");
      },
      0, Rec(3, 4).card(H, '5'), Rec(3, 4).card(D, '5'), true, 0},
+    {"R25", "a defender leads the ace from ace-king in a suit contract",
+     [](Position& p) {
+         p.Hands("AT62.QT62.AT6.AT", "Q84.84.Q84.Q842", "K95.J95.K952.K95", "J73.AK73.J73.J76");
+     },
+     0, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(H, '3'), false, 1},
     {"R26", "with trumps out the leader's own tricks count first",
      [](Position& p) { p.Lead(S); },
      0, Rec(4, 3).alt(5, 3).card(H, 'Q'), Rec(4, 4).card(D, 'Q'), false, -1},
     {"R27", "more tricks for the leader's side",
      SouthLeadsNT,
      0, Rec(5, 3).card(H, 'Q'), Rec(4, 4).card(D, 'Q'), false, 1},
+    {"R27", "one trick for the defence is not decisive against declarer's long suit",
+     [](Position& p) {
+         SouthLeadsNT(p);
+         p.Hands("AT632.T62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J7.J73.J73.J7632");
+     },
+     0, Rec(4, 4).alt(5, 4).card(Sp, '4').won(W), Rec(4, 3).card(D, '4').won(S), true, 0},
+    {"R28", "declarer in no trump leads the suit our side is longer in",
+     SouthLeadsNT,
+     0, Rec(4, 4).card(H, '4'), Rec(4, 4).card(D, '4'), false, -1},
     {"R28", "no trump opening lead from the longer suit",
      [](Position& p) {
          p.Contract(S, NT, 3);
@@ -552,6 +566,15 @@ const RuleCase kCases[] = {
          p.Played(N, H, '2');
      },
      2, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, '5'), true, -1},
+    {"T11", "third hand plays the card that dummy, last, cannot beat cheaply",
+     [](Position& p) {
+         p.Lead(E);
+         p.Root(1, S);
+         p.Hands("AT62.AQ62.AT6.AT", "Q84.T84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(E, H, '5');
+         p.Played(S, H, '8');
+     },
+     2, Rec(3, 4).card(H, 'J').won(N), Rec(3, 4).card(H, '7').won(N), true, -1},
     {"T12", "declarer's side keeps the top card while holding trumps",
      [](Position& p) {
          p.Root(0, W);
@@ -559,6 +582,13 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 4).card(D, 'A'), Rec(4, 4).card(C, '2'), true, -1},
+    {"T12", "declarer's side discards from spare length only when the other suit is safe",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62..T762.T2", "Q84.Q84.AKQ.Q84", "K95.K95.J95.K95", "J73.J73.843.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(D, '2'), Rec(4, 4).card(C, '2'), true, -1},
     {"T12", "two discards from the same side suit: the lower card",
      [](Position& p) {
          p.Root(0, W);
