@@ -100,22 +100,35 @@ TEST_F(Flow, DemonstrationDealFromAutomaticDealToTheLastDealWindow) {
     EXPECT_FALSE(f->CancelandExposeCmd->isEnabled());
 
     // Count the engine's message pumping while it chooses cards.
-    static int pumps = 0;
-    pumps = 0;
+    // While it chooses, the commands that must not interrupt it are off,
+    // the status bar says so and every handler is held off by Busy.
+    static int pumps = 0, guarded = 0;
+    pumps = guarded = 0;
     static void (*realPump)(void*) = nullptr;
     realPump = Eng().hooks.pump;
     ASSERT_NE(realPump, nullptr);
-    Eng().hooks.pump = [](void* ctx) { ++pumps; realPump(ctx); };
+    Eng().hooks.pump = [](void* ctx) {
+        ++pumps;
+        TFormMain* m = FormMain();
+        if (!m->ExitCmd->isEnabled() && !m->NextBoardCmd->isEnabled() &&
+            !m->ShowAllHandsCmd->isEnabled() && m->StatusBar4->text() == Tx(82))
+            ++guarded;
+        realPump(ctx);
+    };
 
     // The computer declarer may claim or concede the rest: accepted.
     script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
                   [](QWidget* w) { static_cast<TDilgDcls*>(w)->YesBtn->click(); }});
     QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
     EXPECT_EQ(Cv().DealIndex, 1);
-    if (Cv().Declarer == NoSeat) {
+    // A passed-out deal goes to the score at once; the next deal is played.
+    while (Cv().Declarer == NoSeat && Cv().DealIndex < Cv().NumDeals) {
         EXPECT_TRUE(ScoreShown());
-        GTEST_SKIP() << "the clock dealt a passed-out deal";
+        f->FormSc->hide();
+        QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
     }
+    ASSERT_NE(Cv().Declarer, NoSeat);
+    const int deal = Cv().DealIndex;
     ASSERT_TRUE(f->PlayStartBtn->isVisible());
     EXPECT_EQ(Cv().Dummy, PartnerOf(Cv().Declarer));
     QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
@@ -147,8 +160,10 @@ TEST_F(Flow, DemonstrationDealFromAutomaticDealToTheLastDealWindow) {
     EXPECT_TRUE(f->LastDealCmd->isEnabled());
     EXPECT_EQ(f->AuctionStartBtn->text(), Tx(160));
     EXPECT_TRUE(f->AuctionStartBtn->isVisible());
-    EXPECT_EQ(Cv().OpenRoom[0].status, Cv().Declarer);
+    EXPECT_EQ(Cv().OpenRoom[deal - 1].status, Cv().Declarer);
     EXPECT_GT(pumps, 0) << "the window was not serviced while the computer chose";
+    EXPECT_EQ(guarded, pumps);
+    EXPECT_TRUE(f->ExitCmd->isEnabled());
 }
 
 TEST_F(Flow, UserSouthCountsChoosesContractAndPlaysByClickAndKey) {
@@ -182,17 +197,28 @@ TEST_F(Flow, UserSouthCountsChoosesContractAndPlaysByClickAndKey) {
         const CVglob& cv = Cv();
         if (cv.WaitingForClick) {
             EXPECT_EQ(f->StatusBar4->text(), Tx(80));
-            // A click on a card ends the trick and plays nothing.
-            const HandArray before = cv.Hands;
+            // A click on one of the user's cards ends the trick and plays
+            // nothing: the card stays in the hand (the computer plays on).
             const int trick = cv.TrickNo;
-            ClickImage(LegalImage() >= 0 ? LegalImage() : 0);
-            EXPECT_FALSE(Cv().WaitingForClick);
-            if (trick <= 13) {
-                // The 13th trick plays itself; before it the hands only
-                // change by the computer's cards.
-                EXPECT_EQ(Cv().TrickNo, trick);
+            int image = -1;
+            for (int s = 0; s < 4 && image < 0; ++s) {
+                RankMask m = 0;
+                ParseHolding(cv.Hands[South][s].view(), m);
+                for (int r = 0; r < 13 && image < 0; ++r)
+                    if (m & (1u << r)) image = s * 13 + r;
             }
-            (void)before;
+            if (image < 0) {
+                QTest::mouseClick(f->centralWidget(), Qt::LeftButton, {}, QPoint(5, 200));
+            } else {
+                ClickImage(image);
+                if (trick < 13) {
+                    RankMask m = 0;
+                    ParseHolding(Cv().Hands[South][image / 13].view(), m);
+                    EXPECT_TRUE(m & (1u << (image % 13))) << "trick " << trick;
+                }
+            }
+            EXPECT_FALSE(Cv().WaitingForClick);
+            EXPECT_EQ(Cv().TrickNo, trick);
             continue;
         }
         ASSERT_LT(cv.TrickNo, 13) << "the user is never asked in the last trick";
@@ -211,6 +237,15 @@ TEST_F(Flow, UserSouthCountsChoosesContractAndPlaysByClickAndKey) {
         if (!keyTried && f->CardSelectMark->isVisible()) {
             keyTried = true;
             const int p = SeatPosition[cv.YourSeat][cv.NextToPlay];
+            // Right from the last slot of the range wraps to its first.
+            const int first = cv.SelectFirst, last = cv.SelectLast;
+            for (int guard = 0; Cv().SelectIndex != last && guard < 14; ++guard)
+                QTest::keyClick(f, Qt::Key_Right);
+            EXPECT_EQ(Cv().SelectIndex, last);
+            QTest::keyClick(f, Qt::Key_Right);
+            EXPECT_EQ(Cv().SelectIndex, first);
+            QTest::keyClick(f, Qt::Key_Left);
+            EXPECT_EQ(Cv().SelectIndex, last);
             QTest::keyClick(f, Qt::Key_Right);
             const CardCode expected = Cv().Slots[p][Cv().SelectIndex].code;
             const int cardNo = cv.CardNo;
@@ -358,6 +393,113 @@ TEST_F(Flow, CancelAndExposeStopsThePlay) {
     // No card is played on the exposed table.
     EXPECT_EQ(std::memcmp(&rec, &Cv().PlayRecord, sizeof rec), 0);
     EXPECT_FALSE(f->ContinueBtn->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace mb;
+
+class StartUpFlow : public mbtest::TableFixture {
+protected:
+    mbtest::DialogScript script;
+    void TearDown() override {
+        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
+        TableFixture::TearDown();
+    }
+};
+
+TEST_F(StartUpFlow, WelcomeLoadsTheTextsAndOffersTheLanguages) {
+    WriteIni("");
+    script.Push({"Welcome, Languages...",
+                 [](QWidget* w) { return w->objectName() == "TDilgOinf"; },
+                 [](QWidget* w) {
+                     EXPECT_EQ(w->windowTitle(), Tx(250));
+                     w->findChild<QPushButton*>("LanguagesBtn")->click();
+                 },
+                 true});
+    script.Push({"Language dialog, Cancel", [](QWidget* w) { return w->inherits("mb::TDilgLang"); },
+                 [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }});
+    script.Push({"Welcome, OK", [](QWidget* w) { return w->objectName() == "TDilgOinf"; },
+                 [](QWidget* w) { w->findChild<QPushButton*>("OkBtn")->click(); }});
+    StartOptions o;
+    o.programDir = bin;
+    ASSERT_EQ(StartUp(o), 0);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(Cv().GamePhase, -1);
+    EXPECT_FALSE(Cv().CloseDone);
+    EXPECT_EQ(Cv().ErrorCaption, Tx(10).left(16));
+    EXPECT_NE(Tx(161), "#####");
+    EXPECT_EQ(FormMain()->NextBoardCmd->text(), Tx(128));
+}
+
+TEST_F(StartUpFlow, MissingLanguageFileFailsTheStart) {
+    WriteIni("Language=5\r\n");  // suffix "_  ": no such file here
+    script.Allow({"the error", [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                  [](QWidget* w) {
+                      EXPECT_TRUE(static_cast<QMessageBox*>(w)->text().contains("terms_  "));
+                      static_cast<QMessageBox*>(w)->done(QMessageBox::Ok);
+                  }});
+    StartOptions o;
+    o.programDir = bin;
+    o.showWelcome = false;
+    EXPECT_EQ(StartUp(o), 1);
+    EXPECT_TRUE(Cv().StartFailed);
+    EXPECT_EQ(FormMain(), nullptr);
+    EXPECT_EQ(script.allowedSeen, 1);
+}
+
+TEST_F(StartUpFlow, ScreenSizeMaxBelowOneIsTooSmall) {
+    WriteIni("ScreenSizeMax=0\r\n");
+    script.Push(mbtest::BoxAnswer("Screen size is too small.", QMessageBox::Ok));
+    StartOptions o;
+    o.programDir = bin;
+    o.showWelcome = false;
+    EXPECT_EQ(StartUp(o), 8);
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(Cv().StartFailed);
+    EXPECT_EQ(Cv().ScreenClass, 0);
+    // The forms still exist; the loop ends on the quit request with code 8.
+    ASSERT_NE(FormMain(), nullptr);
+    EXPECT_EQ(FormMain()->Table->size(), QSize(626, 420));
+    EXPECT_EQ(QCoreApplication::exec(), 8);
+}
+
+TEST_F(StartUpFlow, MenusFollowThePhases) {
+    WriteIni("");
+    StartOptions o;
+    o.programDir = bin;
+    o.showWelcome = false;
+    ASSERT_EQ(StartUp(o), 0);
+    TFormMain* f = FormMain();
+    struct Row { const char* when; bool next, cancel, last; };
+    auto check = [&](const Row& r) {
+        EXPECT_EQ(f->NextBoardCmd->isEnabled(), r.next) << r.when;
+        EXPECT_EQ(f->CancelandExposeCmd->isEnabled(), r.cancel) << r.when;
+        EXPECT_EQ(f->LastDealCmd->isEnabled(), r.last) << r.when;
+        EXPECT_TRUE(f->PracticeCmd->isEnabled()) << r.when;
+        EXPECT_TRUE(f->ExitCmd->isEnabled()) << r.when;
+        EXPECT_TRUE(f->ShowAllHandsCmd->isEnabled()) << r.when;
+        EXPECT_TRUE(f->SaveOptionSettingCmd->isEnabled()) << r.when;
+    };
+    check({"no session", false, false, false});
+    f->AutomaticDealCmd->trigger();
+    check({"session ready", true, false, false});
+    // The last deal of the session: no Next Deal.
+    Cv().DealIndex = Cv().NumDeals;
+    f->UpdateMenus();
+    check({"last deal", false, false, false});
+    // Only the commands this game builds are in the menus.
+    QStringList names;
+    for (QAction* a : f->findChildren<QAction*>())
+        if (!a->objectName().isEmpty() && a->objectName().endsWith("Cmd")) names << a->objectName();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"AboutCmd", "AutomaticDealCmd", "CancelandExposeCmd", "ExitCmd",
+                                  "LastDealCmd", "LoadHandFromFileCmd", "NextBoardCmd", "PracticeCmd",
+                                  "SaveOptionSettingCmd", "ShowAllHandsCmd"}));
+    EXPECT_EQ(f->NextBoardCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(f->ShowAllHandsCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
 }
 
 }  // namespace

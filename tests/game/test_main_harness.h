@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -28,6 +29,7 @@
 #include "UnitDcls.h"
 #include "UnitHcp.h"
 #include "UnitMain.h"
+#include "UnitOinf.h"
 #include "UnitTarg.h"
 #include "records/CVhandFile.h"
 #include "records/forms/UnitSc.h"
@@ -77,6 +79,7 @@ struct Answer {
     std::string what;                     // for the failure message
     std::function<bool(QWidget*)> match;  // is this the dialog?
     std::function<void(QWidget*)> act;    // must close it
+    bool opensDialog = false;             // act opens another modal dialog
 };
 
 inline Answer HcpAnswer(int points) {
@@ -117,7 +120,7 @@ inline Answer FileAnswer(const QString& path) {
             [path](QWidget* w) {
                 auto* d = static_cast<QFileDialog*>(w);
                 d->selectFile(path);
-                QMetaObject::invokeMethod(d, "accept");
+                static_cast<QDialog*>(d)->done(QDialog::Accepted);
             }};
 }
 
@@ -141,11 +144,10 @@ public:
 private:
     void Poll() {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible()) return;
+        if (pending_ || !w || !w->isVisible()) return;
         if (!answers_.empty() && answers_.front().match(w)) {
-            Answer a = std::move(answers_.front());
+            Run(std::move(answers_.front()), w);
             answers_.pop_front();
-            a.act(w);
             return;
         }
         std::string what = w->metaObject()->className();
@@ -158,7 +160,7 @@ private:
         for (auto& a : optional_) {
             if (!a.match(w)) continue;
             ++allowedSeen;
-            a.act(w);
+            Run(a, w);
             return;
         }
         unexpected.push_back(what);
@@ -172,6 +174,21 @@ private:
             d->done(0);
         }
     }
+    // An answer that opens another dialog runs from a timer of its own, so
+    // that it does not hold up the polling (a timer does not re-enter).
+    void Run(Answer a, QWidget* w) {
+        if (!a.opensDialog) {
+            a.act(w);
+            return;
+        }
+        pending_ = true;
+        QPointer<QWidget> pw(w);
+        QTimer::singleShot(0, [this, a, pw] {
+            pending_ = false;
+            if (pw) a.act(pw);
+        });
+    }
+    bool pending_ = false;
     QTimer timer_;
     std::deque<Answer> answers_;
     std::vector<Answer> optional_;
