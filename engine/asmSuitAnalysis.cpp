@@ -2,7 +2,8 @@
 //
 //   A1 entries. The first pass runs every suit with free entries (limits
 //      10, 10); each later pass gives a suit, as limits, the tricks each
-//      hand wins in the other suits (its entries, at most 7), and passes
+//      hand wins in the other suits where its partner can lead low to it
+//      (its entries, at most 7: a winner nobody can reach is none), and passes
 //      repeat while the limits change (at most ten). The trump suit goes
 //      first in each pass: its top and total tricks are the trump counts
 //      of the side suits' keys.
@@ -132,13 +133,22 @@ SideAnalysis SuitAnalysis(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4
                 tc[1] = ours ? Min8(r.Top + r.LengthTricks, 7) : 0;
             }
         }
-        // The entries each hand finds outside each suit.
+        // The entries each hand finds outside each suit: its wins in a
+        // suit in which the partner can lead low to it.
+        int entry[4][2];
+        for (int t = 0; t < 4; ++t)
+            for (int h = 0; h < 2; ++h) {
+                const u16 mine = p.Mask[t][h], partner = p.Mask[t][h ^ 1];
+                const int hi = HighIndex(mine);
+                const int below = mine ? Count16(u16(partner & ~((2u << hi) - 1))) : 0;
+                entry[t][h] = Min8(a.Res[t].Wins[h], below);
+            }
         bool changed = false;
         for (int s = 0; s < 4; ++s)
             for (int h = 0; h < 2; ++h) {
                 int e = 0;
                 for (int t = 0; t < 4; ++t)
-                    if (t != s) e += a.Res[t].Wins[h];
+                    if (t != s) e += entry[t][h];
                 const u8 v = Min8(e, 7);
                 if (v != lim[s][h]) changed = true;
                 lim[s][h] = v;

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace mb;
+using u64 = unsigned long long;
 
 // A position from four hands written "spades.hearts.diamonds.clubs" (rank
 // letters; cards in no hand are gone), seat order N S E W.
@@ -333,6 +334,100 @@ TEST_F(Horizon, ClearCutEndingsGetThePlayersCount) {
         ASSERT_NE(v[0], 0xFF);
         EXPECT_EQ(v[0], c.leaderTricks);
         EXPECT_EQ((v[3] >> 2) & 3, c.finesses);
+    }
+}
+
+// Exact tricks of the leader's side by plain minimax over every card, for
+// small endings. cards[seat] are bits suit * 13 + rank (rank 0 the ace).
+int ExactTricks(u64 cards[4], int leader, int trump, int n) {
+    if (n == 0) return 0;
+    struct Trick {
+        u64* cards;
+        int leader, trump, n;
+        int played[4];
+        int Go(int pos, int seat) {
+            if (pos == 4) {
+                int win = 0;
+                for (int k = 1; k < 4; ++k) {
+                    const int c = played[k], w = played[win];
+                    if (c / 13 == w / 13 ? c % 13 < w % 13 : c / 13 == trump) win = k;
+                }
+                int winner = leader;
+                for (int k = 0; k < win; ++k) winner = NextSeat[winner];
+                for (int k = 0, s = leader; k < 4; ++k, s = NextSeat[s]) cards[s] &= ~(1ull << played[k]);
+                const int rest = ExactTricks(cards, winner, trump, n - 1);
+                for (int k = 0, s = leader; k < 4; ++k, s = NextSeat[s]) cards[s] |= 1ull << played[k];
+                const bool ours = SideOf(winner) == SideOf(leader);
+                return ours ? 1 + rest : n - 1 - rest;
+            }
+            u64 h = cards[seat];
+            if (pos > 0) {
+                const u64 follow = h & (0x1FFFull << (played[0] / 13 * 13));
+                if (follow) h = follow;
+            }
+            const bool maxi = SideOf(seat) == SideOf(leader);
+            int best = -1;
+            for (int c = 0; c < 52; ++c) {
+                if (!(h >> c & 1)) continue;
+                played[pos] = c;
+                const int v = Go(pos + 1, NextSeat[seat]);
+                if (best < 0 || (maxi ? v > best : v < best)) best = v;
+            }
+            return best;
+        }
+    } t{cards, leader, trump, n, {}};
+    return t.Go(0, leader);
+}
+
+// On random endings of three tricks the estimate (combined as the search
+// combines it) mostly gives the exact count, and in no trump is never off
+// by more than one trick.
+TEST_F(Horizon, SmallEndingsAreMostlyCountedExactly) {
+    std::mt19937 rng(2026);
+    for (int trump : {int(NoTrump), int(Spades)}) {
+        int exact = 0, far = 0;
+        const int runs = 300;
+        for (int i = 0; i < runs; ++i) {
+            int deck[52];
+            for (int c = 0; c < 52; ++c) deck[c] = c;
+            std::shuffle(deck, deck + 52, rng);
+            u64 cards[4] = {0, 0, 0, 0};
+            for (int c = 0; c < 12; ++c) cards[c % 4] |= 1ull << deck[c];
+            NextTrickState p{};
+            p.NextLeader = u8(rng() % 4);
+            for (int s = 0; s < 4; ++s) {
+                int rel = 0;
+                for (int r = 0; r < 13; ++r)
+                    for (int seat = 0; seat < 4; ++seat)
+                        if (cards[seat] >> (s * 13 + r) & 1) {
+                            p.Mask[s][seat] = u16(p.Mask[s][seat] | (1u << rel));
+                            ++p.Length[s][seat];
+                            ++rel;
+                        }
+                p.SuitCardsLeft[s] = u8(rel);
+            }
+            g->play.Trump = u8(trump);
+            HorizonEstimate(*g, p, 3);
+            const u8(*e)[8] = g->horizon.Scenario;
+            const u8* v = e[0];
+            if (trump != NoTrump) {
+                auto b0 = [](const u8* x, const u8* y) { return BetterEstimate(x, y, 0); };
+                auto b1 = [](const u8* x, const u8* y) { return BetterEstimate(x, y, 1); };
+                const u8* s1 = b1(b1(e[0], e[1]), e[2]);
+                const u8* s2 = b1(b1(e[3], e[4]), e[5]);
+                const u8* s3 = b1(b1(e[6], e[7]), e[8]);
+                v = b0(b0(s1, s2), s3);
+            }
+            const int d = int(v[0]) - ExactTricks(cards, p.NextLeader, trump, 3);
+            exact += d == 0;
+            far += d > 1 || d < -1;
+        }
+        if (trump == NoTrump) {
+            EXPECT_GE(exact, runs * 85 / 100);
+            EXPECT_EQ(far, 0);
+        } else {
+            EXPECT_GE(exact, runs * 65 / 100);
+        }
     }
 }
 
