@@ -274,8 +274,20 @@ TEST_F(Flow, PassedOutDealGoesStraightToTheScore) {
     f = Start();
     Load(WriteHands("equal.hnd", {mbtest::MakeDeal(3, East, Equal), mbtest::MakeDeal(4, South, SouthStrong)}));
     script.Push(mbtest::HcpAnswer(10));
+    // During the pause after a computer announcement every command is held off.
+    bool sawBusy = false;
+    QTimer::singleShot(250, f, [&] {
+        sawBusy = Cv().Busy;
+        f->NextBoardCmdClick();
+        f->AutomaticDealCmdClick();
+        f->CancelandExposeCmdClick();
+        f->AuctionStartBtnClick();
+    });
     QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
     ASSERT_TRUE(script.Done());
+    EXPECT_TRUE(sawBusy);
+    EXPECT_EQ(Cv().DealIndex, 1);
+    EXPECT_EQ(Cv().NumDeals, 2);
     EXPECT_EQ(Cv().Declarer, NoSeat);
     EXPECT_EQ(Cv().Dummy, NoSeat);
     EXPECT_EQ(Cv().Contract.view(), "P.O.");
@@ -500,6 +512,65 @@ TEST_F(StartUpFlow, MenusFollowThePhases) {
                                   "SaveOptionSettingCmd", "ShowAllHandsCmd"}));
     EXPECT_EQ(f->NextBoardCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(f->ShowAllHandsCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace mb;
+
+class OptionsFlow : public mbtest::TableFixture {};
+
+TEST_F(OptionsFlow, ShowAllHandsTurnsEveryHandUpAndIsSaved) {
+    WriteIni("");
+    TFormMain* f = Start();
+    mbtest::DialogScript script;
+    const char* const deal[4][4] = {{"AKQJ", "543", "543", "543"}, {"432", "AK2", "AK2", "AKQ2"},
+                                    {"765", "QJT", "QJT9", "JT9"}, {"T98", "9876", "876", "876"}};
+    ASSERT_TRUE(LoadSessionFromPath(WriteHands("s.hnd", {mbtest::MakeDeal(1, North, deal)})));
+    script.Allow({"point count", [](QWidget* w) { return qobject_cast<TDilgHcp*>(w) != nullptr; },
+                  [](QWidget* w) {
+                      auto* d = static_cast<TDilgHcp*>(w);
+                      d->SpinEdit1->setValue(Cv().SeatHcp[Cv().CurrentSeat]);
+                      d->Button1->click();
+                  }});
+    script.Allow({"contract", [](QWidget* w) { return qobject_cast<TDilgTarg*>(w) != nullptr; },
+                  [](QWidget* w) { static_cast<TDilgTarg*>(w)->Button1->click(); }});
+    script.Allow({"dummy's offer", [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                  [](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::No)->click(); }});
+    QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+    // A hand is face up when its images carry their own faces.
+    auto faceUpSeats = [f] {
+        int n = 0;
+        for (int seat = 0; seat < 4; ++seat) {
+            bool up = true;
+            for (int s = 0; s < 4; ++s) {
+                RankMask m = 0;
+                ParseHolding(Cv().Hands[seat][s].view(), m);
+                for (int r = 0; r < 13; ++r)
+                    if (m & (1u << r))
+                        up &= f->Image[s * 13 + r]->pixmap().cacheKey() ==
+                              f->CardImageListV[s * 13 + r].cacheKey();
+            }
+            n += up;
+        }
+        return n;
+    };
+    ASSERT_FALSE(f->CardImageListV[0].isNull()) << "no card pictures in the build";
+    const int before = faceUpSeats();
+    EXPECT_EQ(before, 2);  // South and the dummy
+    f->ShowAllHandsCmd->trigger();
+    EXPECT_EQ(Cv().HandDisplayMode, 1);
+    EXPECT_TRUE(f->ShowAllHandsCmd->isChecked());
+    EXPECT_EQ(faceUpSeats(), 4);
+    f->SaveOptionSettingCmd->trigger();
+    QFile ini(bin + "CV.INI");
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("HandDisplayMode=1"));
+    f->ShowAllHandsCmd->trigger();
+    EXPECT_EQ(Cv().HandDisplayMode, 0);
+    EXPECT_EQ(faceUpSeats(), before);
 }
 
 }  // namespace
