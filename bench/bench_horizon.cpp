@@ -1,5 +1,5 @@
 // Horizon estimates per second on positions of one deal, with the suit
-// table warm (as in a deal) and emptied before every estimate.
+// table (as in a deal) and without it (every suit analysed afresh).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -60,15 +60,11 @@ struct Fixture {
     }
 };
 
-void Run(benchmark::State& state, bool cold) {
+void Run(benchmark::State& state, bool table) {
     Fixture f(int(state.range(0)));
+    f.g->horizon.SuitTableEnabled = table ? 1 : 0;
     int i = 0;
     for (auto _ : state) {
-        if (cold) {
-            state.PauseTiming();
-            ClearSuitTable(*f.g);
-            state.ResumeTiming();
-        }
         HorizonEstimate(*f.g, f.pos[i & 255], f.tricks[i & 255]);
         benchmark::DoNotOptimize(f.g->horizon.Scenario[0][0]);
         ++i;
@@ -76,13 +72,17 @@ void Run(benchmark::State& state, bool cold) {
     state.SetItemsProcessed(state.iterations());
     state.counters["basic_per_estimate"] =
         double(f.g->horizon.EstimateCount) / double(state.iterations() ? state.iterations() : 1);
+    if (table)
+        state.counters["suit_hit_rate"] =
+            double(f.g->horizon.SuitHits) / double(f.g->horizon.SuitProbes ? f.g->horizon.SuitProbes : 1);
 }
 
-// Argument: the trump suit (4 = no trump).
-void BM_HorizonEstimateWarmTable(benchmark::State& state) { Run(state, false); }
-void BM_HorizonEstimateColdTable(benchmark::State& state) { Run(state, true); }
+// Argument: the trump suit (4 = no trump). With the suit table as in a
+// deal, and with every suit analysed afresh.
+void BM_HorizonEstimate(benchmark::State& state) { Run(state, true); }
+void BM_HorizonEstimateNoSuitTable(benchmark::State& state) { Run(state, false); }
 
-BENCHMARK(BM_HorizonEstimateWarmTable)->Arg(4)->Arg(3);
-BENCHMARK(BM_HorizonEstimateColdTable)->Arg(4)->Arg(3)->Iterations(2000);
+BENCHMARK(BM_HorizonEstimate)->Arg(4)->Arg(3);
+BENCHMARK(BM_HorizonEstimateNoSuitTable)->Arg(4)->Arg(3);
 
 }  // namespace
