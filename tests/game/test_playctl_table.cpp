@@ -1,0 +1,89 @@
+// The play controller at the real table: a claim and a concession carried
+// out, and the point dialog answered from the keyboard.
+#include "test_main_harness.h"
+
+#include "CVTerms.h"
+#include "CVplay.h"
+
+namespace {
+
+using namespace mb;
+
+// South declares with 23 points; the user plays South and dummy North.
+const char* const SouthStrong[4][4] = {
+    {"AKQJ", "543", "543", "543"},
+    {"432", "AK2", "AK2", "AKQ2"},
+    {"765", "QJT", "QJT9", "JT9"},
+    {"T98", "9876", "876", "876"},
+};
+
+class PlayTable : public mbtest::TableFixture {
+protected:
+    TFormMain* f = nullptr;
+    mbtest::DialogScript script;
+
+    void TearDown() override {
+        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
+        TableFixture::TearDown();
+    }
+    // Up to the user's first card, with the contract given.
+    void ToFirstUserCard(int target, int trump) {
+        WriteIni("");
+        f = Start();
+        ASSERT_TRUE(LoadSessionFromPath(WriteHands("s.hnd", {mbtest::MakeDeal(1, North, SouthStrong)})));
+        // The count typed into the spin edit and confirmed with Enter.
+        script.Push({"TDilgHcp by keyboard",
+                     [](QWidget* w) { return qobject_cast<TDilgHcp*>(w) != nullptr; },
+                     [](QWidget* w) {
+                         auto* d = static_cast<TDilgHcp*>(w);
+                         d->SpinEdit1->selectAll();
+                         QTest::keyClicks(d->SpinEdit1, "23");
+                         QTest::keyClick(d->SpinEdit1, Qt::Key_Return);
+                     }});
+        script.Push(mbtest::TargAnswer(target, trump));
+        QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+        ASSERT_TRUE(script.Done());
+        ASSERT_EQ(Cv().SeatHcp[South], 23);
+        QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Cv().TurnOwner == 1 && !f->Timer1->isActive(); }, 20000));
+    }
+};
+
+struct ClaimCase {
+    int mode;           // 1 claim, 2 concession
+    const char* words[4];
+};
+
+class ClaimAtTheTable : public PlayTable, public ::testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(ClaimAtTheTable, UserDeclarersClaimEndsThePlay) {
+    const ClaimCase& c = GetParam();
+    ToFirstUserCard(0, 0);
+    CVglob& cv = Cv();
+    ASSERT_EQ(cv.TrickNo, 1);
+    ASSERT_EQ(cv.CardNo, 2);  // West has led; dummy North plays next
+    const int before = cv.DeclarerTricks;
+    // As the Claim and Concede commands do: the mode, then a play step.
+    cv.ClaimMode = c.mode;
+    cv.ClaimPending = 1;
+    PlayStep();
+    EXPECT_EQ(cv.TurnOwner, 4);
+    EXPECT_EQ(cv.DeclarerTricks, before + (c.mode == 1 ? 13 : 0));
+    // The unplayed cells of the current trick, then the words in the next.
+    EXPECT_NE(cv.PlayRecord.trick[0][TrickCell(West)].view(), " - ");  // the lead stays
+    EXPECT_EQ(cv.PlayRecord.trick[0][TrickCell(North)].view(), " - ");
+    EXPECT_EQ(cv.PlayRecord.trick[0][4].view().substr(0, 2), " -");
+    for (int k = 0; k < 4 && c.words[k]; ++k)
+        EXPECT_EQ(cv.PlayRecord.trick[1][k].view(), c.words[k]) << k;
+    EXPECT_EQ(cv.PlayRecord.trick[12][0].view(), " - ");
+    // The next tick exposes and scores the deal.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->FormSc->isVisible(); }, 5000));
+    EXPECT_EQ(cv.OpenRoom[0].status, South);
+    EXPECT_EQ(cv.OpenRoom[0].result, c.mode == 1 ? 7 : -7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ClaimAtTheTable,
+                         ::testing::Values(ClaimCase{1, {"C l", "a i", "m  ", nullptr}},
+                                           ClaimCase{2, {"C o", "n c", "e d", "e  "}}));
+
+}  // namespace
