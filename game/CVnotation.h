@@ -1,34 +1,26 @@
-// The eleven notation sets: seat names and letters, side names, honour
-// letters, strain letters and the word for a pass, chosen by SymbolNo.
-// Held as UTF-8; the file writers convert to the set's code page.
+// The notation sets as the window shows them: seat names and letters, side
+// names, strain letters and the picture suffix, by SymbolNo. The sets
+// themselves are the shared table of common/mbnotation.h.
 #pragma once
 
 #include <QString>
 
+#include "common/mbnotation.h"
+
 namespace mb {
 
-constexpr int NotationSets = 11;
+constexpr int NotationSets = NotationCount;
 
-struct NotationSet {
-    const char* ShownAs;        // "English", "French", ...
-    const char* SeatName[4];    // N S E W, padded to 8 characters
-    const char* SeatLetter[4];  // N S E W
-    const char* SideName[2];    // North-South, East-West
-    const char* Honour[5];      // ace, king, queen, jack, ten
-    const char* Strain[5];      // C D H S N, 2 characters
-    const char* Pass;           // 5 characters
-};
-
-// The set of a SymbolNo; any value outside 0..10 gives set 0.
-const NotationSet& Notation(int symbolNo);
-
-// Trimmed display forms.
+// Display forms, trimmed; a SymbolNo outside 0..10 gives the English set.
 QString SeatName(int symbolNo, int seat);
 QString SeatLetter(int symbolNo, int seat);
 QString SideName(int symbolNo, int side);
 QString StrainLetter(int symbolNo, int strain);
+QString HonourLetter(int symbolNo, int honour);  // 0 ace .. 4 ten
 // Side letters joined by "-", as the play panel shows them ("N-S").
 QString SideLetters(int symbolNo, int side);
+// The set's name as the Language dialog lists it ("English", ...).
+QString NotationName(int symbolNo);
 
 // Suffix of the court-card picture names: "" for sets 0 and 8..10,
 // "_fr", "_ge", "_du", "_it", "_sp", "_dk", "_se" for sets 1..7.

@@ -24,12 +24,11 @@ const char* const LanguageNames[6] = {"English",           "French",
                                       "Traditional Chinese", "User Defined Language"};
 
 QString Sample(int set) {
-    const NotationSet& n = Notation(set);
     QString s;
-    for (const char* h : n.Honour) s += QString::fromUtf8(h) + " ";
+    for (int h = 0; h < 5; ++h) s += HonourLetter(set, h) + " ";
     s += "   ";
-    for (const char* st : n.Strain) s += QString::fromUtf8(st).trimmed() + " ";
-    s += "   " + QString::fromUtf8(n.SideName[0]) + " " + QString::fromUtf8(n.SideName[1]);
+    for (int st = 0; st < 5; ++st) s += StrainLetter(set, st) + " ";
+    s += "   " + SideName(set, 0) + " " + SideName(set, 1);
     return s;
 }
 
@@ -89,7 +88,7 @@ TDilgLang::TDilgLang(const QString& iniPath, QWidget* parent) : QDialog(parent),
     auto* grid = new QGridLayout(symPage);
     symGroup_ = new QButtonGroup(this);
     for (int i = 0; i < NotationSets; ++i) {
-        auto* b = new QRadioButton(Notation(i).ShownAs, symPage);
+        auto* b = new QRadioButton(NotationName(i), symPage);
         b->setObjectName(QString("SymRadioBtn%1").arg(i));
         SymRadioBtn[i] = b;
         symGroup_->addButton(b, i);
@@ -122,7 +121,7 @@ TDilgLang::TDilgLang(const QString& iniPath, QWidget* parent) : QDialog(parent),
     (lb ? lb : LangRadioBtn0)->setChecked(true);
     QAbstractButton* sb = symbolNo >= 0 && symbolNo < NotationSets ? SymRadioBtn[symbolNo] : nullptr;
     (sb ? sb : SymRadioBtn[0])->setChecked(true);
-    LabelRN->setText(Notation(CheckedNotation()).ShownAs);
+    LabelRN->setText(NotationName(CheckedNotation()));
 
     connect(langGroup_, &QButtonGroup::idClicked, this, [this](int id) { LangRadioBtnClick(id); });
     connect(symGroup_, &QButtonGroup::idClicked, this, [this](int id) { SymRadioBtnClick(id); });
@@ -144,12 +143,12 @@ void TDilgLang::LangRadioBtnClick(int language) {
     if (QAbstractButton* b = langGroup_->button(language)) b->setChecked(true);
     const int n = NotationOfLanguage(language);
     if (n >= 0) SymRadioBtn[n]->setChecked(true);
-    LabelRN->setText(Notation(CheckedNotation()).ShownAs);
+    LabelRN->setText(NotationName(CheckedNotation()));
 }
 
 void TDilgLang::SymRadioBtnClick(int symbolNo) {
     if (symbolNo >= 0 && symbolNo < NotationSets) SymRadioBtn[symbolNo]->setChecked(true);
-    LabelRN->setText(Notation(CheckedNotation()).ShownAs);
+    LabelRN->setText(NotationName(CheckedNotation()));
 }
 
 void TDilgLang::OkBtnClick() {

@@ -1,5 +1,5 @@
-// The notation sets feed fixed-width columns of the written files and the
-// picture names: widths and letters must hold for every set.
+// The notation as the window shows it: names, letters, side labels and the
+// picture suffixes, for every set.
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -11,27 +11,20 @@
 namespace mb {
 namespace {
 
-TEST(Notation, WidthsAndLettersOfEverySet) {
+TEST(Notation, LettersOfEverySet) {
     for (int n = 0; n < NotationSets; ++n) {
-        const NotationSet& s = Notation(n);
-        QSet<QString> letters;
+        QSet<QString> letters, honours;
         for (int seat = 0; seat < 4; ++seat) {
-            const QString name = QString::fromUtf8(s.SeatName[seat]);
-            if (n < 8) {
-                EXPECT_EQ(name.size(), 8) << n;  // padded to 8 for the fixed columns
-            }
             EXPECT_EQ(SeatLetter(n, seat).size(), 1) << n;
+            EXPECT_FALSE(SeatName(n, seat).isEmpty()) << n;
+            EXPECT_FALSE(SeatName(n, seat).endsWith(' ')) << n;
             letters.insert(SeatLetter(n, seat));
         }
         EXPECT_EQ(letters.size(), 4) << "seat letters of set " << n;
-        for (int st = 0; st < 5; ++st) EXPECT_EQ(QString::fromUtf8(s.Strain[st]).size(), 2) << n;
-        EXPECT_EQ(QString::fromUtf8(s.Pass).size(), 5) << n;
-        for (int side = 0; side < 2; ++side) {
-            // A side name is the two seat letters of the side.
-            EXPECT_EQ(SideName(n, side), SeatLetter(n, 2 * side) + SeatLetter(n, 2 * side + 1)) << n;
-        }
-        QSet<QString> honours;
-        for (const char* h : s.Honour) honours.insert(QString::fromUtf8(h));
+        // A side label is its two seats' letters.
+        for (int side = 0; side < 2; ++side)
+            EXPECT_EQ(SideLetters(n, side), SeatLetter(n, 2 * side) + "-" + SeatLetter(n, 2 * side + 1));
+        for (int h = 0; h < 5; ++h) honours.insert(HonourLetter(n, h));
         EXPECT_EQ(honours.size(), 5) << "honour letters of set " << n;
     }
 }
@@ -42,10 +35,12 @@ TEST(Notation, DisplayFormsAndPictureSuffixes) {
     EXPECT_EQ(StrainLetter(1, 4), "SA");
     EXPECT_EQ(StrainLetter(0, 4), "N");
     EXPECT_EQ(SideLetters(6, 1), QString::fromUtf8("\u00d8-V"));
+    EXPECT_EQ(SideName(3, 0), "NZ");
     const char* suffix[NotationSets] = {"", "_fr", "_ge", "_du", "_it", "_sp", "_dk", "_se", "", "", ""};
     for (int n = 0; n < NotationSets; ++n) EXPECT_STREQ(CardNotationSuffix(n), suffix[n]) << n;
     EXPECT_STREQ(CardNotationSuffix(11), "");  // out of range: the English set
     EXPECT_EQ(SeatName(-1, North), "North");
+    EXPECT_EQ(NotationName(9), "Traditional Chinese");
 }
 
 }  // namespace
