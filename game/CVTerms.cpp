@@ -1,6 +1,7 @@
 #include "CVTerms.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -196,6 +197,18 @@ bool LoadTexts(const QString& programDir, int language, bool quiet) {
     if (!r.Message.isEmpty() && !quiet)
         QMessageBox::critical(nullptr, "Error", r.Message);
     return r.failed();
+}
+
+QUrl HelpUrl(const QString& programDir, int language, const QString& anchor) {
+    QUrl url = QUrl::fromLocalFile(programDir + "help" + LanguageSuffix(language) + ".htm");
+    QString fragment = anchor;
+    if (fragment.startsWith('#')) fragment.remove(0, 1);
+    if (!fragment.isEmpty()) url.setFragment(fragment);
+    return url;
+}
+
+bool OpenHelp(const QString& programDir, int language, const QString& anchor) {
+    return QDesktopServices::openUrl(HelpUrl(programDir, language, anchor));
 }
 
 void SetTermFont(QWidget* c, int font, int extraSize, bool forceBold) {

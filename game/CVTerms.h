@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QUrl>
 
 class QAbstractButton;
 class QGroupBox;
@@ -71,6 +72,13 @@ TermsLoadResult ReadTermsFile(CVTerms& terms, const QString& path, const QString
 // in a message box (caption "Error", error icon) unless quiet. Returns
 // true when it failed.
 bool LoadTexts(const QString& programDir, int language, bool quiet = false);
+
+// Help pages: ProgramDir + "help" + suffix + ".htm", opened at an anchor
+// ("#MiniBridge", "#TeamMatch", "#HandFile", "#ZelvoBridge") in the
+// desktop's browser. The URL is handed over as such, never built into a
+// command line. OpenHelp returns false when nothing could open it.
+QUrl HelpUrl(const QString& programDir, int language, const QString& anchor);
+bool OpenHelp(const QString& programDir, int language, const QString& anchor);
 
 // Caption setters: set the caption to text textNo (textNo < 0 leaves it)
 // and the font to font n (1..4) of Terms().

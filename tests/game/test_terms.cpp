@@ -204,6 +204,14 @@ TEST(Terms, EnglishFileFillsEverySlotTheWindowUses) {
     EXPECT_EQ(t.Text[110], "&NewSession");
 }
 
+TEST(Terms, HelpPageUrl) {
+    EXPECT_EQ(HelpUrl("/opt/mb/bin/", 0, "#MiniBridge").toString(),
+              "file:///opt/mb/bin/help_en.htm#MiniBridge");
+    // A blank in the suffix or the path stays part of the file name.
+    EXPECT_EQ(HelpUrl("/my dir/bin/", 5, "#HandFile").toLocalFile(), "/my dir/bin/help_  .htm");
+    EXPECT_EQ(HelpUrl("/b/", 2, "#TeamMatch").fragment(), "TeamMatch");
+}
+
 // Every shipped language fills the same slots as English, so switching
 // language never shows "#####".
 TEST(Terms, EveryShippedLanguageFillsTheEnglishSlots) {
