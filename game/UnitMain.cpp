@@ -357,6 +357,4 @@ void TFormMain::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void TFormMain::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
-
 }  // namespace mb

@@ -335,6 +335,9 @@ TEST_F(Flow, UserAsDummyTakesOverTheDeclarerUntilTheNextAuction) {
     EXPECT_FALSE(Cv().SeatsSwapped);
     EXPECT_EQ(Cv().Control[North], 0);
     EXPECT_EQ(Cv().PlayerMode, 1);
+    // The computer declarer's own choice: no eight-card fit, 33 points.
+    EXPECT_EQ(Cv().Contract.view(), "3N  ");
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(Eng().know.AnnouncedHcpMax[s], Cv().SeatHcp[s]);
     EXPECT_TRUE(f->PlayStartBtn->isVisible());
 }
 
