@@ -95,7 +95,6 @@ struct TableControls {
     // hand turned face up with the same cards is still redrawn; -1 when
     // not drawn.
     int ShownKey[4] = {-1, -1, -1, -1};
-
 };
 
 // Creates every control as a child of parent, with its objectName, its
