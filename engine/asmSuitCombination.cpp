@@ -9,8 +9,9 @@
 //      does, when our top trumps can draw theirs, or in the trump suit.
 //   S2 short trumps. A trump holding of at most three cards that the
 //      opponents outnumber is not run: each of our trumps counts when the
-//      opponents' higher trumps are fewer than the cards that guard it in
-//      its hand (Kx against the ace makes one, KQx two, a bare king none).
+//      higher trumps outside its hand are fewer than the cards that guard
+//      it there (Kx against the ace makes one, KQx two, a bare king none,
+//      a bare king opposite the bare ace one between them).
 //   S3 top tricks. The most tricks we win in a row from the lead, with
 //      the outside entries of the limits (an entry lets the other hand
 //      lead; with the lead elsewhere we start in either hand), opponents
@@ -241,10 +242,11 @@ PlayOutVal PlayOut(const u16 start[4], const int ruffsIn[2]) {
 
 // ------------------------------------------------------------------ S2
 int NaturalTricks(const u16 m[4], u8 perHand[2]) {
-    const u16 opp = u16(m[2] | m[3]);
     int total = 0;
     for (int h = 0; h < 2; ++h) {
         perHand[h] = 0;
+        // Partner's higher cards fall on the same rounds as the opponents'.
+        const u16 opp = u16(m[2] | m[3] | m[h ^ 1]);
         const int len = Count16(m[h]);
         int t = 0;
         for (int i = 0; i < 13; ++i) {

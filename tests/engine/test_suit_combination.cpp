@@ -151,6 +151,8 @@ TEST(SuitCombination, ShortTrumpsCountByRank) {
         {{"KQ2", "", "A9876", "543"}, 2},
         {{"K", "", "A9876", "5432"}, 0},     // a bare king falls
         {{"Q2", "3", "AK9876", "54"}, 0},
+        {{"K", "A", "9876", "5432"}, 1},     // the bare honours fall together
+        {{"K2", "A3", "9876", "JT54"}, 2},
     };
     for (const auto& c : cases) {
         const std::string h[4] = {c.hand[0], c.hand[1], c.hand[2], c.hand[3]};
