@@ -129,7 +129,7 @@ SideAnalysis SuitAnalysis(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4
             if (isTrump) {
                 // Our trump counts only mean something when we hold trumps.
                 const bool ours = tl[0] + tl[1] > 0;
-                tc[0] = ours ? Min8(r.TopPlain, 7) : 0;
+                tc[0] = ours ? Min8(r.Draw, 7) : 0;
                 tc[1] = ours ? Min8(r.Top + r.LengthTricks, 7) : 0;
             }
         }

@@ -34,7 +34,9 @@
 //      ruff the partner's losers: at most the difference in length and at
 //      most its trumps.
 //   S7 trump use. In the trump suit each hand's wins in the top line are
-//      trumps spent on trump tricks, not available for ruffs.
+//      trumps spent on trump tricks, not available for ruffs. Trumps score
+//      without entries, but drawing them needs the lead in a trump hand:
+//      the draw count (with the entries) decides the side suits' ruff limit.
 // Equal keys give equal results: the analysis reads the key and nothing
 // else, which is what lets SuitTable store it.
 #include "asmSuitCombination.h"
@@ -320,6 +322,12 @@ SuitResult AnalyseSuit(const SuitKey& k) {
     // S4 cash by force, from the lead and with the entries given.
     r.Cash = freeEntries ? plainFree.tricks
                          : BestRun(m, false, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0).tricks;
+    // Drawing trumps, unlike scoring them, needs the lead in a trump hand.
+    r.Draw = r.Cash;
+    if (trumpsFree && (k.Limit[0] < NoLimit || k.Limit[1] < NoLimit))
+        r.Draw = BestRun(m, false, k.LeadCode, k.Limit[0] < NoLimit ? k.Limit[0] : 9,
+                         k.Limit[1] < NoLimit ? k.Limit[1] : 9, ruffLimit, true)
+                     .tricks;
 
     // S2 short trumps.
     const int ourLong = len[0] > len[1] ? len[0] : len[1];
@@ -333,6 +341,7 @@ SuitResult AnalyseSuit(const SuitKey& k) {
         r.TopPlain = u8(run < r.Natural ? run : r.Natural);
         r.Top = r.Natural;
         if (r.Cash > r.Top) r.Cash = r.Top;
+        if (r.Draw > r.TopPlain) r.Draw = r.TopPlain;
         r.Use[0] = per[0];
         r.Use[1] = per[1];
         r.Wins[0] = per[0];

@@ -43,7 +43,8 @@ struct SuitResult {
     u8 RuffLimit;    // rounds before an opponent can ruff
     u8 Discard[2];   // partner's winners beyond each hand's length (discards)
     u8 TopFree;      // Top with free entries
-    u8 Reserved[8];
+    u8 Draw;         // trump suit: rounds we can draw from the top with our lead and entries
+    u8 Reserved[7];
 };
 static_assert(sizeof(SuitResult) == 30, "SuitCombination gives 30 bytes");
 
