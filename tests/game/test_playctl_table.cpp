@@ -87,3 +87,71 @@ INSTANTIATE_TEST_SUITE_P(Modes, ClaimAtTheTable,
                                            ClaimCase{2, {"C o", "n c", "e d", "e  "}}));
 
 }  // namespace
+
+namespace {
+
+using namespace mb;
+
+// South declares 4S holding every top card; North holds all thirteen
+// spades. The user defends as East (3 points).
+const char* const AllTops[4][4] = {
+    {"", "", "", "AKQJT98765432"},
+    {"AK", "AKQJ", "AKQJT98", ""},
+    {"", "", "", ""},
+    {"", "", "", ""},
+};
+
+class RefusedClaim : public PlayTable {};
+
+TEST_F(RefusedClaim, TheComputersCardIsPlayedAndNoClaimIsOfferedAgain) {
+    WriteIni("YourSeat=2\r\n");
+    f = Start();
+    ASSERT_TRUE(LoadSessionFromPath(WriteHands("tops.hnd", {mbtest::MakeDeal(1, North, AllTops)})));
+    script.Push(mbtest::HcpAnswer(3));
+    QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+    ASSERT_TRUE(script.Done());
+    ASSERT_EQ(Cv().Declarer, South);
+    ASSERT_EQ(Cv().Contract.view(), "4S  ");
+    int offers = 0;
+    script.Allow({"claim offer, No", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
+                  [&](QWidget* w) {
+                      auto* d = static_cast<TDilgDcls*>(w);
+                      EXPECT_EQ(d->Label1->text(), Tx(67));
+                      ++offers;
+                      d->NoBtn->click();
+                  }});
+    QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
+    while (!f->FormSc->isVisible()) {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return f->FormSc->isVisible() || Cv().WaitingForClick ||
+                   (Cv().TurnOwner == 1 && !f->Timer1->isActive());
+        }, 20000)) << "trick " << Cv().TrickNo;
+        if (f->FormSc->isVisible()) break;
+        if (Cv().WaitingForClick) {
+            QTest::mouseClick(f->centralWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+            continue;
+        }
+        // East follows suit when it can.
+        const CVglob& cv = Cv();
+        int image = -1;
+        for (int pass = 0; pass < 2 && image < 0; ++pass)
+            for (int s = 0; s < 4 && image < 0; ++s) {
+                if (pass == 0 && (cv.CardNo == 1 || s != cv.LedSuit)) continue;
+                RankMask m = 0;
+                ParseHolding(cv.Hands[East][s].view(), m);
+                for (int r = 0; r < 13 && image < 0; ++r)
+                    if (m & (1u << r)) image = s * 13 + r;
+            }
+        ASSERT_GE(image, 0);
+        f->CardClickCB(image);
+    }
+    ASSERT_EQ(offers, 1) << "the claim is offered once and not again after No";
+    EXPECT_FALSE(Cv().ClaimsAllowed);
+    // The deal was played out to the end: every trick is in the record.
+    EXPECT_EQ(Cv().NsTricks + Cv().EwTricks, 13);
+    EXPECT_EQ(Cv().DeclarerTricks, 13);
+    for (const auto& t : Cv().PlayRecord.trick)
+        for (int k = 0; k < 4; ++k) EXPECT_NE(t[k].view(), " - ");
+}
+
+}  // namespace
