@@ -28,22 +28,25 @@ protected:
     }
     // Up to the user's first card, with the contract given.
     void ToFirstUserCard(int target, int trump) {
-        WriteIni("");
+        // The user plays all four seats: no pauses between the counts.
+        WriteIni("PlayerMode=3\r\nControlNorth=1\r\nControlSouth=1\r\nControlEast=1\r\n"
+                 "ControlWest=1\r\n");
         f = Start();
         ASSERT_TRUE(LoadSessionFromPath(WriteHands("s.hnd", {mbtest::MakeDeal(1, North, SouthStrong)})));
-        // The count typed into the spin edit and confirmed with Enter.
-        script.Push({"TDilgHcp by keyboard",
-                     [](QWidget* w) { return qobject_cast<TDilgHcp*>(w) != nullptr; },
-                     [](QWidget* w) {
-                         auto* d = static_cast<TDilgHcp*>(w);
-                         d->SpinEdit1->selectAll();
-                         QTest::keyClicks(d->SpinEdit1, "23");
-                         QTest::keyClick(d->SpinEdit1, Qt::Key_Return);
-                     }});
+        // Each count typed into the spin edit and confirmed with Enter.
+        script.Allow({"TDilgHcp by keyboard",
+                      [](QWidget* w) { return qobject_cast<TDilgHcp*>(w) != nullptr; },
+                      [](QWidget* w) {
+                          auto* d = static_cast<TDilgHcp*>(w);
+                          d->SpinEdit1->selectAll();
+                          QTest::keyClicks(d->SpinEdit1, QString::number(Cv().SeatHcp[Cv().CurrentSeat]));
+                          QTest::keyClick(d->SpinEdit1, Qt::Key_Return);
+                      }});
         script.Push(mbtest::TargAnswer(target, trump));
         QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
         ASSERT_TRUE(script.Done());
         ASSERT_EQ(Cv().SeatHcp[South], 23);
+        ASSERT_EQ(script.allowedSeen, 4);
         QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Cv().TurnOwner == 1 && !f->Timer1->isActive(); }, 20000));
     }
@@ -51,6 +54,7 @@ protected:
 
 struct ClaimCase {
     int mode;           // 1 claim, 2 concession
+    bool afterLead;     // the lead is played before the claim
     const char* words[4];
 };
 
@@ -61,7 +65,13 @@ TEST_P(ClaimAtTheTable, UserDeclarersClaimEndsThePlay) {
     ToFirstUserCard(0, 0);
     CVglob& cv = Cv();
     ASSERT_EQ(cv.TrickNo, 1);
-    ASSERT_EQ(cv.CardNo, 2);  // West has led; dummy North plays next
+    ASSERT_EQ(cv.CardNo, 1);  // the user leads for West
+    if (c.afterLead) {
+        RankMask m = 0;
+        ParseHolding(cv.Hands[West][Hearts].view(), m);
+        f->CardClickCB(Hearts * 13 + __builtin_ctz(m));
+        ASSERT_EQ(cv.CardNo, 2);
+    }
     const int before = cv.DeclarerTricks;
     // As the Claim and Concede commands do: the mode, then a play step.
     cv.ClaimMode = c.mode;
@@ -70,11 +80,17 @@ TEST_P(ClaimAtTheTable, UserDeclarersClaimEndsThePlay) {
     EXPECT_EQ(cv.TurnOwner, 4);
     EXPECT_EQ(cv.DeclarerTricks, before + (c.mode == 1 ? 13 : 0));
     // The unplayed cells of the current trick, then the words in the next.
-    EXPECT_NE(cv.PlayRecord.trick[0][TrickCell(West)].view(), " - ");  // the lead stays
-    EXPECT_EQ(cv.PlayRecord.trick[0][TrickCell(North)].view(), " - ");
-    EXPECT_EQ(cv.PlayRecord.trick[0][4].view().substr(0, 2), " -");
+    // The words go to the first trick without a card; a trick begun keeps
+    // its cards and gets " - " in the rest.
+    const int first = c.afterLead ? 1 : 0;
+    if (c.afterLead) {
+        EXPECT_NE(cv.PlayRecord.trick[0][TrickCell(West)].view(), " - ");
+        EXPECT_EQ(cv.PlayRecord.trick[0][TrickCell(North)].view(), " - ");
+    }
     for (int k = 0; k < 4 && c.words[k]; ++k)
-        EXPECT_EQ(cv.PlayRecord.trick[1][k].view(), c.words[k]) << k;
+        EXPECT_EQ(cv.PlayRecord.trick[first][k].view(), c.words[k]) << k;
+    EXPECT_EQ(cv.PlayRecord.trick[first][4].view().substr(0, 2), " -");
+    EXPECT_EQ(cv.PlayRecord.trick[first + 1][0].view(), " - ");
     EXPECT_EQ(cv.PlayRecord.trick[12][0].view(), " - ");
     // The next tick exposes and scores the deal.
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->FormSc->isVisible(); }, 5000));
@@ -83,8 +99,9 @@ TEST_P(ClaimAtTheTable, UserDeclarersClaimEndsThePlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ClaimAtTheTable,
-                         ::testing::Values(ClaimCase{1, {"C l", "a i", "m  ", nullptr}},
-                                           ClaimCase{2, {"C o", "n c", "e d", "e  "}}));
+                         ::testing::Values(ClaimCase{1, false, {"C l", "a i", "m  ", nullptr}},
+                                           ClaimCase{1, true, {"C l", "a i", "m  ", nullptr}},
+                                           ClaimCase{2, true, {"C o", "n c", "e d", "e  "}}));
 
 }  // namespace
 
