@@ -92,6 +92,9 @@ bool LoadSessionFromPath(const QString& path) {
             QMessageBox::critical(f, cv.ErrorCaption, text);
             ClearTable(cv, *f);
             HideHands(cv, *f);
+            // No session now: the invitation, not the old session's button.
+            HideButtons();
+            f->SessionStartLabel->show();
         }
         UpdateMenus();
         return false;

@@ -371,6 +371,9 @@ TEST_F(Flow, BrokenHandFileLeavesNoSession) {
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(Cv().GamePhase, -1);
     EXPECT_FALSE(f->NextBoardCmd->isEnabled());
+    // The old session's Start Bidding button is gone with it.
+    EXPECT_FALSE(f->AuctionStartBtn->isVisible());
+    EXPECT_TRUE(f->SessionStartLabel->isVisible());
 }
 
 TEST_F(Flow, ClosingTwiceRunsTheCloseOnce) {
