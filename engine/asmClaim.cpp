@@ -8,7 +8,14 @@ namespace mb {
 
 namespace {
 
-int Count(u16 m) { return __builtin_popcount(m); }
+// Cards in a 13-bit mask; plain bit arithmetic, as the build does not
+// assume a popcount instruction.
+inline int Count(u16 m) {
+    unsigned v = m - ((m >> 1) & 0x5555u);
+    v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+    v = (v + (v >> 4)) & 0x0F0Fu;
+    return int((v + (v >> 8)) & 0x1Fu);
+}
 
 // Length of the run of cards of the suit, from the highest still out,
 // that belong to one side (mask of that side).

@@ -267,7 +267,14 @@ int SelectCard(const DecideState& d) {
     return best;
 }
 
-int Count(u16 m) { return __builtin_popcount(m); }
+// Cards in a 13-bit mask; plain bit arithmetic, as the build does not
+// assume a popcount instruction.
+inline int Count(u16 m) {
+    unsigned v = m - ((m >> 1) & 0x5555u);
+    v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+    v = (v + (v >> 4)) & 0x0F0Fu;
+    return int((v + (v >> 8)) & 0x1Fu);
+}
 
 // B.9 in the end game, keep a tenace and lead another suit that the
 // opponents must win.

@@ -15,8 +15,16 @@ namespace {
 constexpr u8 NoSeatByte = 4;
 
 int Dist(int v, int lo, int hi) { return v < lo ? lo - v : v > hi ? v - hi : 0; }
-int Count(u16 m) { return __builtin_popcount(m); }
-int Hcp(u16 absMask) { return MaskHcp(absMask); }
+// Cards in a 13-bit mask; plain bit arithmetic, as the build does not
+// assume a popcount instruction.
+inline int Count(u16 m) {
+    unsigned v = m - ((m >> 1) & 0x5555u);
+    v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+    v = (v + (v >> 4)) & 0x0F0Fu;
+    return int((v + (v >> 8)) & 0x1Fu);
+}
+// Points of the honours in an absolute mask (ace bit 0 .. jack bit 3).
+inline int Hcp(u16 absMask) { return 4 * (absMask & 1) + 3 * ((absMask >> 1) & 1) + 2 * ((absMask >> 2) & 1) + ((absMask >> 3) & 1); }
 // Honours ace to ten (absolute ranks 0..4).
 constexpr u16 HonourBits = 0x1F;
 
