@@ -105,3 +105,29 @@ TEST(ComputerTable, PlaysLegalDealsTheSameEveryTime) {
 
 }  // namespace
 }  // namespace mbtest
+
+namespace mbtest {
+namespace {
+
+// The play of the bench deals at level 1, as `cvtool bench --level 1`
+// prints it. A change of play changes it: update it in the same commit
+// and say why in the message.
+constexpr uint32_t kLevel1Signature = 0x312AF12Cu;
+
+TEST(BenchSignature, LevelOnePlayIsPinned) {
+    auto g = AsmGlob::Create();
+    int deals = LoadBenchDeals(g->board);
+    ComputerTable table;
+    table.level = 1;
+    uint32_t sig = PlaySignatureSeed;
+    for (int d = 1; d <= deals; ++d) {
+        ComputerDeal deal;
+        PlayComputerDeal(*g, d, table, deal);
+        ASSERT_TRUE(deal.legal) << deal.fault;
+        sig = PlaySignature(sig, deal);
+    }
+    EXPECT_EQ(sig, kLevel1Signature) << std::hex << sig;
+}
+
+}  // namespace
+}  // namespace mbtest
