@@ -14,6 +14,10 @@ struct DeclarerCase {
     int dealer;
     int declarer;
 };
+void PrintTo(const DeclarerCase& c, std::ostream* os) {
+    *os << c.hcp[0] << "-" << c.hcp[1] << "-" << c.hcp[2] << "-" << c.hcp[3] << " dealer "
+        << SeatLetters[c.dealer];
+}
 
 class DeclarerRule : public ::testing::TestWithParam<DeclarerCase> {};
 

@@ -16,11 +16,15 @@ struct ScreenCase {
     int screenClass;
     int tableWidth, tableHeight;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height << " max " << c.screenSizeMax;
+}
 
 class ScreenSize : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenSize, ClassFollowsTheDesktopAndTheSetting) {
     const ScreenCase& c = GetParam();
+    mbtest::EnsureApp();
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString config = tmp.path() + "/screen.json";

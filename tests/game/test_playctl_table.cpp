@@ -57,6 +57,9 @@ struct ClaimCase {
     bool afterLead;     // the lead is played before the claim
     const char* words[4];
 };
+void PrintTo(const ClaimCase& c, std::ostream* os) {
+    *os << (c.mode == 1 ? "claim" : "concession") << (c.afterLead ? " after the lead" : " at the lead");
+}
 
 class ClaimAtTheTable : public PlayTable, public ::testing::WithParamInterface<ClaimCase> {};
 

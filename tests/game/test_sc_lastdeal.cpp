@@ -17,6 +17,10 @@ struct LastDealCase {
     int trickPt, partScore, game, undertrick, total;
     int word, count, unit;  // the made / down line: text, count, text
 };
+void PrintTo(const LastDealCase& c, std::ostream* os) {
+    *os << c.contract << " by " << SeatLetters[c.declarer] << " " << c.tricks << " tricks, user "
+        << SeatLetters[c.yourSeat];
+}
 
 class LastDeal : public ::testing::TestWithParam<LastDealCase> {};
 
