@@ -36,17 +36,8 @@ void CountSeat(const Holding hand[4], int& hcp, int len[4], int& distPoints) {
 // ------------------------------------------------------------ declarer
 
 int DeclarerFor(const int hcp[4], int dealer) {
-    const int ns = hcp[North] + hcp[South];
-    const int ew = hcp[East] + hcp[West];
-    if (ns == ew) return NoSeat;
-    // On equal points the member who announced first declares; the
-    // announcements go clockwise from the dealer.
-    if (ns > ew) {
-        if (hcp[North] != hcp[South]) return hcp[North] > hcp[South] ? North : South;
-        return (dealer == North || dealer == West) ? North : South;
-    }
-    if (hcp[East] != hcp[West]) return hcp[East] > hcp[West] ? East : West;
-    return (dealer == North || dealer == East) ? East : West;
+    // The rule the closed room and cvtool use too: one copy of it.
+    return ContractDeclarer(hcp, dealer);
 }
 
 // ------------------------------------------------------------ contract
