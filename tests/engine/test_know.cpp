@@ -162,3 +162,28 @@ TEST(PlayKnowledge, DeclarerSuitsInNoTrump) {
 
 }  // namespace
 }  // namespace mbtest
+
+namespace mbtest {
+namespace {
+
+// South leads low towards dummy's K-Q and East wins the ace: with K-Q-10
+// against A-J the record says where the jack is not.
+TEST(PlayKnowledge, FinesseRecordAfterTheAceWins) {
+    DriverTable t;
+    std::string h[4] = {"KQ3.?.?.32", "T54.?.?.AKQJT", "A98.?.?.54", "J762.?.?.9876"};
+    FillHands(h);
+    t.Deal(h[0], h[1], h[2], h[3]);
+    t.Options(1);
+    t.Contract("3N  ", South);
+    for (const char* c : {"C6 ", "C2 ", "C4 ", "CA ", "S4 ", "S2 ", "S3 "}) ASSERT_TRUE(t.Play(c)) << c;
+    EXPECT_EQ(t.g->know.FinesseSeat[Spades], NoRecordSeat);
+    ASSERT_TRUE(t.Play("SA "));
+    EXPECT_EQ(t.g->know.FinesseSeat[Spades], East);
+    EXPECT_EQ(t.g->know.FinesseRank[Spades], 3);   // the jack
+    // The cover record of the same trick: nobody played the jack after
+    // the ace, so no seat is asked to hold a card.
+    EXPECT_EQ(t.g->know.CoverSeat[Spades], NoRecordSeat);
+}
+
+}  // namespace
+}  // namespace mbtest
