@@ -187,3 +187,24 @@ TEST(PlayKnowledge, FinesseRecordAfterTheAceWins) {
 
 }  // namespace
 }  // namespace mbtest
+
+namespace mbtest {
+namespace {
+
+// Dummy's ace fells East's king: East is expected to hold the queen.
+TEST(PlayKnowledge, CoverRecordWhenAnHonourFalls) {
+    DriverTable t;
+    std::string h[4] = {"A3.?.?.32", "T54.?.?.AKQJT", "KQ8.?.?.54", "J9762.?.?.9876"};
+    FillHands(h);
+    t.Deal(h[0], h[1], h[2], h[3]);
+    t.Options(1);
+    t.Contract("3N  ", South);
+    for (const char* c : {"C6 ", "C2 ", "C4 ", "CA ", "S4 ", "S2 ", "SA ", "SK "})
+        ASSERT_TRUE(t.Play(c)) << c;
+    EXPECT_EQ(t.g->know.CoverSeat[Spades], East);
+    EXPECT_EQ(t.g->know.CoverRank[Spades], 2);   // the queen
+    EXPECT_EQ(t.g->know.FinesseSeat[Spades], NoRecordSeat);
+}
+
+}  // namespace
+}  // namespace mbtest
