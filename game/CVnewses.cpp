@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -19,24 +18,12 @@
 #include "UnitMain.h"
 #include "engine/asmGlob.h"
 #include "engine/asmModul.h"
+#include "engine/asmRandom.h"
 #include "records/forms/UnitSc.h"
 #include "records/CVhandFile.h"
 #include "records/CVscore.h"
 
 namespace mb {
-
-// ------------------------------------------------------------ seeds
-
-void ClockSeeds(int year, int month, int day, int hour, int minute, int second, int msec,
-                int& seedLow, int& seedHigh) {
-    const uint32_t v = uint32_t(day) + uint32_t(year % 3) * 5529600u + uint32_t(minute) * 16588800u +
-                       uint32_t(second) * 92160u + uint32_t(hour) * 3840u +
-                       uint32_t(month - 1) * 320u + uint32_t(msec % 10) * 32u;
-    seedLow = int((v >> 15) & 0xFFFF);
-    seedHigh = int(v & 0x7FFF);
-    if (seedLow == 0) seedLow = 4321;
-    if (seedHigh == 0) seedHigh = 8765;
-}
 
 // ------------------------------------------------------------ a session
 
@@ -62,10 +49,8 @@ void DealNewSession() {
     ResetSession();
     cv.NumDeals = 8;
     long maxTries = 1;
-    const QDateTime now = QDateTime::currentDateTime();
-    int seedLow = 0, seedHigh = 0;
-    ClockSeeds(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-               now.time().minute(), now.time().second(), now.time().msec(), seedLow, seedHigh);
+    const SeedPair seed = ClockSeedNow();
+    int seedLow = seed.low, seedHigh = seed.high;
     eng.deal.Restrictions.setWidest();
     int n = cv.NumDeals;
     DealSession(eng, n, seedLow, seedHigh, maxTries);

@@ -9,11 +9,6 @@
 
 namespace mb {
 
-// ---- pure rules
-// The two seed words from a clock reading; a zero seed becomes 4321 / 8765.
-void ClockSeeds(int year, int month, int day, int hour, int minute, int second, int msec,
-                int& seedLow, int& seedHigh);
-
 // ---- a session
 void ResetSession();
 void DealNewSession();
