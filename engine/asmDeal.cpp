@@ -162,6 +162,10 @@ struct Dealer {
     // let the processor run ahead, which the vector form cannot.
     int oHcpMax[4];          // per seat
     int oLenMax[4][4];       // [suit][seat]
+    // Lower bounds that decide whether a minus one can apply at all.
+    int oMinHcpMax;          // least oHcpMax over the seats
+    int oMinLenMax[4];       // per suit, least oLenMax over the seats
+    bool oFull;              // some seat holds cardsPerHand cards
 
     void chooseSeatOpen(int j) {
         const int card = list[j];
@@ -171,25 +175,54 @@ struct Dealer {
         ++cursor;
         const int quarterPlus1 = suitLeft[s] / 4 + 1;
         const int poolQuarter = pool / 4;
-        int winner = 0, top = -1000;
-        for (int seat = 3; seat >= 0; --seat) {
-            if (heldOf[seat] >= cardsPerHand) continue;
-            int score = int((w >> seat) & 15);
-            if (oLenMax[s][seat] < quarterPlus1) score -= 4;
-            if (oHcpMax[seat] < poolQuarter) score -= 2;
-            if (score >= top) {  // going down: ties go to the lower seat
-                top = score;
-                winner = seat;
+        int winner;
+        if (!oFull && oMinLenMax[s] >= quarterPlus1 && oMinHcpMax >= poolQuarter) {
+            // Every seat has room and no minus one applies: the winner is
+            // a function of the key word's low 7 bits alone. The test is
+            // a branch, not a data dependency, so the next cards need not
+            // wait for this one.
+            winner = PlainWinner[w & 127];
+        } else {
+            int top = -1000;
+            winner = 0;
+            for (int seat = 3; seat >= 0; --seat) {
+                if (heldOf[seat] >= cardsPerHand) continue;
+                int score = int((w >> seat) & 15);
+                if (oLenMax[s][seat] < quarterPlus1) score -= 4;
+                if (oHcpMax[seat] < poolQuarter) score -= 2;
+                if (score >= top) {  // going down: ties go to the lower seat
+                    top = score;
+                    winner = seat;
+                }
             }
         }
         const int n = heldOf[winner]++;
+        if (n + 1 >= cardsPerHand) oFull = true;
         hands[winner][n] = card;
         list[j] = card | PlacedBit;
         pool -= p;
         --suitLeft[s];
-        oHcpMax[winner] = Sub0(oHcpMax[winner], p);
-        oLenMax[s][winner] = Sub0(oLenMax[s][winner], 1);
+        const int h = Sub0(oHcpMax[winner], p);
+        oHcpMax[winner] = h;
+        oMinHcpMax = h < oMinHcpMax ? h : oMinHcpMax;
+        const int l = Sub0(oLenMax[s][winner], 1);
+        oLenMax[s][winner] = l;
+        oMinLenMax[s] = l < oMinLenMax[s] ? l : oMinLenMax[s];
     }
+
+    // The winner when every seat has room and no score is lowered: the
+    // highest of the four 4-bit windows (w >> seat) & 15, the lower seat
+    // on a tie.
+    static constexpr std::array<u8, 128> PlainWinner = [] {
+        std::array<u8, 128> t{};
+        for (unsigned w = 0; w < 128; ++w) {
+            int winner = 3;
+            for (int seat = 2; seat >= 0; --seat)
+                if (((w >> seat) & 15) >= ((w >> winner) & 15)) winner = seat;
+            t[w] = u8(winner);
+        }
+        return t;
+    }();
 };
 
 // Step 5's shell sort (gaps 13, 4, 1) of the card list by the keys as
@@ -427,6 +460,15 @@ void DealLayout(AsmGlob& g) {
         for (int seat = 0; seat < 4; ++seat) {
             w.oHcpMax[seat] = w.hcpMax[seat];
             for (int su = 0; su < 4; ++su) w.oLenMax[su][seat] = w.lenMax[su][seat];
+        }
+        w.oFull = w.cardsPerHand == 0;
+        w.oMinHcpMax = MaxLane(w.hcpMax);
+        for (int seat = 0; seat < 4; ++seat)
+            if (w.oHcpMax[seat] < w.oMinHcpMax) w.oMinHcpMax = w.oHcpMax[seat];
+        for (int su = 0; su < 4; ++su) {
+            w.oMinLenMax[su] = w.oLenMax[su][0];
+            for (int seat = 1; seat < 4; ++seat)
+                if (w.oLenMax[su][seat] < w.oMinLenMax[su]) w.oMinLenMax[su] = w.oLenMax[su][seat];
         }
         for (int j = 51; j >= 0; --j) w.chooseSeatOpen(j);
         // The running values as the full dealer leaves them: minimums stay
