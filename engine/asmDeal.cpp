@@ -152,78 +152,77 @@ struct Dealer {
         place(j, winner);
     }
 
-    // The same choice when every target is at its widest and nothing is
-    // fixed or closed. Then no rule but the full-seat one can fire (no seat
-    // can hold more than 37 points or all 13 cards of a suit while a card
-    // of it is unplaced, and every minimum is 0), so every seat with room
-    // is class 2, and of the score adjustments only the two minus ones
-    // remain. Only the values these read are kept up to date here.
-    // Plain ints and branches here: the branches are mostly predicted and
-    // let the processor run ahead, which the vector form cannot.
-    int oHcpMax[4];          // per seat
-    int oLenMax[4][4];       // [suit][seat]
-    // Lower bounds that decide whether a minus one can apply at all.
-    int oMinHcpMax;          // least oHcpMax over the seats
-    int oMinLenMax[4];       // per suit, least oLenMax over the seats
-    bool oFull;              // some seat holds cardsPerHand cards
+};
 
-    void chooseSeatOpen(int j) {
-        const int card = list[j];
-        const int s = CardSuit(u8(card));
-        const int p = Hcp(CardRank(u8(card)));
-        const unsigned w = keys[cursor < 104 ? cursor : 103];
-        ++cursor;
-        const int quarterPlus1 = suitLeft[s] / 4 + 1;
-        const int poolQuarter = pool / 4;
-        int winner;
-        if (!oFull && oMinLenMax[s] >= quarterPlus1 && oMinHcpMax >= poolQuarter) {
-            // Every seat has room and no minus one applies: the winner is
-            // a function of the key word's low 7 bits alone. The test is
-            // a branch, not a data dependency, so the next cards need not
-            // wait for this one.
-            winner = PlainWinner[w & 127];
-        } else {
-            int top = -1000;
-            winner = 0;
+// Step 6 when every target is at its widest and nothing is fixed or
+// closed, 13 cards a seat. Then no class rule but the full-seat one can
+// fire (no seat can hold more than 37 points or all 13 cards of a suit
+// while a card of it is unplaced, and every minimum is 0), so every seat
+// with room is class 2. Neither minus one can apply either: a seat's
+// remaining maximum length is 13 - h for h cards of the suit, at least the
+// cards of the suit left, and that is never at most a quarter of them
+// while one is left; its remaining maximum points are at least pool - 3,
+// never below pool / 4 while that is above 0. So the winner depends only
+// on the key word's low 7 bits and on which seats are full.
+//
+// SeatByKey[full seats][w & 127]: the highest (w >> seat) & 15 among the
+// seats with room, the lower seat on a tie; 0 when every seat is full.
+constexpr std::array<std::array<u8, 128>, 16> SeatByKey = [] {
+    std::array<std::array<u8, 128>, 16> t{};
+    for (unsigned full = 0; full < 16; ++full)
+        for (unsigned w = 0; w < 128; ++w) {
+            int winner = 0, top = -1;
             for (int seat = 3; seat >= 0; --seat) {
-                if (heldOf[seat] >= cardsPerHand) continue;
-                int score = int((w >> seat) & 15);
-                if (oLenMax[s][seat] < quarterPlus1) score -= 4;
-                if (oHcpMax[seat] < poolQuarter) score -= 2;
-                if (score >= top) {  // going down: ties go to the lower seat
+                if ((full >> seat) & 1) continue;
+                const int score = int((w >> seat) & 15);
+                if (score >= top) {
                     top = score;
                     winner = seat;
                 }
             }
+            t[full][w] = u8(winner);
         }
-        const int n = heldOf[winner]++;
-        if (n + 1 >= cardsPerHand) oFull = true;
-        hands[winner][n] = card;
-        list[j] = card | PlacedBit;
-        pool -= p;
-        --suitLeft[s];
-        const int h = Sub0(oHcpMax[winner], p);
-        oHcpMax[winner] = h;
-        oMinHcpMax = h < oMinHcpMax ? h : oMinHcpMax;
-        const int l = Sub0(oLenMax[s][winner], 1);
-        oLenMax[s][winner] = l;
-        oMinLenMax[s] = l < oMinLenMax[s] ? l : oMinLenMax[s];
-    }
+    return t;
+}();
 
-    // The winner when every seat has room and no score is lowered: the
-    // highest of the four 4-bit windows (w >> seat) & 15, the lower seat
-    // on a tie.
-    static constexpr std::array<u8, 128> PlainWinner = [] {
-        std::array<u8, 128> t{};
-        for (unsigned w = 0; w < 128; ++w) {
-            int winner = 3;
-            for (int seat = 2; seat >= 0; --seat)
-                if (((w >> seat) & 15) >= ((w >> winner) & 15)) winner = seat;
-            t[w] = u8(winner);
-        }
-        return t;
-    }();
-};
+// Points of a card byte's rank (the low four bits).
+constexpr u8 HcpByRank[16] = {4, 3, 2, 1};
+
+void DealOpenSeats(Dealer& w) {
+    // Cards held, points and suit lengths per seat, one byte per seat.
+    // The full-seat mask changes three times a layout; its test is a
+    // predicted branch, so the cards do not wait for each other.
+    u32 heldBytes = 0, pointBytes = 0;
+    u32 lengthBytes[4] = {};
+    unsigned full = 0;
+    int hands[4][13];
+    for (int j = 51; j >= 0; --j) {
+        const int card = w.list[j];
+        const int winner = SeatByKey[full][w.keys[103 - j] & 127];
+        const int shift = 8 * winner;
+        const int n = int((heldBytes >> shift) & 0xFF);
+        heldBytes += 1u << shift;
+        pointBytes += u32(HcpByRank[card & 15]) << shift;
+        lengthBytes[CardSuit(u8(card))] += 1u << shift;
+        hands[winner][n] = card;
+        if (n == 12) full |= 1u << winner;
+    }
+    // The running values as the dealer leaves them: everything placed, the
+    // maximums down by what each seat took, not below 0.
+    for (int j = 0; j < 52; ++j) w.list[j] |= PlacedBit;
+    w.pool = 0;
+    w.cursor = 104;
+    std::memcpy(w.hands, hands, sizeof hands);
+    for (int seat = 0; seat < 4; ++seat) {
+        const int shift = 8 * seat;
+        w.heldOf[seat] = 13;
+        w.held[seat] = 13;
+        w.hcpMax[seat] = Sub0(w.hcpMax[seat], int((pointBytes >> shift) & 0xFF));
+        for (int s = 0; s < 4; ++s)
+            w.lenMax[s][seat] = Sub0(w.lenMax[s][seat], int((lengthBytes[s] >> shift) & 0xFF));
+    }
+    for (int s = 0; s < 4; ++s) w.suitLeft[s] = 0;
+}
 
 // Step 5's shell sort (gaps 13, 4, 1) of the card list by the keys as
 // signed 16-bit numbers. An element moves down while the key before it at
@@ -408,7 +407,9 @@ void DealLayout(AsmGlob& g) {
         }
     }
     const bool anyClosed = (closedAny[0] | closedAny[1] | closedAny[2] | closedAny[3]) != 0;
-    w.open = !anyFix && !anyClosed && w.sumHcpMin == 0;
+    // Fewer than 13 cards a seat leaves cards unplaced, which only the
+    // full dealer's rules handle.
+    w.open = !anyFix && !anyClosed && w.sumHcpMin == 0 && w.cardsPerHand == 13;
     for (int seat = 0; seat < 4; ++seat) {
         if (d.TargetHcpMax[seat] < 37) w.open = false;
         for (int su = 0; su < 4; ++su)
@@ -457,28 +458,10 @@ void DealLayout(AsmGlob& g) {
     // Step 6. Seat choice: the cards with two eligible seats, then three,
     // then every card still unplaced.
     if (w.open) {
-        for (int seat = 0; seat < 4; ++seat) {
-            w.oHcpMax[seat] = w.hcpMax[seat];
-            for (int su = 0; su < 4; ++su) w.oLenMax[su][seat] = w.lenMax[su][seat];
-        }
-        w.oFull = w.cardsPerHand == 0;
-        w.oMinHcpMax = MaxLane(w.hcpMax);
-        for (int seat = 0; seat < 4; ++seat)
-            if (w.oHcpMax[seat] < w.oMinHcpMax) w.oMinHcpMax = w.oHcpMax[seat];
-        for (int su = 0; su < 4; ++su) {
-            w.oMinLenMax[su] = w.oLenMax[su][0];
-            for (int seat = 1; seat < 4; ++seat)
-                if (w.oLenMax[su][seat] < w.oMinLenMax[su]) w.oMinLenMax[su] = w.oLenMax[su][seat];
-        }
-        for (int j = 51; j >= 0; --j) w.chooseSeatOpen(j);
+        DealOpenSeats(w);
         // The running values as the full dealer leaves them: minimums stay
         // 0, maximums and their sums drop by what was placed, not below 0.
         w.sumHcpMax = 0;
-        for (int seat = 0; seat < 4; ++seat) {
-            w.held[seat] = w.heldOf[seat];
-            w.hcpMax[seat] = w.oHcpMax[seat];
-            for (int su = 0; su < 4; ++su) w.lenMax[su][seat] = w.oLenMax[su][seat];
-        }
         for (int seat = 0; seat < 4; ++seat) w.sumHcpMax += d.TargetHcpMax[seat];
         w.sumHcpMax = w.sumHcpMax > 40 ? w.sumHcpMax - 40 : 0;
         for (int su = 0; su < 4; ++su) w.sumLenMax[su] = w.sumLenMax[su] > 13 ? w.sumLenMax[su] - 13 : 0;
