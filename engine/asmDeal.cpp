@@ -190,26 +190,35 @@ constexpr u8 HcpByRank[16] = {4, 3, 2, 1};
 
 void DealOpenSeats(Dealer& w) {
     // Cards held, points and suit lengths per seat, one byte per seat.
-    // The full-seat mask changes three times a layout; its test is a
-    // predicted branch, so the cards do not wait for each other.
+    // The full-seat mask changes three times a layout: each change leaves
+    // the inner loop, so within it the table is fixed and the cards do not
+    // wait for each other (a conditional move here would chain them).
     u32 heldBytes = 0, pointBytes = 0;
     u32 lengthBytes[4] = {};
-    unsigned full = 0;
     int hands[4][13];
-    for (int j = 51; j >= 0; --j) {
-        const int card = w.list[j];
-        const int winner = SeatByKey[full][w.keys[103 - j] & 127];
-        const int shift = 8 * winner;
-        const int n = int((heldBytes >> shift) & 0xFF);
-        heldBytes += 1u << shift;
-        pointBytes += u32(HcpByRank[card & 15]) << shift;
-        lengthBytes[CardSuit(u8(card))] += 1u << shift;
-        hands[winner][n] = card;
-        if (n == 12) full |= 1u << winner;
+    unsigned full = 0;
+    int j = 51;
+    while (j >= 0) {
+        const u8* seatOf = SeatByKey[full].data();
+        for (; j >= 0; --j) {
+            const int card = w.list[j];
+            const int winner = seatOf[w.keys[103 - j] & 127];
+            const int shift = 8 * winner;
+            const int n = int((heldBytes >> shift) & 0xFF);
+            heldBytes += 1u << shift;
+            pointBytes += u32(HcpByRank[card & 15]) << shift;
+            lengthBytes[CardSuit(u8(card))] += 1u << shift;
+            hands[winner][n] = card;
+            if (n == 12) {
+                full |= 1u << winner;
+                --j;
+                break;
+            }
+        }
     }
     // The running values as the dealer leaves them: everything placed, the
     // maximums down by what each seat took, not below 0.
-    for (int j = 0; j < 52; ++j) w.list[j] |= PlacedBit;
+    for (int &card : w.list) card |= PlacedBit;
     w.pool = 0;
     w.cursor = 104;
     std::memcpy(w.hands, hands, sizeof hands);
@@ -227,10 +236,11 @@ void DealOpenSeats(Dealer& w) {
 // Step 5's shell sort (gaps 13, 4, 1) of the card list by the keys as
 // signed 16-bit numbers. An element moves down while the key before it at
 // the gap distance is greater, so equal keys keep their order within a
-// pass. Key and card travel together as key * 256 + card.
-void ShellSortByKeys(int32_t packed[52]) {
-    static constexpr int Gaps[3] = {13, 4, 1};
-    for (int gap : Gaps) {
+// pass. Key and card travel together as key * 256 + card. These are the
+// passes of the given gaps.
+void ShellPasses(int32_t packed[52], const int* gaps, int count) {
+    for (int g = 0; g < count; ++g) {
+        const int gap = gaps[g];
         for (int i = gap; i < 52; ++i) {
             const int32_t v = packed[i];
             const int32_t bound = v | 0xFF;  // greater key <=> packed > bound
@@ -244,15 +254,17 @@ void ShellSortByKeys(int32_t packed[52]) {
     }
 }
 
-// The same order, found faster: with 52 different keys the sorted order is
-// the only one, and each element's place is the number of smaller keys
-// (counted eight keys at a time). Equal keys (a few layouts in a hundred)
-// take the shell sort itself, whose order among equals is the one that
-// counts.
+// The shell sort's order, found faster. Each element's rank is the number
+// of smaller keys (counted eight keys at a time). With 52 different keys
+// the ranks are the places. Equal keys share a rank; their order is the
+// one the shell sort leaves: its last pass (gap 1) is a plain insertion
+// sort, which keeps equal keys in the order the passes 13 and 4 left them,
+// so those two passes run and the equal keys fill their places in that
+// order.
 void SortByKeys(u16 keys[104], int list[52]) {
     int16_t k[56];
     for (int i = 0; i < 52; ++i) k[i] = int16_t(keys[i]);
-    for (int i = 52; i < 56; ++i) k[i] = 32767;  // padding, never smaller
+    for (int i = 52; i < 56; ++i) k[i] = 32767;  // padding, not counted
     V8 kv[7], rank[7];
     std::memcpy(kv, k, sizeof kv);
     for (auto& r : rank) r = V8{};
@@ -261,21 +273,37 @@ void SortByKeys(u16 keys[104], int list[52]) {
         const V8 b = {x, x, x, x, x, x, x, x};
         for (int blk = 0; blk < 7; ++blk) rank[blk] -= b < kv[blk];
     }
+    // Different keys give the ranks 0..51, which sum to 1326; a shared
+    // rank makes the sum fall short.
+    const V8 sum = rank[0] + rank[1] + rank[2] + rank[3] + rank[4] + rank[5] +
+                   (rank[6] & V8{-1, -1, -1, -1, 0, 0, 0, 0});
+    int total = 0;
+    for (int l = 0; l < 8; ++l) total += sum[l];
     int16_t pos[56];
     std::memcpy(pos, rank, sizeof pos);
-    int32_t out[52];
-    uint64_t used = 0;
-    for (int i = 0; i < 52; ++i) {
-        out[pos[i]] = int32_t(k[i]) * 256 + list[i];
-        used |= uint64_t(1) << pos[i];
+    int cards[52];
+    std::memcpy(cards, list, sizeof cards);
+    if (total == 1326) {
+        for (int i = 0; i < 52; ++i) {
+            keys[pos[i]] = u16(k[i]);
+            list[pos[i]] = cards[i];
+        }
+        return;
     }
-    if (used != (uint64_t(1) << 52) - 1) {
-        for (int i = 0; i < 52; ++i) out[i] = int32_t(k[i]) * 256 + list[i];
-        ShellSortByKeys(out);
+    int32_t passed[52];
+    for (int i = 0; i < 52; ++i) passed[i] = int32_t(k[i]) * 256 + cards[i];
+    static constexpr int FirstGaps[2] = {13, 4};
+    ShellPasses(passed, FirstGaps, 2);
+    u8 rankOf[256];  // by card byte (cards are different)
+    u8 next[52];     // next free place of each rank
+    for (int i = 0; i < 52; ++i) {
+        rankOf[cards[i] & 0xFF] = u8(pos[i]);
+        next[i] = u8(i);
     }
     for (int i = 0; i < 52; ++i) {
-        keys[i] = u16(out[i] >> 8);
-        list[i] = out[i] & 0xFF;
+        const int place = next[rankOf[passed[i] & 0xFF]]++;
+        keys[place] = u16(passed[i] >> 8);
+        list[place] = passed[i] & 0xFF;
     }
 }
 
