@@ -409,6 +409,7 @@ void SecondTrumpPass(AsmGlob& g, const EstPos& p, int N, const u8 tl[4]);
 // The trump situation decides the scenarios.
 void HorizonEstimate(AsmGlob& g, const NextTrickState& pos, int tricksLeft) {
     auto& h = g.horizon;
+    AnalysisReuseScope reuse(g);
     for (auto& s : h.Scenario) Empty(s);
     const int N = tricksLeft;
     if (N <= 0) {

@@ -47,6 +47,9 @@ struct HorizonState {
     u32 EstimateCount;    // BasicEstimate runs in the decision
     u8 SuitTableEnabled = 1;  // the cache switch; always on in play
     u32 SuitProbes, SuitHits; // cache statistics, for the benchmark
+    // While one horizon estimate runs: its repeated side analyses
+    // (asmSuitAnalysis.h), on the estimate's stack; null otherwise.
+    struct AnalysisReuse* Reuse = nullptr;
     SuitRecord SuitTable[SuitTableSize];
 };
 

@@ -68,8 +68,77 @@ void RemoveLowest(EstPos& p, int suit, int seat) {
     --p.CardsLeft[suit];
 }
 
+namespace {
+
+bool SamePos(const EstPos& a, const EstPos& b) {
+    return a.Leader == b.Leader && std::memcmp(a.RealSeat, b.RealSeat, 4) == 0 &&
+           std::memcmp(a.CardsLeft, b.CardsLeft, 4) == 0 &&
+           std::memcmp(a.Len, b.Len, sizeof a.Len) == 0 &&
+           std::memcmp(a.Mask, b.Mask, sizeof a.Mask) == 0;
+}
+
+SideAnalysis Analyse(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4],
+                     const u8 pair[2], int leadHand, int tricksLeft, bool& clean);
+
+}  // namespace
+
 SideAnalysis SuitAnalysis(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4],
                           const u8 pair[2], int leadHand, int tricksLeft) {
+    auto& h = g.horizon;
+    AnalysisReuse* memo = h.SuitTableEnabled ? h.Reuse : nullptr;
+    bool clean = true;
+    if (!memo) return Analyse(g, p0, side, tl0, pair, leadHand, tricksLeft, clean);
+    for (int i = 0; i < memo->Count; ++i) {
+        const AnalysisReuse::Entry& e = memo->E[i];
+        if (e.Side != side || e.Lead != leadHand || e.N != tricksLeft ||
+            std::memcmp(e.Tl, tl0, 4) != 0 || e.Pair[0] != pair[0] || e.Pair[1] != pair[1] ||
+            !SamePos(e.Pos, p0))
+            continue;
+        if (e.MissesAfter != h.SuitProbes - h.SuitHits) break;  // the table has changed
+        h.SuitProbes += e.Probes;
+        h.SuitHits += e.Probes;
+        return e.Result;
+    }
+    const u32 probes = h.SuitProbes;
+    const SideAnalysis a = Analyse(g, p0, side, tl0, pair, leadHand, tricksLeft, clean);
+    if (clean && tricksLeft >= 0 && tricksLeft < 256) {
+        // One entry per argument set: a stale one for the same arguments
+        // is replaced in place.
+        int slot = -1;
+        for (int i = 0; i < memo->Count && slot < 0; ++i) {
+            const AnalysisReuse::Entry& e = memo->E[i];
+            if (e.Side == side && e.Lead == leadHand && e.N == tricksLeft &&
+                std::memcmp(e.Tl, tl0, 4) == 0 && e.Pair[0] == pair[0] && e.Pair[1] == pair[1] &&
+                SamePos(e.Pos, p0))
+                slot = i;
+        }
+        if (slot < 0) {
+            if (memo->Count < AnalysisReuse::Size) {
+                slot = memo->Count++;
+            } else {
+                slot = memo->Next;
+                memo->Next = (memo->Next + 1) % AnalysisReuse::Size;
+            }
+        }
+        AnalysisReuse::Entry& e = memo->E[slot];
+        e.Pos = p0;
+        e.Side = u8(side);
+        e.Lead = u8(leadHand);
+        e.N = u8(tricksLeft);
+        std::memcpy(e.Tl, tl0, 4);
+        e.Pair[0] = pair[0];
+        e.Pair[1] = pair[1];
+        e.MissesAfter = h.SuitProbes - h.SuitHits;
+        e.Probes = h.SuitProbes - probes;
+        e.Result = a;
+    }
+    return a;
+}
+
+namespace {
+
+SideAnalysis Analyse(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4],
+                     const u8 pair[2], int leadHand, int tricksLeft, bool& clean) {
     SideAnalysis a;
     std::memset(&a, 0, sizeof a);
     a.LenSuit[0] = a.LenSuit[1] = NoSuit;
@@ -97,41 +166,83 @@ SideAnalysis SuitAnalysis(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4
     for (int s = 3; s >= 0; --s)
         if (s != trump) order[no++] = s;
     u8 tc[2] = {0, 0};
+    auto makeKey = [&](int s, SuitKey& k) {
+        std::memset(&k, 0, sizeof k);
+        const bool isTrump = s == trump;
+        for (int h = 0; h < 4; ++h) {
+            k.Mask[h] = p.Mask[s][h];
+            k.TrumpLen[h] = isTrump ? 0 : tl[h];
+        }
+        // A4 limits cut to the rounds the suit has.
+        const int longer = p.Len[s][0] > p.Len[s][1] ? p.Len[s][0] : p.Len[s][1];
+        k.Limit[0] = Min8(lim[s][0], longer);
+        k.Limit[1] = Min8(lim[s][1], longer);
+        k.LeadCode = u8(leadHand);
+        k.TrumpFlag = isTrump ? 1 : 0;
+        k.Know[0] = k.Know[1] = know[s];
+        if (!isTrump) {
+            k.TrumpCount[0] = tc[0];
+            k.TrumpCount[1] = tc[1];
+        }
+    };
+    const bool table = g.horizon.SuitTableEnabled != 0;
+    // The records this call has probed: a miss that rewrites one of them
+    // makes the call unfit for replay (see AnalysisReuse).
+    u16 seen[48];
+    int nSeen = 0;
+    auto probe = [&](const SuitKey& k, u16 idx) {
+        const u32 hits = g.horizon.SuitHits;
+        const SuitResult r = SuitCombinationAt(g, k, idx);
+        if (g.horizon.SuitHits == hits)
+            for (int i = 0; i < nSeen; ++i)
+                if (seen[i] == idx) clean = false;
+        if (nSeen < 48) seen[nSeen++] = idx;
+        else clean = false;
+        return r;
+    };
     for (int pass = 0; pass < 10; ++pass) {
         a.Passes = u8(pass + 1);
+        // The keys of a group are built and their records fetched before
+        // the first lookup; the lookups keep their order (trump suit, then
+        // spades down). The side suits' keys need the trump counts.
+        SuitKey keys[4];
+        u16 index[4];
+        bool live[4];
         for (int i = 0; i < 4; ++i) {
             const int s = order[i];
-            SuitResult& r = a.Res[s];
-            if (p.Len[s][0] + p.Len[s][1] == 0) {
+            live[i] = p.Len[s][0] + p.Len[s][1] != 0;
+            if (!live[i]) {
+                SuitResult& r = a.Res[s];
                 std::memset(&r, 0, sizeof r);
                 r.Requirement = NoRequirement;
-                continue;
             }
-            SuitKey k;
-            std::memset(&k, 0, sizeof k);
-            const bool isTrump = s == trump;
-            for (int h = 0; h < 4; ++h) {
-                k.Mask[h] = p.Mask[s][h];
-                k.TrumpLen[h] = isTrump ? 0 : tl[h];
-            }
-            // A4 limits cut to the rounds the suit has.
-            const int longer = p.Len[s][0] > p.Len[s][1] ? p.Len[s][0] : p.Len[s][1];
-            k.Limit[0] = Min8(lim[s][0], longer);
-            k.Limit[1] = Min8(lim[s][1], longer);
-            k.LeadCode = u8(leadHand);
-            k.TrumpFlag = isTrump ? 1 : 0;
-            k.Know[0] = k.Know[1] = know[s];
-            if (!isTrump) {
-                k.TrumpCount[0] = tc[0];
-                k.TrumpCount[1] = tc[1];
-            }
-            r = SuitCombination(g, k);
-            if (isTrump) {
+        }
+        int i = 0;
+        if (trump < 4) {
+            if (live[0]) {
+                makeKey(trump, keys[0]);
+                if (table) index[0] = SuitIndex(keys[0]);
+                SuitResult& r = a.Res[trump];
+                r = table ? probe(keys[0], index[0]) : SuitCombination(g, keys[0]);
                 // Our trump counts only mean something when we hold trumps.
                 const bool ours = tl[0] + tl[1] > 0;
                 tc[0] = ours ? Min8(r.Draw, 7) : 0;
                 tc[1] = ours ? Min8(r.Top + r.LengthTricks, 7) : 0;
             }
+            i = 1;
+        }
+        for (int j = i; j < 4; ++j) {
+            if (!live[j]) continue;
+            makeKey(order[j], keys[j]);
+            if (table) {
+                index[j] = SuitIndex(keys[j]);
+                PrefetchSuitRecord(g, index[j]);
+            }
+        }
+        for (int j = i; j < 4; ++j) {
+            if (!live[j]) continue;
+            a.Res[order[j]] =
+                table ? probe(keys[j], index[j]) : SuitCombination(g, keys[j]);
         }
         // The entries each hand finds outside each suit: its wins in a
         // suit in which the partner can lead low to it.
@@ -258,5 +369,7 @@ SideAnalysis SuitAnalysis(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4
     }
     return a;
 }
+
+}  // namespace
 
 }  // namespace mb

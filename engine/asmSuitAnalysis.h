@@ -54,6 +54,36 @@ struct SideAnalysis {
     u8 Passes;
 };
 
+// The side analyses of one horizon estimate, for its repeated calls.
+// Within an estimate the play state is fixed, so an analysis depends on
+// its arguments and on the suit-table records it probes. A call that
+// wrote no record it had already probed leaves every probed record
+// serving its key; while the table then takes no further write, the same
+// call again probes the same records, all hits, and gives the same
+// result: it is replayed from here (the probe statistics included).
+struct AnalysisReuse {
+    struct Entry {
+        EstPos Pos;
+        u8 Side, Lead, N, Pair[2], Tl[4];
+        u32 MissesAfter;   // table writes (probes - hits) after the call
+        u32 Probes;
+        SideAnalysis Result;
+    };
+    static constexpr int Size = 16;
+    Entry E[Size];
+    int Count = 0, Next = 0;
+};
+
+// Sets g.horizon.Reuse for one estimate's lifetime.
+struct AnalysisReuseScope {
+    AnalysisReuse memo;
+    AsmGlob& g;
+    explicit AnalysisReuseScope(AsmGlob& glob) : g(glob) { g.horizon.Reuse = &memo; }
+    ~AnalysisReuseScope() { g.horizon.Reuse = nullptr; }
+    AnalysisReuseScope(const AnalysisReuseScope&) = delete;
+    AnalysisReuseScope& operator=(const AnalysisReuseScope&) = delete;
+};
+
 // tl: trump lengths of the four seats of p; pair: the side's ruff suits
 // (4 = none); leadHand: 0 or 1 when the side is on lead with that hand of
 // its own, 7 when the other side is.

@@ -58,8 +58,9 @@ int TopRun(u16 ours, int n) {
 }
 
 // ------------------------------------------------------------------ S3/S4
+// Plain bytes, no initialisers: the memo below is filled on use only.
 struct RunVal {
-    u8 tricks = 0, fin = 0, w0 = 0, w1 = 0;
+    u8 tricks, fin, w0, w1;
 };
 // More tricks, then fewer finesses, then (side suits) entries in both
 // hands, then more wins in the long hand: trumps are won by the long hand
@@ -84,8 +85,8 @@ struct RunCtx {
     bool finesse;   // finesse rounds allowed
     bool freeLead;  // any hand of ours may lead (entries without limit)
     u16 opp[14][2]; // the opponents' masks after r rounds
-    RunMemo memo[256];
-    u8 used[256];
+    RunMemo memo[512];
+    uint64_t used[8];  // one bit per memo slot written in this run
 };
 
 // The opponents follow low, so after r rounds each has given up its r
@@ -105,13 +106,17 @@ RunVal Step(RunCtx& c, u16 m0, u16 m1, int winner, bool fin, int e0, int e1, int
 }
 
 RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int r) {
-    RunVal best;
+    RunVal best{};
     if (rounds <= 0 || (m0 | m1) == 0) return best;
     const u32 k1 = u32(m0) | (u32(m1) << 16);
-    const u32 k2 = u32(r) | (u32(lead) << 5) | (u32(e0) << 8) | (u32(e1) << 12) |
-                   (u32(rounds) << 16);
-    const u32 slot = (k1 * 2654435761u ^ k2 * 40503u) >> 24;
-    if (c.used[slot] && c.memo[slot].k1 == k1 && c.memo[slot].k2 == k2) return c.memo[slot].v;
+    // With free leads neither the lead nor the entries change the value:
+    // the states reached through either winner share one memo slot.
+    const u32 k2 = u32(r) | (u32(c.freeLead ? 0 : lead) << 5) | (u32(e0) << 8) |
+                   (u32(e1) << 12) | (u32(rounds) << 16);
+    const u32 slot = (k1 * 2654435761u ^ k2 * 40503u) >> 23;
+    const uint64_t bit = uint64_t(1) << (slot & 63);
+    if ((c.used[slot >> 6] & bit) && c.memo[slot].k1 == k1 && c.memo[slot].k2 == k2)
+        return c.memo[slot].v;
 
     const u16 o[2] = {c.opp[r][0], c.opp[r][1]};
     const int oppHigh = HighIndex(u16(o[0] | o[1]));
@@ -173,7 +178,7 @@ RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int 
             if (pick >= 0 && os && tenace) play(Lowest(mh), u16(1u << pick), other, true);
         }
     }
-    c.used[slot] = 1;
+    c.used[slot >> 6] |= bit;
     c.memo[slot] = {k1, k2, best};
     return best;
 }
@@ -192,9 +197,11 @@ RunVal BestRun(const u16 m[4], bool finesse, int lead, int e0, int e1, int round
     }
     const int l0 = Count16(m[0]), l1 = Count16(m[1]);
     c.longHand = l0 != l1 ? (l1 > l0) : (HighIndex(m[1]) < HighIndex(m[0]));
-    RunVal best;
+    RunVal best{};
     for (int h = 0; h < 2; ++h) {
         if (lead != LeadOpponents && lead != h && !c.freeLead) continue;
+        // Free leads: hand 1 leading is the same run, never better.
+        if (c.freeLead && h == 1) break;
         RunVal v = Run(c, m[0], m[1], h, e0, e1, rounds, 0);
         if (Better(v, best, c.longHand, c.trumps)) best = v;
     }
@@ -320,8 +327,9 @@ SuitResult AnalyseSuit(const SuitKey& k) {
     const RunVal plainFree = BestRun(m, false, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0);
 
     // S4 cash by force, from the lead and with the entries given.
-    r.Cash = freeEntries ? plainFree.tricks
-                         : BestRun(m, false, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0).tricks;
+    const RunVal cash = freeEntries ? plainFree
+                                    : BestRun(m, false, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0);
+    r.Cash = cash.tricks;
     // Drawing trumps, unlike scoring them, needs the lead in a trump hand.
     r.Draw = r.Cash;
     if (trumpsFree && (k.Limit[0] < NoLimit || k.Limit[1] < NoLimit))
@@ -356,7 +364,7 @@ SuitResult AnalyseSuit(const SuitKey& k) {
     const RunVal finFree = BestRun(m, true, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0);
     const RunVal top = freeEntries ? (know ? finFree : plainFree)
                        : know      ? BestRun(m, true, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0)
-                                   : BestRun(m, false, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0);
+                                   : cash;  // the same run as S4's
     r.TopPlain = plainFree.tricks;
     r.TopFree = know ? finFree.tricks : plainFree.tricks;
     r.Top = top.tricks;
@@ -419,10 +427,15 @@ bool SuitKeyServes(const SuitRecord& rec, const SuitKey& k) {
 }
 
 SuitResult SuitCombination(AsmGlob& g, const SuitKey& k) {
+    if (!g.horizon.SuitTableEnabled) return AnalyseSuit(k);
+    return SuitCombinationAt(g, k, SuitIndex(k));
+}
+
+SuitResult SuitCombinationAt(AsmGlob& g, const SuitKey& k, u16 index) {
     auto& h = g.horizon;
     if (!h.SuitTableEnabled) return AnalyseSuit(k);
     ++h.SuitProbes;
-    SuitRecord& rec = h.SuitTable[SuitIndex(k)];
+    SuitRecord& rec = h.SuitTable[index];
     if (SuitKeyServes(rec, k)) {
         ++h.SuitHits;
         SuitResult r;

@@ -61,12 +61,25 @@ bool SuitKeyServes(const SuitRecord& rec, const SuitKey& k);
 // The analysis through SuitTable: a hit needs every key field equal and
 // each limit at least the record's; a miss replaces the record.
 SuitResult SuitCombination(AsmGlob& g, const SuitKey& k);
+// The same with the key's index already computed (SuitIndex(k)).
+SuitResult SuitCombinationAt(AsmGlob& g, const SuitKey& k, u16 index);
+// Asks for the record at index ahead of its lookup: the table is larger
+// than the caches, so fetching several records at once hides the wait.
+inline void PrefetchSuitRecord(const AsmGlob& g, u16 index) {
+    __builtin_prefetch(&g.horizon.SuitTable[index], 1);
+}
 
 // Empties SuitTable: one key word per record. StartPlay calls it.
 void ClearSuitTable(AsmGlob& g);
 
 // Helpers on relative masks (bit 0 = highest card still unplayed).
-inline int Count16(u16 m) { return __builtin_popcount(m); }
+// Plain bit arithmetic: the build does not assume a popcount instruction.
+inline int Count16(u16 m) {
+    unsigned v = m - ((m >> 1) & 0x5555u);
+    v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+    v = (v + (v >> 4)) & 0x0F0Fu;
+    return int((v + (v >> 8)) & 0x1Fu);
+}
 inline int HighIndex(u16 m) { return m ? __builtin_ctz(m) : 16; }
 inline int LowIndex(u16 m) { return m ? 31 - __builtin_clz(m) : -1; }
 // Removes the card with relative index i from a suit: the holder's bit
