@@ -65,7 +65,6 @@ struct Dealer {
     V4 closedOne[4];         // per suit: -1 where SuitClosed is exactly 1
     int excluded[52];        // per card: seats with the exclusion bit
     int eligibleCount[52];   // per card: seats that may take it
-    bool open;               // nothing fixed or closed, every target at its widest
 
     // Step 7. Placing a card on a seat; a full seat takes nothing.
     void place(int j, int seat) {
@@ -188,51 +187,6 @@ constexpr std::array<std::array<u8, 128>, 16> SeatByKey = [] {
 // Points of a card byte's rank (the low four bits).
 constexpr u8 HcpByRank[16] = {4, 3, 2, 1};
 
-void DealOpenSeats(Dealer& w) {
-    // Cards held, points and suit lengths per seat, one byte per seat.
-    // The full-seat mask changes three times a layout: each change leaves
-    // the inner loop, so within it the table is fixed and the cards do not
-    // wait for each other (a conditional move here would chain them).
-    u32 heldBytes = 0, pointBytes = 0;
-    u32 lengthBytes[4] = {};
-    int hands[4][13];
-    unsigned full = 0;
-    int j = 51;
-    while (j >= 0) {
-        const u8* seatOf = SeatByKey[full].data();
-        for (; j >= 0; --j) {
-            const int card = w.list[j];
-            const int winner = seatOf[w.keys[103 - j] & 127];
-            const int shift = 8 * winner;
-            const int n = int((heldBytes >> shift) & 0xFF);
-            heldBytes += 1u << shift;
-            pointBytes += u32(HcpByRank[card & 15]) << shift;
-            lengthBytes[CardSuit(u8(card))] += 1u << shift;
-            hands[winner][n] = card;
-            if (n == 12) {
-                full |= 1u << winner;
-                --j;
-                break;
-            }
-        }
-    }
-    // The running values as the dealer leaves them: everything placed, the
-    // maximums down by what each seat took, not below 0.
-    for (int &card : w.list) card |= PlacedBit;
-    w.pool = 0;
-    w.cursor = 104;
-    std::memcpy(w.hands, hands, sizeof hands);
-    for (int seat = 0; seat < 4; ++seat) {
-        const int shift = 8 * seat;
-        w.heldOf[seat] = 13;
-        w.held[seat] = 13;
-        w.hcpMax[seat] = Sub0(w.hcpMax[seat], int((pointBytes >> shift) & 0xFF));
-        for (int s = 0; s < 4; ++s)
-            w.lenMax[s][seat] = Sub0(w.lenMax[s][seat], int((lengthBytes[s] >> shift) & 0xFF));
-    }
-    for (int s = 0; s < 4; ++s) w.suitLeft[s] = 0;
-}
-
 // Step 5's shell sort (gaps 13, 4, 1) of the card list by the keys as
 // signed 16-bit numbers. An element moves down while the key before it at
 // the gap distance is greater, so equal keys keep their order within a
@@ -307,6 +261,112 @@ void SortByKeys(u16 keys[104], int list[52]) {
     }
 }
 
+// Step 2's card list: twos first (S H D C), aces last.
+constexpr auto InitialList = [] {
+    std::array<int, 52> l{};
+    for (int j = 0; j < 52; ++j) l[j] = CardByte(3 - (j & 3), 12 - (j >> 2));
+    return l;
+}();
+
+// Nothing fixed or closed, 13 cards a seat, every target at its widest.
+// (Fewer cards a seat leave cards unplaced, which only the full rules
+// handle.)
+bool IsOpen(const DealState& d) {
+    static constexpr u8 NoFixes[52] = {};
+    static constexpr u8 NoClosed[4][4] = {};
+    if (d.CardsPerHand != 13 || std::memcmp(d.CardFixes, NoFixes, sizeof NoFixes) != 0 ||
+        std::memcmp(d.SuitClosed, NoClosed, sizeof NoClosed) != 0)
+        return false;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (d.TargetHcpMin[seat] != 0 || d.TargetHcpMax[seat] < 37) return false;
+        for (int s = 0; s < 4; ++s)
+            if (d.TargetLenMin[s][seat] != 0 || d.TargetLenMax[s][seat] < 13) return false;
+    }
+    return true;
+}
+
+// The dealer on open inputs: the steps that do something there, and the
+// working state left as the full dealer leaves it.
+void DealOpenLayout(AsmGlob& g) {
+    DealState& d = g.deal;
+    u16 keys[104];
+    int list[52];
+
+    // Step 1.
+    SetRandomState(g, MakeKeys(RandomState(g), keys));
+
+    // Steps 2 and 5. No points wanted: the honour threshold is 0.
+    std::memcpy(list, InitialList.data(), sizeof list);
+    for (int k = 0; k < 36; ++k) keys[k] |= 0x8000;
+    for (int k = 36; k < 52; ++k) {
+        if ((keys[k] & 0xFF) == 0)
+            keys[k] &= 0x7FFF;
+        else
+            keys[k] |= 0x8000;
+    }
+    SortByKeys(keys, list);
+
+    // Step 6. Cards held, points and suit lengths per seat, one byte per
+    // seat. The full-seat mask changes three times a layout: each change
+    // leaves the inner loop, so within it the table is fixed and the cards
+    // do not wait for each other (a conditional move would chain them).
+    u32 heldBytes = 0, pointBytes = 0;
+    u32 lengthBytes[4] = {};
+    u8 hands[4][13];
+    unsigned full = 0;
+    int j = 51;
+    while (j >= 0) {
+        const u8* seatOf = SeatByKey[full].data();
+        for (; j >= 0; --j) {
+            const int card = list[j];
+            const int winner = seatOf[keys[103 - j] & 127];
+            const int shift = 8 * winner;
+            const int n = int((heldBytes >> shift) & 0xFF);
+            heldBytes += 1u << shift;
+            pointBytes += u32(HcpByRank[card & 15]) << shift;
+            lengthBytes[CardSuit(u8(card))] += 1u << shift;
+            hands[winner][n] = u8(card);
+            if (n == 12) {
+                full |= 1u << winner;
+                --j;
+                break;
+            }
+        }
+    }
+
+    // The working state as the full dealer leaves it: everything placed,
+    // the maximums and their sums down by what was placed, not below 0,
+    // the minimums 0.
+    std::memcpy(d.DealerHands, hands, sizeof hands);
+    std::memcpy(d.Keys, keys, sizeof keys);
+    for (int i = 0; i < 52; ++i) d.DealtCards[i] = u8(list[i] | PlacedBit);
+    std::memset(d.Eligible, 15, sizeof d.Eligible);
+    d.KeyCursor = 104;
+    d.Pool = 0;
+    d.SumHcpMin = 0;
+    int sumHcpMax = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        const int shift = 8 * seat;
+        d.Held[seat] = 13;
+        d.RunHcpMin[seat] = 0;
+        d.RunHcpMax[seat] = u8(Sub0(d.TargetHcpMax[seat], int((pointBytes >> shift) & 0xFF)));
+        sumHcpMax += d.TargetHcpMax[seat];
+    }
+    d.SumHcpMax = u8(Sub0(sumHcpMax, 40));
+    for (int s = 0; s < 4; ++s) {
+        int sumLenMax = 0;
+        for (int seat = 0; seat < 4; ++seat) {
+            d.RunLenMin[s][seat] = 0;
+            d.RunLenMax[s][seat] =
+                u8(Sub0(d.TargetLenMax[s][seat], int((lengthBytes[s] >> (8 * seat)) & 0xFF)));
+            sumLenMax += d.TargetLenMax[s][seat];
+        }
+        d.SuitLeft[s] = 0;
+        d.SumLenMin[s] = 0;
+        d.SumLenMax[s] = u8(Sub0(sumLenMax, 13));
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- statistics
@@ -376,19 +436,17 @@ void SetSessionDealInputs(AsmGlob& g) {
 
 void DealLayout(AsmGlob& g) {
     DealState& d = g.deal;
+    if (IsOpen(d)) {
+        DealOpenLayout(g);
+        return;
+    }
     Dealer w;
     std::memset(w.hands, 0, sizeof w.hands);
 
     // Step 1. Keys: 104 generator steps; key 0 is the current high word.
     SetRandomState(g, MakeKeys(RandomState(g), w.keys));
 
-    // Step 2. The card list, twos first (S H D C), aces last; the running
-    // values from the targets.
-    static constexpr auto InitialList = [] {
-        std::array<int, 52> l{};
-        for (int j = 0; j < 52; ++j) l[j] = CardByte(3 - (j & 3), 12 - (j >> 2));
-        return l;
-    }();
+    // Step 2. The card list; the running values from the targets.
     std::memcpy(w.list, InitialList.data(), sizeof w.list);
     w.cursor = 52;
     w.pool = 40;
@@ -435,14 +493,6 @@ void DealLayout(AsmGlob& g) {
         }
     }
     const bool anyClosed = (closedAny[0] | closedAny[1] | closedAny[2] | closedAny[3]) != 0;
-    // Fewer than 13 cards a seat leaves cards unplaced, which only the
-    // full dealer's rules handle.
-    w.open = !anyFix && !anyClosed && w.sumHcpMin == 0 && w.cardsPerHand == 13;
-    for (int seat = 0; seat < 4; ++seat) {
-        if (d.TargetHcpMax[seat] < 37) w.open = false;
-        for (int su = 0; su < 4; ++su)
-            if (d.TargetLenMin[su][seat] != 0 || d.TargetLenMax[su][seat] < 13) w.open = false;
-    }
 
     if (anyFix || anyClosed) {
         // Step 3. Cards out of play leave the list; fixed cards go to
@@ -485,22 +535,12 @@ void DealLayout(AsmGlob& g) {
 
     // Step 6. Seat choice: the cards with two eligible seats, then three,
     // then every card still unplaced.
-    if (w.open) {
-        DealOpenSeats(w);
-        // The running values as the full dealer leaves them: minimums stay
-        // 0, maximums and their sums drop by what was placed, not below 0.
-        w.sumHcpMax = 0;
-        for (int seat = 0; seat < 4; ++seat) w.sumHcpMax += d.TargetHcpMax[seat];
-        w.sumHcpMax = w.sumHcpMax > 40 ? w.sumHcpMax - 40 : 0;
-        for (int su = 0; su < 4; ++su) w.sumLenMax[su] = w.sumLenMax[su] > 13 ? w.sumLenMax[su] - 13 : 0;
-    } else {
-        for (int pass = (anyFix || anyClosed) ? 0 : 2; pass < 3; ++pass) {
-            for (int j = 51; j >= 0; --j) {
-                const int card = w.list[j];
-                if (card & PlacedBit) continue;
-                if (pass < 2 && w.eligibleCount[CardIndex(card)] != pass + 2) continue;
-                w.chooseSeat(j);
-            }
+    for (int pass = (anyFix || anyClosed) ? 0 : 2; pass < 3; ++pass) {
+        for (int j = 51; j >= 0; --j) {
+            const int card = w.list[j];
+            if (card & PlacedBit) continue;
+            if (pass < 2 && w.eligibleCount[CardIndex(card)] != pass + 2) continue;
+            w.chooseSeat(j);
         }
     }
 
