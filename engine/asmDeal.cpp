@@ -534,15 +534,32 @@ void DealLayout(AsmGlob& g) {
     SortByKeys(w.keys, w.list);
 
     // Step 6. Seat choice: the cards with two eligible seats, then three,
-    // then every card still unplaced.
-    for (int pass = (anyFix || anyClosed) ? 0 : 2; pass < 3; ++pass) {
+    // then every card still unplaced. The entries of each pass are listed
+    // first, without a branch (which card is placed or how many seats may
+    // take it follows the shuffle, and no predictor can follow that). A
+    // pass places only its own cards, so the first two lists can be made
+    // at once; the last is made after them.
+    u8 order[52];
+    if (anyFix || anyClosed) {
+        u8 two[52], three[52];
+        int nTwo = 0, nThree = 0;
         for (int j = 51; j >= 0; --j) {
             const int card = w.list[j];
-            if (card & PlacedBit) continue;
-            if (pass < 2 && w.eligibleCount[CardIndex(card)] != pass + 2) continue;
-            w.chooseSeat(j);
+            const int count = (card & PlacedBit) ? 0 : w.eligibleCount[CardIndex(card)];
+            two[nTwo] = u8(j);
+            nTwo += count == 2;
+            three[nThree] = u8(j);
+            nThree += count == 3;
         }
+        for (int i = 0; i < nTwo; ++i) w.chooseSeat(two[i]);
+        for (int i = 0; i < nThree; ++i) w.chooseSeat(three[i]);
     }
+    int nLeft = 0;
+    for (int j = 51; j >= 0; --j) {
+        order[nLeft] = u8(j);
+        nLeft += (w.list[j] & PlacedBit) == 0;
+    }
+    for (int i = 0; i < nLeft; ++i) w.chooseSeat(order[i]);
 
     // The layout and the working state back into the engine state.
     for (int seat = 0; seat < 4; ++seat) {
