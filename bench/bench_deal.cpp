@@ -1,4 +1,5 @@
-// The dealer's speed: layouts per second with the widest restrictions, and
+// The dealer's speed: layouts per second with the widest restrictions, with
+// restrictions and as the sampler asks for them, and
 // satisfying boards per second for North 20-22 points with 5+ spades,
 // against a plain rejection dealer on the same machine.
 #include <benchmark/benchmark.h>
@@ -34,6 +35,46 @@ void BM_DealLayoutWidest(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DealLayoutWidest);
+
+// One layout as the hidden-hand sampler asks for it in the middle of the
+// play: cards out of play, the declarer's and dummy's cards fixed, a void
+// shown, an exclusion and point and length targets.
+void BM_DealLayoutSampler(benchmark::State& state) {
+    auto g = AsmGlob::Create();
+    DealState& d = g->deal;
+    d.Restrictions.setWidest();
+    SetSessionDealInputs(*g);
+    d.CardsPerHand = 11;
+    for (int c : {0, 14, 27, 40, 5, 18, 31, 44}) d.CardFixes[c] = FixOutOfPlay;
+    for (int c : {1, 2, 3, 15, 16, 17, 20, 22, 28, 30, 33}) d.CardFixes[c] = FixToSeat | South;
+    for (int c : {4, 6, 7, 19, 21, 23, 29, 32, 34, 36, 37}) d.CardFixes[c] = FixToSeat | North;
+    d.CardFixes[41] = FixExcluded(East) | FixExcluded(West);
+    d.CardFixes[42] = FixExcluded(North);
+    d.SuitClosed[Hearts][East] = 1;
+    d.TargetHcpMin[West] = 8;
+    d.TargetHcpMax[West] = 11;
+    SetRandomState(*g, 0x2468ACE1u);
+    for (auto _ : state) {
+        DealLayout(*g);
+        benchmark::DoNotOptimize(g->deal.DealerHands);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DealLayoutSampler);
+
+// One layout with North 20-22 points and 5+ spades (the restricted path).
+void BM_DealLayoutRestricted(benchmark::State& state) {
+    auto g = AsmGlob::Create();
+    NorthStrongSpades(g->deal.Restrictions);
+    SetSessionDealInputs(*g);
+    SetRandomState(*g, 0x2468ACE1u);
+    for (auto _ : state) {
+        DealLayout(*g);
+        benchmark::DoNotOptimize(g->deal.DealerHands);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DealLayoutRestricted);
 
 // One try of the session loop: layout, masks, statistics, penalty.
 void BM_DealTryWidest(benchmark::State& state) {
