@@ -91,40 +91,62 @@ struct Dealer {
     }
 
     // Step 6 classes of every seat for a card: 0 cannot take it, 1
-    // reluctant, 2 may, 3 must. The rules are first-match; applied here
-    // from the last to the first, each overriding what follows it.
+    // reluctant, 2 may, 3 must. The rules are first-match. Every rule's
+    // test is made at once and the first match is then found in a few
+    // steps (the rules giving 1 and 3 of the point group, then of the
+    // length group when no point rule matched), not one after the other:
+    // the next card waits for this.
     V4 seatClasses(int c, int s, int p) const {
         const V4 cph = Splat(cardsPerHand);
-        const V4 minsLeft = lenMin[0] + lenMin[1] + lenMin[2] + lenMin[3];
-        V4 cls = Splat(2);
-        cls = Select(minsLeft + 1 + held > cph, Splat(1), cls);
-        if (sumLenMin[s] + 1 > suitLeft[s]) cls = Splat(1);
-        cls = Select(lenMin[s] >= 1, Splat(2), cls);
-        cls = Select(lenMin[s] + 1 > Splat(suitLeft[s]), Splat(3), cls);
-        cls = Select(lenMax[s] == 0, Splat(1), cls);
+        const V4 left = Splat(suitLeft[s]);
         // The point rules, for an honour only (no branch: honours come in
         // random order).
         const V4 honour = Splat(p > 0 ? -1 : 0);
         const V4 pv = Splat(p), poolv = Splat(pool);
-        cls = Select(honour & (hcpMin < pv) & (Splat(sumHcpMin + p) - hcpMin > poolv), Splat(1), cls);
-        cls = Select(honour & (hcpMin + p > poolv), Splat(3), cls);
-        cls = Select(honour & (pv > hcpMax), Splat(1), cls);
+        const V4 none = (held >= cph) | closedOne[s];
         const V4 excl = (Splat(excluded[c]) & V4{1, 2, 4, 8}) != 0;
-        cls = Select(excl, Splat(1), cls);
-        return Select((held >= cph) | closedOne[s], Splat(0), cls);
+        const V4 overMax = honour & (pv > hcpMax);
+        const V4 mustPoints = honour & (hcpMin + p > poolv);
+        const V4 othersShort = honour & (hcpMin < pv) & (Splat(sumHcpMin + p) - hcpMin > poolv);
+        // The length rules.
+        const V4 noRoom = lenMax[s] == 0;
+        const V4 mustLength = lenMin[s] + 1 > left;
+        const V4 wantsLength = lenMin[s] >= 1;
+        const V4 minsLeft = lenMin[0] + lenMin[1] + lenMin[2] + lenMin[3];
+        const V4 crowded = Splat(sumLenMin[s] + 1 > suitLeft[s] ? -1 : 0) | (minsLeft + 1 + held > cph);
+        // First match: excluded or over the maximum 1, must have the
+        // points 3, the others short of points 1; then the length rules.
+        const V4 oneA = excl | overMax | (~mustPoints & othersShort);
+        const V4 threeA = ~(excl | overMax) & mustPoints;
+        const V4 anyA = oneA | threeA;
+        const V4 threeB = ~noRoom & mustLength;
+        const V4 oneB = noRoom | (~mustLength & ~wantsLength & crowded);
+        const V4 one = oneA | (~anyA & oneB);
+        const V4 three = threeA | (~anyA & threeB);
+        return (Splat(2) + one - three) & ~none;
     }
 
     // Step 6 for one card: the class decides who may take it, the next key
-    // word and the seats' needs decide who does.
+    // word and the seats' needs decide who does. Class, score and seat go
+    // into one number per seat, class * 128 + (score + 8) * 4 + (3 - seat):
+    // its highest is the highest class, in it the highest score, on a tie
+    // the lower seat, found in one reduction instead of two.
     void chooseSeat(int j) {
         const int card = list[j];
         const int s = CardSuit(u8(card));
         const int r = CardRank(u8(card));
         const V4 cls = seatClasses(s * 13 + r, s, Hcp(r));
-        const int c01 = cls[0] > cls[1] ? cls[0] : cls[1];
-        const int c23 = cls[2] > cls[3] ? cls[2] : cls[3];
-        const int best = c01 > c23 ? c01 : c23;
-        if (best == 0) {
+        const int w = keys[cursor < 104 ? cursor : 103];
+        const int quarter = suitLeft[s] / 4;
+        const int poolQuarter = pool / 4;
+        V4 score = (Splat(w) >> SeatLane) & 15;  // -6 .. 21 after the adjustments
+        score += Select(lenMin[s] > quarter, Splat(4), Select(lenMax[s] < quarter + 1, Splat(-4), Splat(0)));
+        score += Select(hcpMin > poolQuarter + 3, Splat(2), Select(hcpMax < poolQuarter, Splat(-2), Splat(0)));
+        const V4 rank = (cls << 7) | ((score + 8) << 2) | (3 - SeatLane);
+        const int r01 = rank[0] > rank[1] ? rank[0] : rank[1];
+        const int r23 = rank[2] > rank[3] ? rank[2] : rank[3];
+        const int top = r01 > r23 ? r01 : r23;
+        if (top < 128) {
             // Nobody wants it: the highest-numbered seat with room, no key.
             for (int seat = 3; seat >= 0; --seat)
                 if (heldOf[seat] < cardsPerHand) {
@@ -133,22 +155,8 @@ struct Dealer {
                 }
             return;
         }
-        const int w = keys[cursor < 104 ? cursor : 103];
         ++cursor;
-        const int quarter = suitLeft[s] / 4;
-        const int poolQuarter = pool / 4;
-        V4 score = (Splat(w) >> SeatLane) & 15;
-        score += Select(lenMin[s] > quarter, Splat(4), Select(lenMax[s] < quarter + 1, Splat(-4), Splat(0)));
-        score += Select(hcpMin > poolQuarter + 3, Splat(2), Select(hcpMax < poolQuarter, Splat(-2), Splat(0)));
-        score = Select(cls == best, score, Splat(-1000));
-        // The highest score; ties go to the lower-numbered seat.
-        int winner = 3, top = score[3];
-        for (int seat = 2; seat >= 0; --seat) {
-            const bool better = score[seat] >= top;
-            top = better ? score[seat] : top;
-            winner = better ? seat : winner;
-        }
-        place(j, winner);
+        place(j, 3 - (top & 3));
     }
 
 };
