@@ -401,10 +401,21 @@ int SeatDistPoints(const u16 suitMasks[4]) {
 }
 
 void ComputeHandStats(const u16 hands[4][4], HandStats& out) {
+    // SeatHcp and SeatDistPoints from one count per suit (every try of a
+    // session deal comes here).
+    static constexpr u8 HcpOfTop4[16] = {0, 4, 3, 7, 2, 6, 5, 9, 1, 5, 4, 8, 3, 7, 6, 10};
+    static constexpr u8 DistByLength[4] = {5, 3, 1, 0};
     for (int seat = 0; seat < 4; ++seat) {
-        for (int s = 0; s < 4; ++s) out.Length[seat][s] = u8(Count16(hands[seat][s]));
-        out.Hcp[seat] = u8(SeatHcp(hands[seat]));
-        out.Dist[seat] = u8(SeatDistPoints(hands[seat]));
+        int hcp = 0, dist = 0;
+        for (int s = 0; s < 4; ++s) {
+            const unsigned m = hands[seat][s];
+            const int len = Count16(m);
+            out.Length[seat][s] = u8(len);
+            hcp += HcpOfTop4[m & 15] - int(len == 1 && (m & 0x0E) != 0);
+            dist += len < 3 ? DistByLength[len] : 0;
+        }
+        out.Hcp[seat] = u8(hcp);
+        out.Dist[seat] = u8(dist > 0 ? dist - 1 : 0);
     }
 }
 
@@ -553,7 +564,8 @@ void DealLayout(AsmGlob& g) {
         int nTwo = 0, nThree = 0;
         for (int j = 51; j >= 0; --j) {
             const int card = w.list[j];
-            const int count = (card & PlacedBit) ? 0 : w.eligibleCount[CardIndex(card)];
+            const int unplaced = ((card & PlacedBit) >> 4) - 1;  // -1 or 0
+            const int count = w.eligibleCount[CardIndex(card)] & unplaced;
             two[nTwo] = u8(j);
             nTwo += count == 2;
             three[nThree] = u8(j);
@@ -620,10 +632,15 @@ void LayoutMasks(const AsmGlob& g, u16 (*abs)[4], u16 (*rel)[4]) {
 }
 
 void LayoutSeatMasks(const AsmGlob& g, u16 hands[4][4]) {
-    u16 a[4][4];
-    LayoutMasks(g, a, nullptr);
-    for (int seat = 0; seat < 4; ++seat)
-        for (int s = 0; s < 4; ++s) hands[seat][s] = a[s][seat];
+    const DealState& d = g.deal;
+    for (int seat = 0; seat < 4; ++seat) {
+        u16 m[4] = {};
+        for (int i = 0; i < d.Held[seat]; ++i) {
+            const u8 card = d.DealerHands[seat][i];
+            m[CardSuit(card)] |= u16(1u << CardRank(card));
+        }
+        for (int s = 0; s < 4; ++s) hands[seat][s] = m[s];
+    }
 }
 
 // ---------------------------------------------------------------- session
