@@ -42,6 +42,17 @@ static_assert(sizeof(SuitRecord) == 64, "SuitTable records are 64 bytes");
 
 constexpr int SuitTableSize = 65536;
 
+// A suit analysis' runs (the top and cash counts of one suit) depend on
+// the four masks and the run's own arguments only, not on the rest of
+// the SuitTable key: kept here by those (Args: finesse, lead, entries,
+// rounds, trump flag; 0 = empty), one record per index, replaced on a miss.
+struct RunRecord {
+    u16 Mask[4];
+    u32 Args;
+    u8 Value[4];  // tricks, finesses, wins of hand 0, of hand 1
+};
+constexpr int RunTableSize = 1024;
+
 struct HorizonState {
     u8 Scenario[18][8];   // E0..E17, Outcome bytes 0-7; byte 0 = 0xFF empty
     u32 EstimateCount;    // BasicEstimate runs in the decision
@@ -50,6 +61,7 @@ struct HorizonState {
     // While one horizon estimate runs: its repeated side analyses
     // (asmSuitAnalysis.h), on the estimate's stack; null otherwise.
     struct AnalysisReuse* Reuse = nullptr;
+    RunRecord RunTable[RunTableSize];
     SuitRecord SuitTable[SuitTableSize];
 };
 

@@ -183,6 +183,21 @@ RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int 
     return best;
 }
 
+// Whether a finesse round can ever come up in a run over m. The
+// opponents follow low, so the second hand's highest card stays its
+// highest while it holds any; the finesse needs the partner's cards on
+// both sides of it, and our cards only go. Without one, a run with
+// finesses allowed is the run without them.
+bool FinessePossible(const u16 m[4]) {
+    for (int h = 0; h < 2; ++h) {
+        const u16 os = m[2 + h], mo = m[h ^ 1];
+        if (!os) continue;
+        const int over = HighIndex(os);
+        if ((mo & ((1u << over) - 1)) != 0 && (mo >> (over + 1)) != 0) return true;
+    }
+    return false;
+}
+
 RunVal BestRun(const u16 m[4], bool finesse, int lead, int e0, int e1, int rounds, bool trumps) {
     RunCtx c;
     c.trumps = trumps;
@@ -300,7 +315,39 @@ u16 SuitIndex(const SuitKey& k) {
     return a;
 }
 
-SuitResult AnalyseSuit(const SuitKey& k) {
+namespace {
+
+// BestRun through the run table (none: memo null).
+RunVal CachedRun(RunRecord* memo, const u16 m[4], bool finesse, int lead, int e0, int e1,
+                 int rounds, bool trumps) {
+    if (!memo) return BestRun(m, finesse, lead, e0, e1, rounds, trumps);
+    const u32 args = 1u | (u32(finesse) << 1) | (u32(lead & 7) << 2) | (u32(e0 & 15) << 5) |
+                     (u32(e1 & 15) << 9) | (u32(rounds & 31) << 13) | (u32(trumps) << 18);
+    uint64_t a;
+    std::memcpy(&a, m, 8);
+    const uint64_t h = (a ^ (uint64_t(args) << 40) ^ args) * 0x9E3779B97F4A7C15ull;
+    RunRecord& rec = memo[(h >> 54) & (RunTableSize - 1)];
+    RunVal v;
+    if (rec.Args == args && std::memcmp(rec.Mask, m, sizeof rec.Mask) == 0) {
+        std::memcpy(&v, rec.Value, 4);
+        return v;
+    }
+    v = BestRun(m, finesse, lead, e0, e1, rounds, trumps);
+    std::memcpy(rec.Mask, m, sizeof rec.Mask);
+    rec.Args = args;
+    std::memcpy(rec.Value, &v, 4);
+    return v;
+}
+
+SuitResult Analyse(const SuitKey& k, RunRecord* memo);
+
+}  // namespace
+
+SuitResult AnalyseSuit(const SuitKey& k) { return Analyse(k, nullptr); }
+
+namespace {
+
+SuitResult Analyse(const SuitKey& k, RunRecord* memo) {
     SuitResult r;
     std::memset(&r, 0, sizeof r);
     r.Requirement = NoRequirement;
@@ -324,17 +371,18 @@ SuitResult AnalyseSuit(const SuitKey& k) {
     const int e1 = (trumpsFree || k.Limit[1] >= NoLimit) ? 9 : k.Limit[1];
 
     const bool freeEntries = e0 >= 9 && e1 >= 9;
-    const RunVal plainFree = BestRun(m, false, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0);
+    const RunVal plainFree = CachedRun(memo, m, false, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0);
 
     // S4 cash by force, from the lead and with the entries given.
     const RunVal cash = freeEntries ? plainFree
-                                    : BestRun(m, false, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0);
+                                    : CachedRun(memo, m, false, k.LeadCode, e0, e1, ruffLimit,
+                                                k.TrumpFlag != 0);
     r.Cash = cash.tricks;
     // Drawing trumps, unlike scoring them, needs the lead in a trump hand.
     r.Draw = r.Cash;
     if (trumpsFree && (k.Limit[0] < NoLimit || k.Limit[1] < NoLimit))
-        r.Draw = BestRun(m, false, k.LeadCode, k.Limit[0] < NoLimit ? k.Limit[0] : 9,
-                         k.Limit[1] < NoLimit ? k.Limit[1] : 9, ruffLimit, true)
+        r.Draw = CachedRun(memo, m, false, k.LeadCode, k.Limit[0] < NoLimit ? k.Limit[0] : 9,
+                           k.Limit[1] < NoLimit ? k.Limit[1] : 9, ruffLimit, true)
                      .tricks;
 
     // S2 short trumps.
@@ -361,10 +409,14 @@ SuitResult AnalyseSuit(const SuitKey& k) {
     // S3 top tricks, with and without finesses, with the entries given and
     // with free entries (the difference is blocked: possible tricks only).
     const bool know = k.Know[0] != 0;
-    const RunVal finFree = BestRun(m, true, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0);
+    const bool canFinesse = FinessePossible(m);
+    const RunVal finFree =
+        canFinesse ? CachedRun(memo, m, true, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0)
+                   : plainFree;
     const RunVal top = freeEntries ? (know ? finFree : plainFree)
-                       : know      ? BestRun(m, true, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0)
-                                   : cash;  // the same run as S4's
+                       : know && canFinesse
+                           ? CachedRun(memo, m, true, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0)
+                           : cash;  // the same run as S4's
     r.TopPlain = plainFree.tricks;
     r.TopFree = know ? finFree.tricks : plainFree.tricks;
     r.Top = top.tricks;
@@ -417,6 +469,8 @@ SuitResult AnalyseSuit(const SuitKey& k) {
     return r;
 }
 
+}  // namespace
+
 bool SuitKeyServes(const SuitRecord& rec, const SuitKey& k) {
     return std::memcmp(rec.Mask, k.Mask, sizeof k.Mask) == 0 &&
            std::memcmp(rec.TrumpLen, k.TrumpLen, 4) == 0 && rec.LeadCode == k.LeadCode &&
@@ -453,7 +507,7 @@ SuitResult SuitCombinationAt(AsmGlob& g, const SuitKey& k, u16 index) {
     rec.Know[1] = k.Know[1];
     rec.TrumpCount[0] = k.TrumpCount[0];
     rec.TrumpCount[1] = k.TrumpCount[1];
-    const SuitResult r = AnalyseSuit(k);
+    const SuitResult r = Analyse(k, h.RunTable);
     std::memcpy(rec.Result, &r, sizeof r);
     return r;
 }
