@@ -37,11 +37,6 @@ inline V4 Splat(int v) { return V4{v, v, v, v}; }
 inline V4 Select(V4 mask, V4 a, V4 b) { return (a & mask) | (b & ~mask); }
 inline V4 Max0(V4 v) { return v & (v > 0); }
 inline int Sub0(int v, int by) { return v > by ? v - by : 0; }
-inline int MaxLane(V4 v) {
-    const int a = v[0] > v[1] ? v[0] : v[1];
-    const int b = v[2] > v[3] ? v[2] : v[3];
-    return a > b ? a : b;
-}
 // High-card points by rank index, without a branch.
 constexpr int HcpTable[16] = {4, 3, 2, 1};
 inline int Hcp(int rank) { return HcpTable[rank & 15]; }
@@ -166,11 +161,12 @@ struct Dealer {
 // fire (no seat can hold more than 37 points or all 13 cards of a suit
 // while a card of it is unplaced, and every minimum is 0), so every seat
 // with room is class 2. Neither minus one can apply either: a seat's
-// remaining maximum length is 13 - h for h cards of the suit, at least the
-// cards of the suit left, and that is never at most a quarter of them
-// while one is left; its remaining maximum points are at least pool - 3,
-// never below pool / 4 while that is above 0. So the winner depends only
-// on the key word's low 7 bits and on which seats are full.
+// remaining maximum length is at least 13 - h for h cards of the suit,
+// so at least the cards of the suit left, and that is never at most a
+// quarter of them while one is left; its remaining maximum points are at
+// least pool - 3, never below pool / 4 while that is above 0. So the
+// winner depends only on the key word's low 7 bits and on which seats are
+// full.
 //
 // SeatByKey[full seats][w & 127]: the highest (w >> seat) & 15 among the
 // seats with room, the lower seat on a tie; 0 when every seat is full.
