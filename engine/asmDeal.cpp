@@ -71,18 +71,21 @@ struct Dealer {
         const int p = Hcp(CardRank(u8(card)));
         hands[seat][n] = card & ~PlacedBit;
         list[j] = card | PlacedBit;
+        // The running values are never below 0, so lowering only the
+        // seat's lane and clamping all lanes is the same.
         const V4 one = SeatLane == Splat(seat);
+        const V4 pOne = Splat(p) & one;
         held -= one;
         pool -= p;
-        hcpMin = Select(one, Max0(hcpMin - p), hcpMin);
-        hcpMax = Select(one, Max0(hcpMax - p), hcpMax);
+        hcpMin = Max0(hcpMin - pOne);
+        hcpMax = Max0(hcpMax - pOne);
         sumHcpMin = Sub0(sumHcpMin, p);
         sumHcpMax = Sub0(sumHcpMax, p);
         --suitLeft[s];
         sumLenMin[s] = Sub0(sumLenMin[s], 1);
         sumLenMax[s] = Sub0(sumLenMax[s], 1);
-        lenMin[s] = Select(one, Max0(lenMin[s] - 1), lenMin[s]);
-        lenMax[s] = Select(one, Max0(lenMax[s] - 1), lenMax[s]);
+        lenMin[s] = Max0(lenMin[s] + one);
+        lenMax[s] = Max0(lenMax[s] + one);
     }
 
     // Step 6 classes of every seat for a card: 0 cannot take it, 1
