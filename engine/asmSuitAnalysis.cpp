@@ -77,8 +77,33 @@ bool SamePos(const EstPos& a, const EstPos& b) {
            std::memcmp(a.Mask, b.Mask, sizeof a.Mask) == 0;
 }
 
+// What a call probed: the records, and whether it rewrote one of them.
+struct ProbeLog {
+    bool clean = true;
+    int n = 0;
+    u16 seen[AnalysisReuse::MaxProbes];
+};
+
+inline uint64_t FilterBit(u16 idx) { return uint64_t(1) << ((idx * 40503u) >> 10 & 63); }
+
+// Whether entry e may be replayed: no record it probed written since.
+bool StillServes(const AnalysisReuse& memo, const AnalysisReuse::Entry& e, u32 misses) {
+    if (e.MissesAfter == misses) return true;
+    // Every write since must be in the log (it is unless the log is full).
+    if (memo.NWrites >= u32(AnalysisReuse::LogSize) ||
+        memo.NWrites - e.WriteMark != misses - e.MissesAfter)
+        return false;
+    for (u32 i = e.WriteMark; i < memo.NWrites; ++i) {
+        const u16 w = memo.Writes[i];
+        if (!(e.Filter & FilterBit(w))) continue;
+        for (int j = 0; j < e.NProbed; ++j)
+            if (e.Probed[j] == w) return false;
+    }
+    return true;
+}
+
 SideAnalysis Analyse(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4],
-                     const u8 pair[2], int leadHand, int tricksLeft, bool& clean);
+                     const u8 pair[2], int leadHand, int tricksLeft, ProbeLog& log);
 
 }  // namespace
 
@@ -86,22 +111,23 @@ SideAnalysis SuitAnalysis(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4
                           const u8 pair[2], int leadHand, int tricksLeft) {
     auto& h = g.horizon;
     AnalysisReuse* memo = h.SuitTableEnabled ? h.Reuse : nullptr;
-    bool clean = true;
-    if (!memo) return Analyse(g, p0, side, tl0, pair, leadHand, tricksLeft, clean);
+    ProbeLog log;
+    if (!memo) return Analyse(g, p0, side, tl0, pair, leadHand, tricksLeft, log);
+    const u32 misses = h.SuitProbes - h.SuitHits;
     for (int i = 0; i < memo->Count; ++i) {
         const AnalysisReuse::Entry& e = memo->E[i];
         if (e.Side != side || e.Lead != leadHand || e.N != tricksLeft ||
             std::memcmp(e.Tl, tl0, 4) != 0 || e.Pair[0] != pair[0] || e.Pair[1] != pair[1] ||
             !SamePos(e.Pos, p0))
             continue;
-        if (e.MissesAfter != h.SuitProbes - h.SuitHits) break;  // the table has changed
+        if (!StillServes(*memo, e, misses)) break;  // a record it read has changed
         h.SuitProbes += e.Probes;
         h.SuitHits += e.Probes;
         return e.Result;
     }
     const u32 probes = h.SuitProbes;
-    const SideAnalysis a = Analyse(g, p0, side, tl0, pair, leadHand, tricksLeft, clean);
-    if (clean && tricksLeft >= 0 && tricksLeft < 256) {
+    const SideAnalysis a = Analyse(g, p0, side, tl0, pair, leadHand, tricksLeft, log);
+    if (log.clean && tricksLeft >= 0 && tricksLeft < 256) {
         // One entry per argument set: a stale one for the same arguments
         // is replaced in place.
         int slot = -1;
@@ -129,7 +155,14 @@ SideAnalysis SuitAnalysis(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4
         e.Pair[0] = pair[0];
         e.Pair[1] = pair[1];
         e.MissesAfter = h.SuitProbes - h.SuitHits;
+        e.WriteMark = memo->NWrites;
         e.Probes = h.SuitProbes - probes;
+        e.NProbed = u8(log.n);
+        e.Filter = 0;
+        for (int i = 0; i < log.n; ++i) {
+            e.Probed[i] = log.seen[i];
+            e.Filter |= FilterBit(log.seen[i]);
+        }
         e.Result = a;
     }
     return a;
@@ -138,7 +171,7 @@ SideAnalysis SuitAnalysis(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4
 namespace {
 
 SideAnalysis Analyse(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4],
-                     const u8 pair[2], int leadHand, int tricksLeft, bool& clean) {
+                     const u8 pair[2], int leadHand, int tricksLeft, ProbeLog& log) {
     SideAnalysis a;
     std::memset(&a, 0, sizeof a);
     a.LenSuit[0] = a.LenSuit[1] = NoSuit;
@@ -188,16 +221,18 @@ SideAnalysis Analyse(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4],
     const bool table = g.horizon.SuitTableEnabled != 0;
     // The records this call has probed: a miss that rewrites one of them
     // makes the call unfit for replay (see AnalysisReuse).
-    u16 seen[48];
-    int nSeen = 0;
+    AnalysisReuse* reuse = g.horizon.Reuse;
     auto probe = [&](const SuitKey& k, u16 idx) {
         const u32 hits = g.horizon.SuitHits;
         const SuitResult r = SuitCombinationAt(g, k, idx);
-        if (g.horizon.SuitHits == hits)
-            for (int i = 0; i < nSeen; ++i)
-                if (seen[i] == idx) clean = false;
-        if (nSeen < 48) seen[nSeen++] = idx;
-        else clean = false;
+        if (g.horizon.SuitHits == hits) {
+            for (int i = 0; i < log.n; ++i)
+                if (log.seen[i] == idx) log.clean = false;
+            if (reuse && reuse->NWrites < u32(AnalysisReuse::LogSize))
+                reuse->Writes[reuse->NWrites++] = idx;
+        }
+        if (log.n < AnalysisReuse::MaxProbes) log.seen[log.n++] = idx;
+        else log.clean = false;
         return r;
     };
     for (int pass = 0; pass < 10; ++pass) {

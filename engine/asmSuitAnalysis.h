@@ -58,20 +58,28 @@ struct SideAnalysis {
 // Within an estimate the play state is fixed, so an analysis depends on
 // its arguments and on the suit-table records it probes. A call that
 // wrote no record it had already probed leaves every probed record
-// serving its key; while the table then takes no further write, the same
-// call again probes the same records, all hits, and gives the same
+// serving its key; while none of those records is written again, the
+// same call again probes the same records, all hits, and gives the same
 // result: it is replayed from here (the probe statistics included).
 struct AnalysisReuse {
+    static constexpr int MaxProbes = 48;
     struct Entry {
         EstPos Pos;
         u8 Side, Lead, N, Pair[2], Tl[4];
-        u32 MissesAfter;   // table writes (probes - hits) after the call
+        u8 NProbed;
+        u16 Probed[MaxProbes]; // the records the call probed
+        uint64_t Filter;       // one bit per probed record, a quick no
+        u32 MissesAfter;       // table writes (probes - hits) after the call
+        u32 WriteMark;         // Writes logged before the call ended
         u32 Probes;
         SideAnalysis Result;
     };
     static constexpr int Size = 16;
+    static constexpr int LogSize = 2048;
     Entry E[Size];
     int Count = 0, Next = 0;
+    u32 NWrites = 0;   // records written by this estimate's misses, in order
+    u16 Writes[LogSize];
 };
 
 // Sets g.horizon.Reuse for one estimate's lifetime.

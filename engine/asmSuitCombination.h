@@ -48,8 +48,25 @@ struct SuitResult {
 };
 static_assert(sizeof(SuitResult) == 30, "SuitCombination gives 30 bytes");
 
-// The table index of a key (16 bits).
-u16 SuitIndex(const SuitKey& k);
+// The table index of a key (16 bits); inline, as every lookup needs it.
+inline u16 SuitIndex(const SuitKey& k) {
+    // Step 1: seat 0's mask, bytes exchanged, new low byte shifted by 3.
+    u16 sw = u16((k.Mask[0] >> 8) | (k.Mask[0] << 8));
+    u16 a = u16((sw & 0xFF00) | ((sw << 3) & 0xFF));
+    a = u16(a ^ k.Mask[1]);
+    // Step 2: lead code and limits.
+    const u16 c = k.LeadCode < 2 ? k.LeadCode : 2;
+    const u16 l0 = k.Limit[0] < 7 ? k.Limit[0] : 7;
+    const u16 l1 = k.Limit[1] < 7 ? k.Limit[1] : 7;
+    const u16 d = u16((((l1 | (c * 8)) * 256) | ((l0 * 32) & 0xFF)) * 8);
+    a = u16(a ^ d);
+    // Step 3: trump lengths.
+    a = u16(a ^ ((k.TrumpLen[0] & 7) + (k.TrumpLen[1] & 7) * 8 + (k.TrumpLen[2] & 7) * 64 +
+                 (k.TrumpLen[3] & 7) * 512));
+    // Step 4: trump counts.
+    a = u16(a ^ (((k.TrumpCount[0] & 7) + (k.TrumpCount[1] & 7) * 256) * 32));
+    return a;
+}
 
 // The analysis itself, without the table.
 SuitResult AnalyseSuit(const SuitKey& k);
