@@ -321,6 +321,29 @@ RunVal CachedRun(RunRecord* memo, const u16 m[4], bool finesse, int lead, int e0
     return v;
 }
 
+// PlayOut through the same table (bit 19 of the arguments marks it).
+PlayOutVal CachedPlayOut(RunRecord* memo, const u16 m[4], const int ruffs[2]) {
+    if (!memo || ruffs[0] < 0 || ruffs[0] > 15 || ruffs[1] < 0 || ruffs[1] > 15)
+        return PlayOut(m, ruffs);
+    const u32 args = 1u | (1u << 19) | (u32(ruffs[0]) << 20) | (u32(ruffs[1]) << 24);
+    uint64_t a;
+    std::memcpy(&a, m, 8);
+    const uint64_t h = (a ^ (uint64_t(args) << 40) ^ args) * 0x9E3779B97F4A7C15ull;
+    RunRecord& rec = memo[(h >> 54) & (RunTableSize - 1)];
+    PlayOutVal v;
+    if (rec.Args == args && std::memcmp(rec.Mask, m, sizeof rec.Mask) == 0) {
+        v.wins = rec.Value[0];
+        v.lostBefore = rec.Value[1];
+        return v;
+    }
+    v = PlayOut(m, ruffs);
+    std::memcpy(rec.Mask, m, sizeof rec.Mask);
+    rec.Args = args;
+    rec.Value[0] = u8(v.wins);
+    rec.Value[1] = u8(v.lostBefore);
+    return v;
+}
+
 SuitResult Analyse(const SuitKey& k, RunRecord* memo);
 
 }  // namespace
@@ -415,7 +438,7 @@ SuitResult Analyse(const SuitKey& k, RunRecord* memo) {
     int oppRuffs[2] = {0, 0};
     if (ruffLimit < 13)
         for (int i = 0; i < 2; ++i) oppRuffs[i] = k.TrumpLen[2 + i];
-    const PlayOutVal po = PlayOut(m, oppRuffs);
+    const PlayOutVal po = CachedPlayOut(memo, m, oppRuffs);
     r.PlayOut = u8(po.wins);
     if (po.wins > r.TopFree) {
         r.LengthTricks = u8(po.wins - r.TopFree);
@@ -423,7 +446,7 @@ SuitResult Analyse(const SuitKey& k, RunRecord* memo) {
     }
     if (ruffLimit < 13) {
         const int none[2] = {0, 0};
-        const PlayOutVal free = PlayOut(m, none);
+        const PlayOutVal free = CachedPlayOut(memo, m, none);
         const int beyond = free.wins > po.wins ? free.wins - po.wins : 0;
         r.Extra2 = Cap(beyond, 3);
     }
