@@ -42,16 +42,18 @@ static_assert(sizeof(SuitRecord) == 64, "SuitTable records are 64 bytes");
 
 constexpr int SuitTableSize = 65536;
 
-// A suit analysis' runs (the top and cash counts of one suit) depend on
-// the four masks and the run's own arguments only, not on the rest of
-// the SuitTable key: kept here by those (Args: finesse, lead, entries,
-// rounds, trump flag; 0 = empty), one record per index, replaced on a miss.
+// A suit analysis' runs (the top and cash counts of one suit) and its
+// played-out count depend on the four masks and their own arguments
+// only, not on the rest of the SuitTable key: kept here by those (Args:
+// finesse, lead, entries, rounds, trump flag, or the opponents' ruffs;
+// 0 = empty), one record per index, replaced on a miss. 32 KB.
 struct RunRecord {
     u16 Mask[4];
     u32 Args;
     u8 Value[4];  // tricks, finesses, wins of hand 0, of hand 1
 };
-constexpr int RunTableSize = 1024;
+constexpr int RunTableSize = 2048;
+static_assert((RunTableSize & (RunTableSize - 1)) == 0, "the run table index is masked");
 
 struct HorizonState {
     u8 Scenario[18][8];   // E0..E17, Outcome bytes 0-7; byte 0 = 0xFF empty

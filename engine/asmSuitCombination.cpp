@@ -308,7 +308,7 @@ RunVal CachedRun(RunRecord* memo, const u16 m[4], bool finesse, int lead, int e0
     uint64_t a;
     std::memcpy(&a, m, 8);
     const uint64_t h = (a ^ (uint64_t(args) << 40) ^ args) * 0x9E3779B97F4A7C15ull;
-    RunRecord& rec = memo[(h >> 54) & (RunTableSize - 1)];
+    RunRecord& rec = memo[(h >> 48) & (RunTableSize - 1)];
     RunVal v;
     if (rec.Args == args && std::memcmp(rec.Mask, m, sizeof rec.Mask) == 0) {
         std::memcpy(&v, rec.Value, 4);
@@ -329,7 +329,7 @@ PlayOutVal CachedPlayOut(RunRecord* memo, const u16 m[4], const int ruffs[2]) {
     uint64_t a;
     std::memcpy(&a, m, 8);
     const uint64_t h = (a ^ (uint64_t(args) << 40) ^ args) * 0x9E3779B97F4A7C15ull;
-    RunRecord& rec = memo[(h >> 54) & (RunTableSize - 1)];
+    RunRecord& rec = memo[(h >> 48) & (RunTableSize - 1)];
     PlayOutVal v;
     if (rec.Args == args && std::memcmp(rec.Mask, m, sizeof rec.Mask) == 0) {
         v.wins = rec.Value[0];
