@@ -302,7 +302,9 @@ namespace {
 // BestRun through the run table (none: memo null).
 RunVal CachedRun(RunRecord* memo, const u16 m[4], bool finesse, int lead, int e0, int e1,
                  int rounds, bool trumps) {
-    if (!memo) return BestRun(m, finesse, lead, e0, e1, rounds, trumps);
+    if (!memo || lead < 0 || lead > 7 || e0 < 0 || e0 > 15 || e1 < 0 || e1 > 15 || rounds < 0 ||
+        rounds > 31)
+        return BestRun(m, finesse, lead, e0, e1, rounds, trumps);
     const u32 args = 1u | (u32(finesse) << 1) | (u32(lead & 7) << 2) | (u32(e0 & 15) << 5) |
                      (u32(e1 & 15) << 9) | (u32(rounds & 31) << 13) | (u32(trumps) << 18);
     uint64_t a;
@@ -376,7 +378,8 @@ SuitResult Analyse(const SuitKey& k, RunRecord* memo) {
     const int e1 = (trumpsFree || k.Limit[1] >= NoLimit) ? 9 : k.Limit[1];
 
     const bool freeEntries = e0 >= 9 && e1 >= 9;
-    const RunVal plainFree = CachedRun(memo, m, false, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0);
+    const RunVal plainFree =
+        CachedRun(memo, m, false, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0);
 
     // S4 cash by force, from the lead and with the entries given.
     const RunVal cash = freeEntries ? plainFree
@@ -420,7 +423,8 @@ SuitResult Analyse(const SuitKey& k, RunRecord* memo) {
                    : plainFree;
     const RunVal top = freeEntries ? (know ? finFree : plainFree)
                        : know && canFinesse
-                           ? CachedRun(memo, m, true, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0)
+                           ? CachedRun(memo, m, true, k.LeadCode, e0, e1, ruffLimit,
+                                       k.TrumpFlag != 0)
                            : cash;  // the same run as S4's
     r.TopPlain = plainFree.tricks;
     r.TopFree = know ? finFree.tricks : plainFree.tricks;
