@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/mbtext.h"
+#include "records/CVatomicFile.h"
 
 namespace mb {
 
@@ -297,11 +298,7 @@ std::string HandFileText(const HandDeals& deals, bool tenAsT) {
 }
 
 bool WriteHandFile(const std::string& path, const HandDeals& deals, bool tenAsT) {
-    std::string text = HandFileText(deals, tenAsT);
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "wb"));
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
-    return std::fclose(f.release()) == 0 && ok;
+    return WriteFileAtomic(path, HandFileText(deals, tenAsT));
 }
 
 std::string HandFileMessage(const HandFileError& err, const std::function<std::string(int)>& textOf) {

@@ -66,7 +66,8 @@ void NumberDeals(HandDeals& list);
 // The file as written: the deals in list order with their own board
 // numbers; the ten as "T" or, with tenAsT false, "10".
 std::string HandFileText(const HandDeals& deals, bool tenAsT = true);
-// Creates path anew with HandFileText; false when it cannot be written.
+// Replaces path with HandFileText (through a temporary file, so a failed
+// write leaves the old file); false when it cannot be written.
 bool WriteHandFile(const std::string& path, const HandDeals& deals, bool tenAsT = true);
 
 // The game's message: text 46, CR, "[" line "]", CR, the specific text;
