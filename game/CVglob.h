@@ -90,6 +90,15 @@ struct CVglob {
     // ---- per-deal store of the session
     int BoardNo[32] = {};        // board numbers (a hand file carries its own)
     BoardResult OpenRoom[32];    // the results at the user's table
+    // Team match: the closed room's result of each deal position, as read
+    // from cvauto's result files or restored from the session summary.
+    // Status 4 (no result yet, contract four blanks, result and score 0)
+    // until it arrives; then the declarer 0..3 or 5 for "P.O.", the result
+    // and the North-South score. It never goes back to 4 within a match.
+    BoardResult ClosedRoom[32];
+    bool ClosedArrived(int deal) const {   // deal 1-based
+        return deal >= 1 && deal <= 32 && ClosedRoom[deal - 1].played();
+    }
     bool DealEnded = false;      // the deal was exposed: no more cards
     uint8_t StoredLengthMin[32][16] = {};
     uint8_t StoredLengthMax[32][16] = {};

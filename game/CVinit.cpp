@@ -57,6 +57,7 @@ void InitialState() {
     cv.ClaimsAllowed = true;
     cv.Busy = false;
     for (auto& r : cv.OpenRoom) r.reset();
+    for (auto& r : cv.ClosedRoom) r.reset();
     LoadLevelParams(eng, cv.Settings.PlayLevel, false);
     eng.opt.TenAsT = cv.Settings.tenAsT() ? 1 : 0;
     eng.hooks.pump = &PumpMessages;
