@@ -6,6 +6,7 @@
 // and sampling working sets live in their own headers, included here.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "../common/mbtypes.h"
@@ -149,7 +150,10 @@ struct AsmGlob {
     }
     u16 RandomWord() const { return deal.SeedHigh; }
 
+    // Never on the stack; every field not given a value below starts at zero.
     static std::unique_ptr<AsmGlob> Create();
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
 };
 
 }  // namespace mb

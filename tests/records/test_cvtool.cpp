@@ -155,3 +155,90 @@ TEST(CvtoolScore, Lines) {
     }
     EXPECT_EQ(Cvtool("score --help").code, 0);
 }
+
+// A hand file with its board numbers blanked, to compare the deals of
+// files numbered differently.
+std::string WithoutBoardNumbers(const std::string& text) {
+    std::string out;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find("\r\n", at);
+        end = end == std::string::npos ? text.size() : end + 2;
+        std::string line = text.substr(at, end - at);
+        // "        NN              D": columns 9-10 hold the number.
+        if (line.size() == 27 && line.compare(0, 8, std::string(8, ' ')) == 0 &&
+            line.compare(10, 14, std::string(14, ' ')) == 0)
+            line.replace(8, 2, "##");
+        out += line;
+        at = end;
+    }
+    return out;
+}
+
+TEST(CvtoolDeal, SessionsAreTheDocumentedSingleCalls) {
+    const std::string restrict = Temp("restrict.txt", "hcp N 20 22\nlen N S 5 13\n");
+    struct Case {
+        const char* first;  // the seed arguments of the whole run
+        std::string (*single)(int k);  // those of session k (from 0) on its own
+    } cases[] = {
+        {"--seed 4294967290", [](int k) { return "--seed " + std::to_string((4294967290u + k) & 0xFFFFFFFFu); }},
+        {"--seed-low 65533 --seed-high 9",
+         [](int k) { return "--seed-low " + std::to_string((65533 + k) & 0xFFFF) + " --seed-high 9"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        std::string separate;
+        for (int k = 0; k < 10; ++k) {
+            ToolRun one = Cvtool("deal " + c.single(k) + " --deals 32 --status --restrict " + Quote(restrict));
+            ASSERT_EQ(one.code, 0);
+            separate += one.out;
+        }
+        ToolRun all = Cvtool(std::string("deal ") + c.first +
+                             " --deals 32 --status --sessions 10 --restrict " + Quote(restrict));
+        ASSERT_EQ(all.code, 0);
+        EXPECT_EQ(all.out, separate);
+
+        // --out: one file a session, each the single call's file.
+        const std::string prefix = TempPath("sess");
+        ToolRun files = Cvtool(std::string("deal ") + c.first + " --deals 32 --sessions 10 --restrict " +
+                               Quote(restrict) + " --out " + Quote(prefix));
+        ASSERT_EQ(files.code, 0);
+        EXPECT_EQ(files.out, "");
+        for (int k = 0; k < 10; ++k) {
+            char name[8];
+            std::snprintf(name, sizeof name, "%02d.hnd", k + 1);
+            EXPECT_EQ(Slurp(prefix + name),
+                      Cvtool("deal " + c.single(k) + " --deals 32 --restrict " + Quote(restrict)).out)
+                << name;
+            std::filesystem::remove(prefix + name);
+        }
+        EXPECT_FALSE(std::filesystem::exists(prefix + "11.hnd"));
+    }
+}
+
+TEST(CvtoolDeal, BoardsNumberedOnWhileAHandFileHoldsThem) {
+    // 2 x 32 boards: 1..64 across the two sessions; 3 x 32: each 1..32.
+    ToolRun two = Cvtool("deal --seed 77 --deals 32 --sessions 2");
+    ASSERT_EQ(two.code, 0);
+    std::string second = Cvtool("deal --seed 78 --deals 32").out;
+    const std::string twoSecond = two.out.substr(two.out.size() - second.size());
+    EXPECT_EQ(twoSecond.substr(0, 25), "        33              N");
+    EXPECT_NE(two.out.find("\r\n        64              "), std::string::npos);
+    EXPECT_EQ(WithoutBoardNumbers(twoSecond), WithoutBoardNumbers(second));
+    EXPECT_NE(WithoutBoardNumbers(twoSecond), twoSecond);
+
+    ToolRun three = Cvtool("deal --seed 77 --deals 32 --sessions 3");
+    EXPECT_EQ(three.out, Cvtool("deal --seed 77 --deals 32").out + second +
+                             Cvtool("deal --seed 79 --deals 32").out);
+}
+
+TEST(CvtoolDeal, SessionErrors) {
+    for (const char* bad : {"--seed 1 --sessions 0", "--seed 1 --sessions 100001", "--seed 1 --sessions",
+                            "--seed 1 --out"}) {
+        ToolRun r = Cvtool(std::string("deal ") + bad);
+        EXPECT_EQ(r.code, 2) << bad;
+        EXPECT_EQ(r.out, "") << bad;
+    }
+    // A prefix in a missing folder: an error, nothing printed.
+    ToolRun r = Cvtool("deal --seed 1 --sessions 2 --out " + Quote(TempPath("none") + "/x"));
+    EXPECT_EQ(r.code, 2);
+}

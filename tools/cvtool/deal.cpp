@@ -1,5 +1,8 @@
 // cvtool deal: a session dealt from given seeds exactly as DealSession
 // deals it, printed as a hand file.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +26,7 @@ void Help(FILE* f) {
     std::fprintf(f,
                  "usage: cvtool deal (--seed-low L --seed-high H | --seed S | --clock)\n"
                  "                   [--deals N] [--tries T] [--restrict FILE] [--status] [--ten10]\n"
+                 "                   [--sessions K [--out PREFIX]]\n"
                  "  Deals N boards (1..32, default 8) from the generator state L/H (0..65535\n"
                  "  each), from a typed seed S (0..4294967295, split as the game splits it)\n"
                  "  or from the clock, with T tries per board (default 1, or 10000 with\n"
@@ -32,7 +36,18 @@ void Help(FILE* f) {
                  "    pairhcp MIN MAX | pairdist MIN MAX | pairlen SUIT MIN MAX\n"
                  "  (SEAT one of N S E W, SUIT one of C D H S, '#' starts a comment).\n"
                  "  --status adds a line with O (restrictions met) or X (best try kept)\n"
-                 "  for each board; --ten10 writes the ten as \"10\".\n");
+                 "  for each board; --ten10 writes the ten as \"10\".\n"
+                 "  --sessions K (1..100000, default 1) deals K sessions of N boards one\n"
+                 "  after the other. Session k (from 1) is dealt exactly as a single call\n"
+                 "  with --seed S+k-1 (modulo 2^32) for --seed S, or with --seed-low\n"
+                 "  L+k-1 (modulo 65536) --seed-high H for a pair L/H; --clock takes the\n"
+                 "  pair of the current time as L/H. Boards are numbered on from session\n"
+                 "  to session (1..K*N) when K*N is at most 64, the highest board number a\n"
+                 "  hand file holds; otherwise each session numbers its boards 1..N.\n"
+                 "  The sessions are printed one after the other, each with its --status\n"
+                 "  line, or with --out PREFIX written to PREFIX01.hnd, PREFIX02.hnd, ...\n"
+                 "  (one file a session, the --status lines printed). A progress line goes\n"
+                 "  to standard error when it is a terminal.\n");
 }
 
 // A whole decimal number within [0, hi]; false otherwise.
@@ -48,6 +63,9 @@ bool ReadNumber(const char* s, unsigned long hi, unsigned long& out) {
     return true;
 }
 
+// Board numbers a hand file can hold.
+constexpr long kHighestBoardNo = 64;
+
 int Fail(const char* fmt, const char* arg = "") {
     std::fprintf(stderr, "cvtool deal: ");
     std::fprintf(stderr, fmt, arg);
@@ -62,10 +80,11 @@ int Deal(int argc, char** argv) {
         Help(stdout);
         return 0;
     }
-    unsigned long seedLow = 0, seedHigh = 0, seed = 0, deals = 8, tries = 0;
+    unsigned long seedLow = 0, seedHigh = 0, seed = 0, deals = 8, tries = 0, sessions = 1;
     bool haveLow = false, haveHigh = false, haveSeed = false, clock = false;
     bool status = false, ten10 = false;
     const char* restrictFile = nullptr;
+    const char* outPrefix = nullptr;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -89,6 +108,13 @@ int Deal(int argc, char** argv) {
         } else if (!std::strcmp(a, "--restrict")) {
             if (!v) return Fail("--restrict takes a FILE");
             restrictFile = v;
+            ++i;
+        } else if (!std::strcmp(a, "--sessions")) {
+            if (!value(100000, sessions, nullptr) || sessions < 1)
+                return Fail("--sessions takes a number 1..100000");
+        } else if (!std::strcmp(a, "--out")) {
+            if (!v || !*v) return Fail("--out takes a PREFIX");
+            outPrefix = v;
             ++i;
         } else if (!std::strcmp(a, "--clock")) {
             clock = true;
@@ -128,26 +154,53 @@ int Deal(int argc, char** argv) {
     else
         pair = {static_cast<mb::u16>(seedLow), static_cast<mb::u16>(seedHigh)};
 
-    int numDeals = static_cast<int>(deals), lo = pair.low, hi = pair.high;
-    long maxTries = static_cast<long>(tries);
-    mb::DealSession(*g, numDeals, lo, hi, maxTries);
-
+    const int numDeals = static_cast<int>(deals);
+    const long numSessions = static_cast<long>(sessions);
+    const bool numberOn = numSessions * numDeals <= kHighestBoardNo;
+    const bool progress = numSessions > 1 && isatty(STDERR_FILENO);
+    const int fileDigits = std::max(2, static_cast<int>(std::to_string(numSessions).size()));
     auto out = std::make_unique<mb::HandDeals>();
-    out->count = numDeals;
-    for (int i = 0; i < numDeals; ++i) {
-        mb::HandDeal& d = out->deal[i];
-        d.boardNo = i + 1;
-        d.dealer = g->board.BoardDealer[i];
-        for (int k = 0; k < 16; ++k) d.hands[k] = g->board.BoardHands[i][k];
+    for (long k = 0; k < numSessions; ++k) {
+        // Session k as a single call would deal it (see --help).
+        if (k > 0) {
+            if (haveSeed)
+                pair = mb::SplitSeed(static_cast<mb::u32>(seed + static_cast<unsigned long>(k)));
+            else
+                ++pair.low;
+        }
+        int n = numDeals, lo = pair.low, hi = pair.high;
+        long maxTries = static_cast<long>(tries);
+        mb::DealSession(*g, n, lo, hi, maxTries);
+
+        out->count = numDeals;
+        for (int i = 0; i < numDeals; ++i) {
+            mb::HandDeal& d = out->deal[i];
+            d.boardNo = numberOn ? static_cast<int>(k) * numDeals + i + 1 : i + 1;
+            d.dealer = g->board.BoardDealer[i];
+            for (int c = 0; c < 16; ++c) d.hands[c] = g->board.BoardHands[i][c];
+        }
+        std::string text;
+        if (outPrefix) {
+            std::string number = std::to_string(k + 1);
+            number.insert(0, static_cast<size_t>(fileDigits) - number.size(), '0');
+            const std::string path = std::string(outPrefix) + number + ".hnd";
+            if (!mb::WriteHandFile(path, *out, !ten10)) {
+                if (progress) std::fputc('\n', stderr);
+                return Fail("cannot write '%s'", path.c_str());
+            }
+        } else {
+            text = mb::HandFileText(*out, !ten10);
+        }
+        if (status) {
+            for (int i = 0; i < numDeals; ++i) text += g->board.BoardStatus[i] == 0 ? 'O' : 'X';
+            text += "\r\n";
+        }
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        if (progress)
+            std::fprintf(stderr, "\rcvtool deal: session %ld of %ld, %ld boards", k + 1,
+                         numSessions, (k + 1) * numDeals);
     }
-    const std::string text = mb::HandFileText(*out, !ten10);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    if (status) {
-        std::string line;
-        for (int i = 0; i < numDeals; ++i) line += g->board.BoardStatus[i] == 0 ? 'O' : 'X';
-        line += "\r\n";
-        std::fwrite(line.data(), 1, line.size(), stdout);
-    }
+    if (progress) std::fputc('\n', stderr);
     return 0;
 }
 
