@@ -1,5 +1,7 @@
 #include "CVnewses.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include "engine/asmRandom.h"
 #include "records/forms/UnitSc.h"
 #include "records/CVhandFile.h"
+#include "records/CVpbn.h"
 #include "records/CVscore.h"
 
 namespace mb {
@@ -65,12 +68,11 @@ bool LoadSessionFromPath(const QString& path) {
     CVglob& cv = Cv();
     TFormMain* f = FormMain();
     cv.GamePhase = -1;
-    HandFileError err;
-    int boardNo[MaxBoards] = {};
-    if (!ReadHandFileToBoards(QDir::toNativeSeparators(path).toStdString(), HandRules::Game,
-                              Eng().board, boardNo, err)) {
+    DealFileRead read;
+    auto deals = std::make_unique<HandDeals>();
+    if (!ReadDealFile(QDir::toNativeSeparators(path).toStdString(), *deals, read)) {
         const std::string msg =
-            HandFileMessage(err, [](int n) { return Tx(n).toStdString(); });
+            DealFileMessage(read, [](int n) { return Tx(n).toStdString(); });
         QString text = QString::fromStdString(msg);
         text.replace('\r', '\n');
         if (f) {
@@ -84,17 +86,21 @@ bool LoadSessionFromPath(const QString& path) {
         UpdateMenus();
         return false;
     }
+    int boardNo[MaxBoards] = {};
+    StoreDeals(*deals, Eng().board, boardNo);
     ResetSession();
     cv.NumDeals = Eng().board.BoardCount;
     for (int i = 0; i < MaxBoards; ++i) cv.BoardNo[i] = boardNo[i];
     SessionReady();
+    // A PBN file may hold any number of deals; the session takes 32.
+    if (read.truncated && f) QMessageBox::information(f, cv.InfoCaption, Tx(49));
     return true;
 }
 
 void LoadSessionFromFile() {
     TFormMain* f = FormMain();
     if (!f) return;
-    QFileDialog dlg(f, Tx(54), f->OpenDialogDir, Tx(53) + " (*.hnd)");
+    QFileDialog dlg(f, Tx(54), f->OpenDialogDir, Tx(53) + " (*.hnd *.pbn)");
     dlg.setObjectName("OpenDialog");
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setFileMode(QFileDialog::ExistingFile);

@@ -128,6 +128,22 @@ TEST(CvtoolRead, Errors) {
     EXPECT_EQ(Cvtool("read --help").code, 0);
 }
 
+TEST(CvtoolRead, Pbn) {
+    // A column file printed as PBN reads back to the same column file.
+    ToolRun asPbn = Cvtool("read --pbn " + Quote(Data("three_deals.hnd")));
+    ASSERT_EQ(asPbn.code, 0);
+    EXPECT_EQ(asPbn.out.rfind("% PBN 2.1\r\n", 0), 0u);
+    ToolRun back = Cvtool("read " + Quote(Temp("three.pbn", asPbn.out)));
+    EXPECT_EQ(back.code, 0);
+    EXPECT_EQ(back.out, Slurp(Data("three_deals.hnd")));
+
+    // A PBN error names the line.
+    const std::string bad = "[Board \"1\"]\r\n[Dealer \"N\"\r\n";
+    ToolRun e = Cvtool("read " + Quote(Temp("bad.pbn", bad)));
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.out, "error 37\nline 2: [Dealer \"N\"\n");
+}
+
 TEST(CvtoolScore, Lines) {
     struct Case {
         const char* args;

@@ -1,5 +1,6 @@
-// cvtool read FILE [--auto]: checks a hand file with the game's reading
-// rules (or the auto player's) and prints its deals back as written.
+// cvtool read FILE [--auto]: checks a hand file (the column format or
+// PBN) with the game's reading rules (or the auto player's) and prints its
+// deals back as written.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "cvtool.h"
 #include "records/CVhandFile.h"
+#include "records/CVpbn.h"
 
 namespace cvtool {
 
@@ -14,12 +16,21 @@ namespace {
 
 void Help(FILE* f) {
     std::fprintf(f,
-                 "usage: cvtool read FILE [--auto] [--ten10]\n"
+                 "usage: cvtool read FILE [--auto] [--ten10] [--pbn]\n"
                  "  Reads FILE with the game's rules (the auto player's with --auto).\n"
+                 "  FILE is a column-format hand file or, with the game's rules, PBN.\n"
                  "  On success prints the deals in the hand-file layout and exits 0\n"
-                 "  (--ten10 writes the ten as \"10\"). On failure exits 1 and prints\n"
-                 "  \"error N\" (N the language text number) and the offending line, or\n"
-                 "  with --auto the auto player's one-line error text.\n");
+                 "  (--ten10 writes the ten as \"10\", --pbn prints PBN instead); a PBN\n"
+                 "  file of more than 32 deals gives the first 32 and a note on stderr.\n"
+                 "  On failure exits 1 and prints \"error N\" (N the language text\n"
+                 "  number) and the offending line (for PBN \"line L: \" and the line),\n"
+                 "  or with --auto the auto player's one-line error text.\n");
+}
+
+// The line as read, also when it holds a NUL byte.
+void PrintLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
 }
 
 }  // namespace
@@ -30,9 +41,10 @@ int Read(int argc, char** argv) {
         return 0;
     }
     const char* file = nullptr;
-    bool autoRules = false, ten10 = false;
+    bool autoRules = false, ten10 = false, pbnOut = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--auto")) autoRules = true;
+        else if (!std::strcmp(argv[i], "--pbn")) pbnOut = true;
         else if (!std::strcmp(argv[i], "--ten10")) ten10 = true;
         else if (argv[i][0] == '-' && argv[i][1]) {
             std::fprintf(stderr, "cvtool read: unknown option '%s'\n", argv[i]);
@@ -48,18 +60,32 @@ int Read(int argc, char** argv) {
         return 2;
     }
     auto deals = std::make_unique<mb::HandDeals>();
-    mb::HandFileError err;
-    if (!mb::ReadHandFile(file, autoRules ? mb::HandRules::Auto : mb::HandRules::Game, *deals, err)) {
-        if (autoRules) {
+    if (autoRules) {
+        mb::HandFileError err;
+        if (!mb::ReadHandFile(file, mb::HandRules::Auto, *deals, err)) {
             std::printf("%s\n", mb::AutoHandFileMessage(err).c_str());
-        } else {
-            std::printf("error %d\n", err.text);
-            if (err.hasLine) {
-                std::fwrite(err.line.data(), 1, err.line.size(), stdout);
-                std::fputc('\n', stdout);
-            }
+            return 1;
         }
-        return 1;
+    } else {
+        mb::DealFileRead r;
+        if (!mb::ReadDealFile(file, *deals, r)) {
+            const int text = r.pbn ? r.pbnErr.text : r.handErr.text;
+            std::printf("error %d\n", text);
+            if (r.pbn && r.pbnErr.lineNo > 0) {
+                std::printf("line %d: ", r.pbnErr.lineNo);
+                PrintLine(r.pbnErr.line);
+            } else if (!r.pbn && r.handErr.hasLine) {
+                PrintLine(r.handErr.line);
+            }
+            return 1;
+        }
+        if (r.truncated)
+            std::fprintf(stderr, "cvtool read: more than 32 deals; the first 32 were read\n");
+    }
+    if (pbnOut) {
+        const std::string text = mb::PbnText(*deals);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return 0;
     }
     std::string text = mb::HandFileText(*deals, !ten10);
     std::fwrite(text.data(), 1, text.size(), stdout);

@@ -1,0 +1,100 @@
+// PBN 2.1 (Portable Bridge Notation), beside the column format of hand
+// files: the format every other bridge program reads and writes.
+//
+// Writing gives the export form: "% PBN 2.1" and "% EXPORT", then one game
+// per deal with the fifteen mandatory tags in their fixed order (Event,
+// Site, Date, Board, West, North, East, South, Dealer, Vulnerable, Deal,
+// Scoring, Declarer, Contract, Result), "?" for what is not known, an
+// empty line after each game, CR LF line ends. The deal is written from
+// North: [Deal "N:<north> <east> <south> <west>"], each hand as
+// spades.hearts.diamonds.clubs with the ten as "T" and a void empty.
+//
+// Reading takes the import form: "%" lines, ";" to the end of the line and
+// {} notes anywhere outside a tag are skipped; section data after a tag
+// (auction, play, tables) is skipped; tags may come in any order; games
+// are separated by an empty line (a second Board or Deal tag also starts a
+// new game). Of each game only Deal, Board and Dealer are used:
+//   Deal    any first seat ("E:..."); hands in clockwise order from it;
+//           upper or lower case, the ten as "T" or "10"; one hand may be
+//           "-", and then holds the cards the other three do not.
+//   Board   0..64; missing, "" or "?" gives the game's position (1, 2 ...).
+//   Dealer  N, E, S or W; missing, "" or "?" gives 4, as a blank dealer
+//           column of the column format does.
+// A game without a Deal tag (a file's header game, say) is skipped.
+// The first 32 deals are kept; a 33rd makes the read stop there.
+//
+// Both directions work on bytes; the reader is safe on any bytes (it is
+// fuzzed) and never reads past the end of its input.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "records/CVhandFile.h"
+#include "records/CVscore.h"
+
+namespace mb {
+
+// What a game carries beyond the deal.
+struct PbnOptions {
+    std::string event = "Zelvo MiniBridge";
+    std::string site = "?";
+    std::string date;                      // "YYYY.MM.DD"; empty: "????.??.??"
+    const u8* vulnerability = nullptr;     // per deal: 0 none, 1 NS, 2 EW, 3 both; null: none
+    const BoardResult* results = nullptr;  // per deal; null, or a record not played: "?"
+};
+
+// The PBN text of the deals in list order with their own board numbers.
+// A dealer of 4 is written "?"; a played deal gets its contract ("3NT",
+// "4SX", "Pass"), declarer and the tricks the declarer took.
+std::string PbnText(const HandDeals& deals, const PbnOptions& opt = {});
+// Replaces path with PbnText through a temporary file (WriteFileAtomic).
+bool WritePbnFile(const std::string& path, const HandDeals& deals, const PbnOptions& opt = {});
+
+// Why a read failed. text is the language text number of the case:
+//   34 a {} note is not closed          37 a tag is not [Name "value"]
+//   38 Board not a number 0..64         39 Dealer not N, E, S or W
+//   41 a character that is no card      42 a card twice
+//   43 Deal not "<seat>:" and four hands 44 a suit short of 13 cards
+//   45 a hand without 13 cards          47 no deal in the file
+// lineNo is 1-based (0 for 47); line is that line without its line end,
+// cut to 80 characters.
+struct PbnError {
+    int text = 0;
+    int lineNo = 0;
+    std::string line;
+};
+
+// Reads PBN bytes. On success out holds the deals (at most 32) and
+// *truncated, when given, says whether the file held more; on failure out
+// is left as it was and err says why.
+bool ReadPbnText(std::string_view bytes, HandDeals& out, PbnError& err,
+                 bool* truncated = nullptr);
+
+// True when the bytes are PBN rather than the column format: the first
+// character that is not white space or on a "%" or ";" line is "[" or "{".
+// (A column file starts with blanks and a board number or "*".)
+bool LooksLikePbn(std::string_view bytes);
+
+// The game's message: text 46, CR, text 36 and the line number, ": [" the
+// line "]", CR, the specific text; text 47 alone.
+std::string PbnErrorMessage(const PbnError& err, const std::function<std::string(int)>& textOf);
+
+// A hand file of either kind, as Load Hand From File reads it: PBN when
+// LooksLikePbn, the column format with the game's rules otherwise (files
+// saved as ".pbn" by the column writer still load).
+struct DealFileRead {
+    bool pbn = false;
+    bool truncated = false;   // PBN with more than 32 deals: the first 32 read
+    HandFileError handErr;    // column-format failure (or 32: cannot open)
+    PbnError pbnErr;          // PBN failure
+};
+bool ReadDealFile(const std::string& path, HandDeals& out, DealFileRead& r);
+// The message of a failed ReadDealFile.
+std::string DealFileMessage(const DealFileRead& r, const std::function<std::string(int)>& textOf);
+
+// True when the name ends in ".pbn" (any case): such a name is written as PBN.
+bool IsPbnName(std::string_view path);
+
+}  // namespace mb
