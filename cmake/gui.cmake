@@ -26,3 +26,15 @@ if(MB_CARDGEN_SRC)
     COMMENT "Drawing the card pictures")
   add_custom_target(cards ALL DEPENDS ${CMAKE_BINARY_DIR}/tools/cards.stamp)
 endif()
+
+# The closed-room auto player: the engine and the records, nothing of the
+# game. Its window in a library so the tests drive it in-process too.
+file(GLOB MB_CVAUTO_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/autoplayer/*.cpp)
+list(FILTER MB_CVAUTO_SRC EXCLUDE REGEX ".*/autoplayer/main\\.cpp$")
+if(MB_CVAUTO_SRC)
+  add_library(cvauto_lib STATIC ${MB_CVAUTO_SRC})
+  target_link_libraries(cvauto_lib PUBLIC mbengine mbrecords Qt6::Widgets)
+  target_include_directories(cvauto_lib PUBLIC ${CMAKE_SOURCE_DIR}/autoplayer)
+  add_executable(cvauto ${CMAKE_SOURCE_DIR}/autoplayer/main.cpp)
+  target_link_libraries(cvauto PRIVATE cvauto_lib)
+endif()

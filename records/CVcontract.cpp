@@ -180,6 +180,10 @@ void PlayComputerDeal(AsmGlob& g, int dealNo, const ComputerTable& table, Comput
     int seen[52] = {};
     int next = leader;
     for (int n = 0; n < 52; ++n) {
+        if (table.beforeCard && !table.beforeCard(table.ctx, n)) {
+            out.stopped = true;
+            return;
+        }
         int seat = g.play.SeatToMove;
         int trick = n / 4;
         int led = g.play.TrickPos == 0 ? -1 : g.play.TrickSuit[g.play.Leader];
@@ -211,6 +215,10 @@ void PlayComputerDeal(AsmGlob& g, int dealNo, const ComputerTable& table, Comput
         if (n % 4 == 3) {
             char w[3] = {' ', SeatLetters[next & 3], ' '};
             b.play.trick[trick][4].set(std::string_view(w, 3));
+        }
+        if (table.afterCard && !table.afterCard(table.ctx, n, seat, suit, rank)) {
+            out.stopped = true;
+            return;
         }
     }
     out.tricks = g.play.DeclarerSideTricks;

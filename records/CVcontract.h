@@ -46,6 +46,10 @@ struct ComputerTable {
     bool vulnerable = false;  // for the score
     // Called after every computer decision with its time in milliseconds.
     void (*onDecision)(void* ctx, int suit, int absRank, double ms) = nullptr;
+    // The auto player's checks, asked before and after card n (0..51,
+    // trick n / 4); false stops the deal there, without a result.
+    bool (*beforeCard)(void* ctx, int n) = nullptr;
+    bool (*afterCard)(void* ctx, int n, int seat, int suit, int absRank) = nullptr;
     void* ctx = nullptr;
 };
 
@@ -55,6 +59,7 @@ struct ComputerDeal {
     double ms = 0;            // decision time of the deal
     bool legal = true;        // every card held, suit followed, 52 distinct
     std::string fault;        // what was not, when legal is false
+    bool stopped = false;     // a check of the table stopped the deal
 };
 
 // Plays board dealNo of the engine's store: the computer's announcements

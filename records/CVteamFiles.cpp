@@ -1,0 +1,160 @@
+#include "records/CVteamFiles.h"
+
+#include <cctype>
+
+#include "common/mbtext.h"
+
+namespace mb {
+
+std::string ResultFileName(int position) { return "AUTORSLT.B" + std::to_string(position); }
+
+// ---------------------------------------------------------------- result line
+
+std::string ResultLineText(const BoardResult& r) {
+    std::string s = TextField(r.contract.view(), 4);
+    s += ' ';
+    s += std::to_string(r.status);
+    s += IntField(r.status == StatusPassedOut ? 0 : r.result, 3);
+    s += IntField(r.score, 6);
+    return s;
+}
+
+bool ReadResultRecord(std::string_view line, int col, BoardResult& r) {
+    long status = 0, result = 0, score = 0;
+    if (!ReadIntField(line, col + 5, 1, status) || status < 0 || status > StatusPassedOut)
+        return false;
+    if (!ReadIntField(line, col + 6, 3, result) || !ReadIntField(line, col + 10, 5, score))
+        return false;
+    const std::string_view contract = Columns(line, col, 4);
+    ContractParts parts;
+    if (status <= 3 && !ParseContract(contract, parts)) return false;
+    r.contract.set(contract);
+    r.status = int(status);
+    r.result = int(result);
+    r.score = int(score);
+    return true;
+}
+
+// ---------------------------------------------------------------- result file
+
+namespace {
+
+// The next line of text from at; false when no line end follows yet.
+bool NextLine(std::string_view text, size_t& at, std::string_view& line) {
+    const size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) return false;
+    line = StripLineEnd(text.substr(at, end + 1 - at));
+    at = end + 1;
+    return true;
+}
+
+// The last line of a text that may lack its line end (a summary written
+// by hand or by an older program).
+bool LastLine(std::string_view text, size_t& at, std::string_view& line) {
+    if (NextLine(text, at, line)) return true;
+    if (at >= text.size()) return false;
+    line = StripLineEnd(text.substr(at));
+    at = text.size();
+    return true;
+}
+
+}  // namespace
+
+ResultFileRead ReadResultFileText(std::string_view bytes) {
+    ResultFileRead out;
+    size_t at = 0;
+    std::string_view line;
+    if (!NextLine(bytes, at, line)) return out;
+    if (!Trim(line).empty()) {
+        out.kind = ResultFileRead::Error;
+        out.error = std::string(line);
+        return out;
+    }
+    if (!NextLine(bytes, at, line)) return out;
+    BoardResult r;
+    if (!ReadResultRecord(line, 1, r) || r.status == StatusNotPlayed) return out;
+    out.kind = ResultFileRead::Result;
+    out.record = r;
+    return out;
+}
+
+std::string ResultFileHead(const BoardResult& r) {
+    return std::string(Crlf) + ResultLineText(r) + Crlf;
+}
+
+// ---------------------------------------------------------------- summary
+
+std::string SummaryText(int deals, const BoardResult* open, const BoardResult* closed) {
+    std::string s = IntField(deals, 2) + " IMPs          " + Crlf;
+    for (int i = 0; i < deals; ++i)
+        s += ResultLineText(open[i]) + "     " + ResultLineText(closed[i]) + Crlf;
+    return s;
+}
+
+SummaryRead ReadSummaryText(std::string_view bytes, int deals, BoardResult* open,
+                            BoardResult* closed) {
+    SummaryRead out;
+    size_t at = 0;
+    std::string_view line;
+    long count = 0;
+    if (!LastLine(bytes, at, line) || !ReadIntField(line, 1, 2, count) || count != deals) {
+        out.status = SummaryRead::NotThisSession;
+        return out;
+    }
+    for (int i = 0; i < deals; ++i) {
+        if (!LastLine(bytes, at, line)) {
+            out.status = SummaryRead::NotThisSession;
+            return out;
+        }
+        BoardResult o, c;
+        const bool playedOpen = Trim(Columns(line, 1, 4)).size() != 0;
+        if ((playedOpen && !ReadResultRecord(line, 1, o)) || !ReadResultRecord(line, 21, c)) {
+            out.status = SummaryRead::NotThisSession;
+            return out;
+        }
+        if (playedOpen) {
+            open[i] = o;
+            out.current = i + 1 == deals ? 0 : i + 1;
+        }
+        closed[i] = c;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- CV.INI
+
+namespace {
+
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int IniInt(std::string_view text, std::string_view section, std::string_view key, int def) {
+    bool inSection = false;
+    size_t at = 0;
+    std::string_view line;
+    while (LastLine(text, at, line)) {
+        line = Trim(line);
+        if (line.empty() || line[0] == ';') continue;
+        if (line[0] == '[') {
+            const size_t close = line.find(']');
+            inSection = close != std::string_view::npos && SameText(Trim(line.substr(1, close - 1)), section);
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (!inSection || eq == std::string_view::npos || !SameText(Trim(line.substr(0, eq)), key))
+            continue;
+        long v = 0;
+        return ParseInt(line.substr(eq + 1), v) ? int(v) : def;
+    }
+    return def;
+}
+
+}  // namespace mb
