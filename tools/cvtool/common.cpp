@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "cvtool.h"
@@ -9,6 +10,15 @@ bool WantsHelp(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) return true;
     return false;
+}
+
+bool ParseCount(const char* s, int lo, int hi, int& out) {
+    if (!s || !*s) return false;
+    char* end = nullptr;
+    const long v = std::strtol(s, &end, 10);
+    if (*end || v < lo || v > hi) return false;
+    out = int(v);
+    return true;
 }
 
 int NotYet(const char* name) {

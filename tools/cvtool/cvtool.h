@@ -8,9 +8,12 @@ int Score(int argc, char** argv);
 int Deal(int argc, char** argv);
 int Play(int argc, char** argv);
 int Bench(int argc, char** argv);
+int Analyse(int argc, char** argv);
 
 // Shared by the subcommands: true when argv holds --help or -h.
 bool WantsHelp(int argc, char** argv);
+// Reads a whole number from lo to hi; false when s is not one.
+bool ParseCount(const char* s, int lo, int hi, int& out);
 // Placeholder for a subcommand not built yet: says so, exits 2.
 int NotYet(const char* name);
 

@@ -18,6 +18,7 @@ const Command kCommands[] = {
     {"deal", cvtool::Deal, "deal a session from seeds, optionally restricted"},
     {"play", cvtool::Play, "four computer players play every deal of a hand file"},
     {"bench", cvtool::Bench, "time the computer's decisions on fixed deals"},
+    {"analyse", cvtool::Analyse, "double-dummy table, par and the cost of every card played"},
 };
 
 void Usage(FILE* f) {

@@ -1,0 +1,191 @@
+#include "mbSolver.h"
+
+#include <dds/dll.h>
+
+#include "engine/asmTypes.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace mb::dd {
+
+namespace {
+
+// The library numbers hands N E S W, suits S H D C, strains S H D C NT
+// and ranks 2..14 as bits of a word.
+constexpr int HandOf[4] = {0, 2, 1, 3};   // engine seat -> solver hand
+constexpr int SeatOf[4] = {0, 2, 1, 3};   // solver hand -> engine seat
+int SolverSuit(int suit) { return 3 - suit; }
+int SolverStrain(int strain) { return strain == NoTrump ? 4 : 3 - strain; }
+int SolverRank(int rank) { return 14 - rank; }
+int RankOfSolver(int r) { return 14 - r; }
+
+unsigned SolverMask(RankMask m) {
+    unsigned out = 0;
+    for (int r = 0; r < 13; ++r)
+        if (m & (1u << r)) out |= 1u << SolverRank(r);
+    return out;
+}
+
+std::once_flag ResourcesSet;
+
+void EnsureResources() {
+    // Without an explicit call the library sizes itself for every core.
+    std::call_once(ResourcesSet, [] { SetMaxThreads(0); });
+}
+
+void FillDeal(const Position& p, ::deal& d) {
+    d.trump = SolverStrain(p.strain);
+    d.first = HandOf[p.leader & 3];
+    for (int k = 0; k < 3; ++k) {
+        d.currentTrickSuit[k] = k < p.trickCards ? SolverSuit(p.trickSuit[k]) : 0;
+        d.currentTrickRank[k] = k < p.trickCards ? SolverRank(p.trickRank[k]) : 0;
+    }
+    for (int seat = 0; seat < 4; ++seat)
+        for (int s = 0; s < 4; ++s) d.remainCards[HandOf[seat]][SolverSuit(s)] = SolverMask(p.hands[seat][s]);
+}
+
+void FillTableDeal(const RankMask* hands, ::ddTableDeal& d) {
+    for (int seat = 0; seat < 4; ++seat)
+        for (int s = 0; s < 4; ++s) d.cards[HandOf[seat]][SolverSuit(s)] = SolverMask(hands[seat * 4 + s]);
+}
+
+}  // namespace
+
+void SetResources(int threads, int memoryMB) {
+    std::call_once(ResourcesSet, [] {});
+    ::SetResources(memoryMB, threads);
+}
+
+int CardValues::best() const {
+    int b = -1;
+    for (int8_t t : tricks) b = std::max(b, int(t));
+    return b;
+}
+
+bool SolvePositions(const std::vector<Position>& in, std::vector<CardValues>& out) {
+    EnsureResources();
+    out.clear();
+    out.reserve(in.size());
+    auto bo = std::make_unique<::boards>();
+    auto solved = std::make_unique<::solvedBoards>();
+    for (size_t from = 0; from < in.size(); from += MAXNOOFBOARDS) {
+        const int n = int(std::min<size_t>(MAXNOOFBOARDS, in.size() - from));
+        bo->noOfBoards = n;
+        for (int i = 0; i < n; ++i) {
+            FillDeal(in[from + size_t(i)], bo->deals[i]);
+            bo->target[i] = -1;    // every card's own value
+            bo->solutions[i] = 3;
+            bo->mode[i] = 1;
+        }
+        if (SolveAllChunksBin(bo.get(), solved.get(), 1) != RETURN_NO_FAULT) return false;
+        for (int i = 0; i < n; ++i) {
+            const ::futureTricks& f = solved->solvedBoard[i];
+            CardValues v;
+            std::fill(std::begin(v.tricks), std::end(v.tricks), int8_t(-1));
+            for (int c = 0; c < f.cards; ++c) {
+                const int suit = 3 - f.suit[c];
+                // The card and every card the solver found equal to it.
+                unsigned ranks = (1u << f.rank[c]) | unsigned(f.equals[c]);
+                for (int r = 2; r <= 14; ++r)
+                    if (ranks & (1u << r)) v.tricks[suit * 13 + RankOfSolver(r)] = int8_t(f.score[c]);
+            }
+            out.push_back(v);
+        }
+    }
+    return true;
+}
+
+bool SolveTables(const std::vector<const RankMask*>& deals, std::vector<Table>& out) {
+    EnsureResources();
+    out.clear();
+    out.reserve(deals.size());
+    auto in = std::make_unique<::ddTableDeals>();
+    auto res = std::make_unique<::ddTablesRes>();
+    auto par = std::make_unique<::allParResults>();
+    int filter[DDS_STRAINS] = {0, 0, 0, 0, 0};
+    for (size_t from = 0; from < deals.size(); from += MAXNOOFTABLES) {
+        const int n = int(std::min<size_t>(MAXNOOFTABLES, deals.size() - from));
+        in->noOfTables = n;
+        for (int i = 0; i < n; ++i) FillTableDeal(deals[from + size_t(i)], in->deals[i]);
+        if (CalcAllTables(in.get(), -1, filter, res.get(), par.get()) != RETURN_NO_FAULT) return false;
+        for (int i = 0; i < n; ++i) {
+            Table t;
+            for (int seat = 0; seat < 4; ++seat)
+                for (int strain = 0; strain < 5; ++strain)
+                    t.tricks[seat][strain] = int8_t(res->results[i].resTable[SolverStrain(strain)][HandOf[seat]]);
+            out.push_back(t);
+        }
+    }
+    return true;
+}
+
+Par ParOf(const Table& t, int dealer, int vulnerability) {
+    ::ddTableResults r{};
+    for (int seat = 0; seat < 4; ++seat)
+        for (int strain = 0; strain < 5; ++strain)
+            r.resTable[SolverStrain(strain)][HandOf[seat]] = t.tricks[seat][strain];
+    ::parResultsMaster m{};
+    Par out;
+    if (DealerParBin(&r, &m, HandOf[dealer & 3], vulnerability & 3) != RETURN_NO_FAULT) return out;
+    out.score = m.score;
+    static const char* const kSeats[] = {"N", "E", "S", "W", "NS", "EW"};
+    static const char kDenoms[] = "NSHDC";
+    for (int i = 0; i < m.number && i < 10; ++i) {
+        const ::contractType& c = m.contracts[i];
+        if (c.level < 1) continue;   // passed out
+        std::string s = std::to_string(c.level) + kDenoms[c.denom];
+        if (c.underTricks > 0) s += 'X';
+        s += ' ';
+        s += kSeats[c.seats];
+        if (c.underTricks > 0) s += " -" + std::to_string(c.underTricks);
+        else if (c.overTricks > 0) s += " +" + std::to_string(c.overTricks);
+        out.contracts.push_back(std::move(s));
+    }
+    return out;
+}
+
+bool AnalysePlays(const std::vector<PlayTrace>& in, std::vector<std::vector<int>>& ddTricks) {
+    EnsureResources();
+    ddTricks.clear();
+    ddTricks.reserve(in.size());
+    auto bo = std::make_unique<::boards>();
+    auto plays = std::make_unique<::playTracesBin>();
+    auto solved = std::make_unique<::solvedPlays>();
+    for (size_t from = 0; from < in.size(); from += MAXNOOFBOARDS) {
+        const int n = int(std::min<size_t>(MAXNOOFBOARDS, in.size() - from));
+        bo->noOfBoards = n;
+        plays->noOfBoards = n;
+        for (int i = 0; i < n; ++i) {
+            const PlayTrace& t = in[from + size_t(i)];
+            Position p;
+            for (int seat = 0; seat < 4; ++seat)
+                for (int s = 0; s < 4; ++s) p.hands[seat][s] = t.hands[seat * 4 + s];
+            p.strain = t.strain;
+            p.leader = OpeningLeader[t.declarer & 3];
+            FillDeal(p, bo->deals[i]);
+            bo->target[i] = -1;
+            bo->solutions[i] = 1;
+            bo->mode[i] = 1;
+            ::playTraceBin& pl = plays->plays[i];
+            pl.number = t.cards;
+            for (int k = 0; k < t.cards; ++k) {
+                pl.suit[k] = SolverSuit(t.suit[k]);
+                pl.rank[k] = SolverRank(t.rank[k]);
+            }
+        }
+        if (AnalyseAllPlaysBin(bo.get(), plays.get(), solved.get(), 1) != RETURN_NO_FAULT) return false;
+        for (int i = 0; i < n; ++i) {
+            const ::solvedPlay& sp = solved->solved[i];
+            std::vector<int> v(sp.tricks, sp.tricks + std::min(sp.number, 53));
+            // The library stops before the last trick, whose cards are forced.
+            while (!v.empty() && int(v.size()) < in[from + size_t(i)].cards + 1) v.push_back(v.back());
+            ddTricks.push_back(std::move(v));
+        }
+    }
+    return true;
+}
+
+}  // namespace mb::dd

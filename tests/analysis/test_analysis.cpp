@@ -1,0 +1,244 @@
+// Double-dummy analysis: the table, par and the cost of every card.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/mbAnalysis.h"
+#include "engine/asmGlob.h"
+#include "records/CVcontract.h"
+#include "records/CVhandFile.h"
+#include "records/CVscore.h"
+
+namespace {
+
+// Four solver threads, as the tests run beside each other.
+const bool kSolverThreads = (mb::dd::SetResources(4, 0), true);
+
+std::string Data(const char* name) { return std::string(MB_TEST_DATA) + "/" + name; }
+
+// Every deal of the sample hand files.
+std::vector<mb::AnalysisInput> SampleDeals() {
+    std::vector<mb::AnalysisInput> out;
+    for (std::string path : {Data("three_deals.hnd"), Data("deals33.hnd"), Data("deal_play.hnd"),
+                             std::string(MB_SOURCE_DATA) + "/MyHands/session8.hnd"}) {
+        auto deals = std::make_unique<mb::HandDeals>();
+        mb::HandFileError err;
+        EXPECT_TRUE(mb::ReadHandFile(path, mb::HandRules::Game, *deals, err)) << path;
+        mb::InputsFromHandDeals(*deals, out);
+    }
+    return out;
+}
+
+std::vector<mb::DealAnalysis> Analyse(const std::vector<mb::AnalysisInput>& in) {
+    std::vector<mb::DealAnalysis> out;
+    EXPECT_TRUE(mb::AnalyseDeals(in, 0, out));
+    return out;
+}
+
+TEST(Analysis, OneSuitEachGivesThirteenToTheTrumpSideAndNoneInNoTrump) {
+    // North all spades, South all diamonds, East all hearts, West all clubs.
+    mb::AnalysisInput in;
+    in.hands[mb::North * 4 + mb::Spades] = mb::FullSuit;
+    in.hands[mb::South * 4 + mb::Diamonds] = mb::FullSuit;
+    in.hands[mb::East * 4 + mb::Hearts] = mb::FullSuit;
+    in.hands[mb::West * 4 + mb::Clubs] = mb::FullSuit;
+    const auto a = Analyse({in});
+    ASSERT_EQ(a.size(), 1u);
+    const int sideSuits[2][2] = {{mb::Spades, mb::Diamonds}, {mb::Hearts, mb::Clubs}};
+    for (int seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(a[0].table.tricks[seat][mb::NoTrump], 0) << seat;   // the leader runs his suit
+        for (int s = 0; s < 4; ++s) {
+            const bool ours = s == sideSuits[mb::SideOf(seat)][0] || s == sideSuits[mb::SideOf(seat)][1];
+            EXPECT_EQ(a[0].table.tricks[seat][s], ours ? 13 : 0) << seat << " " << s;
+        }
+    }
+}
+
+TEST(Analysis, TableFollowsTheDealWhenItIsRotated) {
+    auto deals = SampleDeals();
+    ASSERT_GE(deals.size(), 20u);
+    std::vector<mb::AnalysisInput> rotated = deals;
+    for (size_t i = 0; i < deals.size(); ++i)
+        for (int seat = 0; seat < 4; ++seat)
+            for (int s = 0; s < 4; ++s) rotated[i].hands[mb::NextSeat[seat] * 4 + s] = deals[i].hands[seat * 4 + s];
+    const auto a = Analyse(deals), b = Analyse(rotated);
+    ASSERT_EQ(a.size(), deals.size());
+    ASSERT_EQ(b.size(), deals.size());
+    for (size_t i = 0; i < deals.size(); ++i)
+        for (int seat = 0; seat < 4; ++seat)
+            for (int strain = 0; strain < 5; ++strain)
+                EXPECT_EQ(a[i].table.tricks[seat][strain], b[i].table.tricks[mb::NextSeat[seat]][strain])
+                    << "deal " << i << " seat " << seat << " strain " << strain;
+}
+
+// The tricks of a par contract's declarer (the better of a side's two).
+int ParTricks(const mb::dd::Table& t, const std::string& who, int strain) {
+    int best = -1;
+    for (char c : who) best = std::max(best, int(t.tricks[mb::SeatFromLetter(c)][strain]));
+    return best;
+}
+
+TEST(Analysis, ParContractsTakeTheirTricksAndScoreThePar) {
+    const auto a = Analyse(SampleDeals());
+    int made = 0;
+    for (const auto& d : a) {
+        if (d.par.contracts.empty()) {
+            EXPECT_EQ(d.par.score, 0);
+            continue;
+        }
+        for (const std::string& c : d.par.contracts) {
+            // "4S N", "3N EW +1", "5DX NS -2"
+            const int level = c[0] - '0';
+            const int strain = mb::StrainFromLetter(c[1]);
+            const bool doubled = c[2] == 'X';
+            const size_t sp = c.find(' ');
+            const size_t sp2 = c.find(' ', sp + 1);
+            const std::string who = c.substr(sp + 1, sp2 == std::string::npos ? std::string::npos : sp2 - sp - 1);
+            const int delta = sp2 == std::string::npos ? 0 : std::stoi(c.substr(sp2 + 1));
+            ASSERT_GE(strain, 0) << c;
+            EXPECT_EQ(ParTricks(d.table, who, strain), level + 6 + delta) << c;
+            const bool ns = who[0] == 'N' || who[0] == 'S';
+            if (!doubled) {
+                // A made contract scores the par for its side.
+                const std::string text = std::string(1, c[0]) + c[1] + "  ";
+                const int declarer = mb::SeatFromLetter(who[0]);
+                const int score = mb::Score(text, declarer, false, level + 6 + delta).total;
+                EXPECT_EQ(ns ? score : -score, d.par.score) << c;
+                ++made;
+            } else {
+                EXPECT_LT(delta, 0) << c;   // a sacrifice goes down
+                EXPECT_EQ(ns, d.par.score < 0) << c;
+            }
+        }
+    }
+    EXPECT_GT(made, 10);
+}
+
+// The sample deals played by four computer players at level 1.
+std::vector<mb::ComputerDeal> PlayAtLevel1() {
+    auto g = mb::AsmGlob::Create();
+    int boardNo[mb::MaxBoards] = {};
+    mb::HandFileError err;
+    EXPECT_TRUE(mb::ReadHandFileToBoards(Data("three_deals.hnd"), mb::HandRules::Game, g->board, boardNo, err));
+    mb::ComputerTable table;
+    table.level = 1;
+    std::vector<mb::ComputerDeal> out(size_t(g->board.BoardCount));
+    for (int i = 0; i < g->board.BoardCount; ++i) mb::PlayComputerDeal(*g, i + 1, table, out[size_t(i)]);
+    return out;
+}
+
+// The same as analysis inputs read from their records.
+std::vector<mb::AnalysisInput> PlayedDeals() {
+    std::vector<mb::AnalysisInput> out;
+    for (const auto& deal : PlayAtLevel1()) {
+        mb::AnalysisInput in;
+        std::string fault;
+        EXPECT_TRUE(mb::InputFromRecord(deal.board, in, fault)) << fault;
+        EXPECT_EQ(in.cards, 52);
+        in.level = deal.tricks;   // kept aside: the tricks actually taken
+        out.push_back(in);
+    }
+    return out;
+}
+
+TEST(Analysis, CardCostsAddUpToTheTricksTaken) {
+    auto played = PlayedDeals();
+    std::vector<int> taken;
+    for (auto& in : played) {
+        taken.push_back(in.level);
+        in.level = 1;
+    }
+    const auto a = Analyse(played);
+    ASSERT_EQ(a.size(), played.size());
+    int costly = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto& d = a[i];
+        EXPECT_EQ(d.ddStart, d.table.tricks[d.declarer][d.strain]);
+        EXPECT_EQ(d.ddEnd, taken[i]);
+        EXPECT_EQ(d.ddStart - d.declarerLoss + d.defenceLoss, taken[i]);
+        int decl = 0, def = 0;
+        for (const auto& c : d.cards) (mb::SideOf(c.seat) == mb::SideOf(d.declarer) ? decl : def) += c.cost;
+        EXPECT_EQ(decl, d.declarerLoss);
+        EXPECT_EQ(def, d.defenceLoss);
+        for (size_t k = 0; k < d.cards.size(); ++k) {
+            const auto& c = d.cards[k];
+            if (!c.cost) continue;
+            ++costly;
+            // The card played is not among those that kept the tricks,
+            // and each of those loses nothing from the same position.
+            EXPECT_FALSE(c.better[c.suit] & (1u << c.rank));
+            std::vector<mb::dd::CardValues> v;
+            ASSERT_TRUE(mb::dd::SolvePositions({mb::PositionBefore(played[i], int(k))}, v));
+            EXPECT_EQ(v[0].tricks[c.suit * 13 + c.rank], v[0].best() - c.cost);
+            for (int s = 0; s < 4; ++s)
+                for (int r = 0; r < 13; ++r)
+                    if (c.better[s] & (1u << r)) EXPECT_EQ(v[0].tricks[s * 13 + r], v[0].best());
+        }
+    }
+    EXPECT_GT(costly, 0);
+}
+
+TEST(Analysis, RecordWithARevokeIsRefused) {
+    const mb::ComputerDeal deal = PlayAtLevel1()[0];
+    mb::AnalysisInput in;
+    std::string fault;
+    ASSERT_TRUE(mb::InputFromRecord(deal.board, in, fault));
+    // The second card of the first trick swapped for a card of another
+    // suit that the same seat holds: it fails to follow suit.
+    const int seat = in.seat[1];
+    int other = -1, rank = -1;
+    for (int s = 0; s < 4 && other < 0; ++s)
+        if (s != in.suit[0])
+            for (int r = 0; r < 13; ++r)
+                if (in.hands[seat * 4 + s] & (1u << r)) {
+                    other = s;
+                    rank = r;
+                    break;
+                }
+    ASSERT_GE(other, 0);
+    mb::HandRecordBoard b = deal.board;
+    b.play.trick[0][mb::TrickCell(seat)].set(mb::MakeCardCode(other, rank, true).view());
+    EXPECT_FALSE(mb::InputFromRecord(b, in, fault));
+    EXPECT_NE(fault.find("trick 1"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+std::string RunCvtool(const std::string& args, int& code) {
+    std::string out;
+    FILE* p = popen((std::string("'") + CVTOOL_PATH + "' " + args + " 2>/dev/null").c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    code = pclose(p);
+    return out;
+}
+
+TEST(CvtoolAnalyse, JsonHoldsTheBoardTableAndParOfEveryDealInFileOrder) {
+    int code = -1;
+    const std::string out = RunCvtool("analyse --json --threads 2 '" + Data("three_deals.hnd") + "'", code);
+    EXPECT_EQ(code, 0);
+    const size_t b1 = out.find("\"board\": 1,"), b2 = out.find("\"board\": 2,"), b17 = out.find("\"board\": 17,");
+    ASSERT_NE(b1, std::string::npos);
+    EXPECT_LT(b1, b2);
+    EXPECT_LT(b2, b17);
+    EXPECT_NE(out.find("\"table\": {\"N\": {\"NT\": 5, \"S\": 4, \"H\": 6, \"D\": 5, \"C\": 7}, \"E\": {\"NT\": 8,"),
+              std::string::npos);
+    EXPECT_NE(out.find("\"par\": {\"score\": -430, \"contracts\": [\"3N EW +1\"]}"), std::string::npos);
+    EXPECT_EQ(out.find("\"cards\""), std::string::npos);   // a hand file holds no play
+}
+
+TEST(CvtoolAnalyse, UnreadableFileExitsOne) {
+    int code = -1;
+    RunCvtool("analyse /nonexistent/file.hnd", code);
+    EXPECT_EQ(WEXITSTATUS(code), 1);
+}
+
+}  // namespace
