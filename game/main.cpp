@@ -4,10 +4,13 @@
 #include "CVglob.h"
 #include "CVinit.h"
 #include "CVnewses.h"
+#include "CVprogramIcon.h"
 #include "UnitMain.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    app.setDesktopFileName("zelvo-minibridge");
+    app.setWindowIcon(mb::ProgramIcon());
     mb::StartOptions opt;
     opt.programDir = QCoreApplication::applicationDirPath();
     const int failed = mb::StartUp(opt);

@@ -1,0 +1,48 @@
+// The freedesktop side of cvsetup: the game's menu entry under
+// $XDG_DATA_HOME/applications and the same entry as a desktop shortcut.
+// Paths go into the entries through the desktop-entry quoting rules, never
+// through a command line built from strings.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace mb {
+
+inline const char* const EntryFileName = "zelvo-minibridge.desktop";
+inline const char* const AppId = "com.zelvo.MiniBridge";
+
+// Escapes of a desktop-entry string value: \ \n \t \r, and a leading
+// blank as \s.
+QString DesktopEntryString(const QString& value);
+// One argument of an Exec key: quoted when it holds a reserved character
+// (", `, $ and \ escaped inside the quotes), % doubled, then escaped as
+// a string value.
+QString DesktopExecArg(const QString& arg);
+
+// The tree cvsetup belongs to: the parent of the folder that holds it
+// (cvsetup lives in bin/ beside cvmini).
+QString SetupFolder(const QString& appDir);
+// The icon file the entries name, inside the tree.
+QString IconPath(const QString& setupFolder);
+
+// The entry's text for the tree at setupFolder.
+QString DesktopEntryText(const QString& setupFolder);
+
+// Where the two entries go.
+QString MenuFolder();     // $XDG_DATA_HOME/applications, ~/.local/share/applications
+QString DesktopFolder();  // `xdg-user-dir DESKTOP`, else ~/Desktop; may not exist
+
+struct SetupResult {
+    QStringList Created;  // files written
+    QStringList Removed;  // files taken away
+    QStringList Failed;   // "path: reason"
+};
+
+// Writes the menu entry and, when the desktop folder exists, the desktop
+// shortcut (executable, and trusted where the desktop keeps such a mark).
+SetupResult CreateIcons(const QString& setupFolder);
+// Takes both entries away again.
+SetupResult RemoveIcons();
+
+}  // namespace mb

@@ -1,0 +1,16 @@
+// The program's icon for the windows of cvmini, cvauto and cvsetup, read
+// from the hicolor PNGs in the tree's share/ folder.
+#pragma once
+
+#include <QIcon>
+
+namespace mb {
+
+// Sizes of the hicolor PNGs the build draws.
+inline constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The icon of the tree the running program belongs to (bin/../share);
+// an empty icon when the tree has none.
+QIcon ProgramIcon();
+
+}  // namespace mb
