@@ -3,11 +3,13 @@
 // its program folder and leaves a result file per deal.
 #include <QApplication>
 
+#include "CVprogramIcon.h"
 #include "CvpCntl.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("cvauto");
+    app.setWindowIcon(mb::ProgramIcon());
     mb::AutoStartOptions opt;
     opt.programDir = QCoreApplication::applicationDirPath();
     for (int i = 1; i < argc; ++i) opt.args.emplace_back(argv[i]);
