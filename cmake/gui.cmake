@@ -2,11 +2,17 @@
 
 # The game: its logic and forms in a library so the tests drive the real
 # main window; main.cpp alone makes the program.
-file(GLOB MB_GAME_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/records/forms/*.cpp)
+# The record forms (sheets, save options, closed-room review) on their own:
+# they see the records and the texts handed to them, nothing of game/.
+file(GLOB MB_FORMS_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/records/forms/*.cpp)
+add_library(mbforms STATIC ${MB_FORMS_SRC})
+target_link_libraries(mbforms PUBLIC mbrecords Qt6::Widgets Qt6::PrintSupport)
+
+file(GLOB MB_GAME_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
 list(FILTER MB_GAME_SRC EXCLUDE REGEX ".*/game/main\\.cpp$")
 if(MB_GAME_SRC AND EXISTS ${CMAKE_SOURCE_DIR}/game/main.cpp)
   add_library(cvmini_lib STATIC ${MB_GAME_SRC})
-  target_link_libraries(cvmini_lib PUBLIC mbengine mbrecords Qt6::Widgets Qt6::PrintSupport)
+  target_link_libraries(cvmini_lib PUBLIC mbforms mbengine mbrecords Qt6::Widgets Qt6::PrintSupport)
   target_include_directories(cvmini_lib PUBLIC ${CMAKE_SOURCE_DIR}/game)
   add_executable(cvmini ${CMAKE_SOURCE_DIR}/game/main.cpp)
   target_link_libraries(cvmini PRIVATE cvmini_lib)

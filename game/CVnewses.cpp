@@ -16,6 +16,7 @@
 #include "CVTerms.h"
 #include "CVbid.h"
 #include "CVdisp.h"
+#include "CVforms.h"
 #include "CVplay.h"
 #include "UnitMain.h"
 #include "engine/asmGlob.h"
@@ -290,7 +291,7 @@ void ScoreDeal() {
     if (cv.DealIndex >= 1 && cv.DealIndex <= 32) cv.OpenRoom[cv.DealIndex - 1] = r;
     cv.DealScored = true;
     if (f && f->FormSc) {
-        f->FormSc->Fill(cv, r, parts);
+        f->FormSc->Fill(SessionForForms(cv), r, parts, cv.DeclarerTricks);
         f->FormSc->ShowOver(*f, cv.ScreenClass);
     }
     UpdateMenus();

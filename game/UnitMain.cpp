@@ -13,6 +13,7 @@
 
 #include "CVTerms.h"
 #include "CVdisp.h"
+#include "CVforms.h"
 #include "CVlayout.h"
 #include "CVnewses.h"
 #include "CVplay.h"
@@ -29,6 +30,7 @@ TFormMain* FormMain() { return theFormMain; }
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     theFormMain = this;
+    InstallFormsTexts();
     CVglob& cv = Cv();
     setObjectName("FormMain");
     setWindowTitle("Zelvo MiniBridge");

@@ -5,33 +5,29 @@
 #include <QMainWindow>
 #include <QPushButton>
 
-#include "CVTerms.h"
-#include "CVglob.h"
-#include "CVnotation.h"
 
 namespace mb {
 
-LastDealTexts MakeLastDealTexts(const CVglob& cv, const BoardResult& r, const ScoreParts& parts,
-                                int tricks) {
+LastDealTexts MakeLastDealTexts(const ScoreSession& s, const BoardResult& r,
+                                const ScoreParts& parts, int tricks) {
     LastDealTexts t;
-    const int board = (cv.DealIndex >= 1 && cv.DealIndex <= 32) ? cv.BoardNo[cv.DealIndex - 1] : 0;
-    t.BoardNo = Tx(186) + " " + QString::number(board ? board : cv.DealIndex);
+    t.BoardNo = FTx(186) + " " + QString::number(s.boardOf(s.DealIndex));
     if (r.status == StatusPassedOut || !r.hasContract()) {
-        t.Contract1 = Tx(193);
+        t.Contract1 = FTx(193);
         return t;
     }
     const char level = r.contract.c[0];
     const int strain = StrainFromLetter(r.contract.c[1]);
-    t.Contract1 = Tx(190) + ": " + Tx(level == '1' ? 191 : 192);
-    t.Contract2 = Tx(194) + ": " + Tx(195 + std::max(0, strain));
-    t.Declarer = Tx(170) + ": " + SeatName(cv.Settings.SymbolNo, r.status);
+    t.Contract1 = FTx(190) + ": " + FTx(level == '1' ? 191 : 192);
+    t.Contract2 = FTx(194) + ": " + FTx(195 + std::max(0, strain));
+    t.Declarer = FTx(170) + ": " + FSeatName(r.status);
     if (parts.over >= 0) {
-        t.MadeDown = Tx(400) + "  " + QString::number(tricks) + " " + Tx(403);
+        t.MadeDown = FTx(400) + "  " + QString::number(tricks) + " " + FTx(403);
     } else {
         const int down = -parts.over;
-        t.MadeDown = Tx(401) + "  " + QString::number(down) + " " + Tx(down == 1 ? 402 : 403);
+        t.MadeDown = FTx(401) + "  " + QString::number(down) + " " + FTx(down == 1 ? 402 : 403);
     }
-    const ScoreParts u = UserView(parts, r.status, cv.YourSeat);
+    const ScoreParts u = UserView(parts, r.status, s.YourSeat);
     t.TrickPt = u.contractPoints + u.overtrickPoints;
     t.PartScore = u.partScoreBonus;
     t.Game = u.gameBonus;
@@ -90,19 +86,20 @@ TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TFormSc::SetCaptions() {
-    setWindowTitle(Tx(410));
-    for (QLabel* l : {BoardNo, Contract1, Contract2, Declarer, MadeDown}) SetLabelCaption(l, -1, 1);
-    SetLabelCaption(TrickPtLb, 412, 3);
-    SetLabelCaption(PartScoreLb, 413, 3);
-    SetLabelCaption(GameLb, 414, 3);
-    SetLabelCaption(UndertrickLb, 415, 3);
-    SetLabelCaption(TotalLb, 416, 3);
-    for (QLabel* l : {TrickPt, PartScore, Game, Undertrick, Total}) SetLabelCaption(l, -1, 3);
-    SetButtonCaption(CloseBtn, 3, 3);
+    setWindowTitle(FTx(410));
+    for (QLabel* l : {BoardNo, Contract1, Contract2, Declarer, MadeDown}) FormsLabel(l, -1, 1);
+    FormsLabel(TrickPtLb, 412, 3);
+    FormsLabel(PartScoreLb, 413, 3);
+    FormsLabel(GameLb, 414, 3);
+    FormsLabel(UndertrickLb, 415, 3);
+    FormsLabel(TotalLb, 416, 3);
+    for (QLabel* l : {TrickPt, PartScore, Game, Undertrick, Total}) FormsLabel(l, -1, 3);
+    FormsButton(CloseBtn, 3, 3);
 }
 
-void TFormSc::Fill(const CVglob& cv, const BoardResult& r, const ScoreParts& parts) {
-    const LastDealTexts t = MakeLastDealTexts(cv, r, parts, cv.DeclarerTricks);
+void TFormSc::Fill(const ScoreSession& s, const BoardResult& r, const ScoreParts& parts,
+                   int tricks) {
+    const LastDealTexts t = MakeLastDealTexts(s, r, parts, tricks);
     BoardNo->setText(t.BoardNo);
     Contract1->setText(t.Contract1);
     Contract2->setText(t.Contract2);

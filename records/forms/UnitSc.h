@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "CVformsEnv.h"
 #include "records/CVscore.h"
 
 class QLabel;
@@ -11,16 +12,15 @@ class QPushButton;
 
 namespace mb {
 
-struct CVglob;
-
 // The texts of the window for a scored deal.
 struct LastDealTexts {
     QString BoardNo, Contract1, Contract2, Declarer, MadeDown;
     int TrickPt = 0, PartScore = 0, Game = 0, Undertrick = 0, Total = 0;
 };
-// tricks: the declaring side's tricks; parts: the scorer's outputs.
-LastDealTexts MakeLastDealTexts(const CVglob& cv, const BoardResult& r, const ScoreParts& parts,
-                                int tricks);
+// The current deal of the session; tricks: the declaring side's tricks;
+// parts: the scorer's outputs.
+LastDealTexts MakeLastDealTexts(const ScoreSession& s, const BoardResult& r,
+                                const ScoreParts& parts, int tricks);
 
 class TFormSc : public QWidget {
     Q_OBJECT
@@ -45,7 +45,7 @@ public:
     QPushButton* CloseBtn;
 
     void SetCaptions();
-    void Fill(const CVglob& cv, const BoardResult& r, const ScoreParts& parts);
+    void Fill(const ScoreSession& s, const BoardResult& r, const ScoreParts& parts, int tricks);
     // Opens over the main window: 65 / 87 pixels from its corner (122 /
     // 105 for the largest table).
     void ShowOver(QWidget& main, int screenClass);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CVTerms.h"
+#include "CVforms.h"
 #include "CVglob.h"
 #include "records/forms/UnitSc.h"
 
@@ -26,13 +27,14 @@ class LastDeal : public ::testing::TestWithParam<LastDealCase> {};
 
 TEST_P(LastDeal, NumbersFromTheUsersSide) {
     const auto& c = GetParam();
+    InstallFormsTexts();
     CVglob cv;
     cv.DealIndex = 2;
     cv.BoardNo[1] = 12;
     cv.YourSeat = c.yourSeat;
     ScoreParts parts;
     const BoardResult r = ScoreBoard(c.contract, c.declarer, false, c.tricks, &parts);
-    const LastDealTexts t = MakeLastDealTexts(cv, r, parts, c.tricks);
+    const LastDealTexts t = MakeLastDealTexts(SessionForForms(cv), r, parts, c.tricks);
     EXPECT_EQ(t.BoardNo, Tx(186) + " 12");
     EXPECT_EQ(t.TrickPt, c.trickPt);
     EXPECT_EQ(t.PartScore, c.partScore);
@@ -54,12 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         LastDealCase{"3N  ", North, 7, East, 0, 0, 0, 100, 100, 401, 2, 403}));
 
 TEST(LastDeal, PassedOutShowsOnlyItsWords) {
+    InstallFormsTexts();
     CVglob cv;
     cv.DealIndex = 1;
     cv.BoardNo[0] = 1;
     ScoreParts parts;
     const BoardResult r = ScoreBoard("P.O.", NoSeat, false, 0, &parts);
-    const LastDealTexts t = MakeLastDealTexts(cv, r, parts, 0);
+    const LastDealTexts t = MakeLastDealTexts(SessionForForms(cv), r, parts, 0);
     EXPECT_EQ(t.Contract1, Tx(193));
     EXPECT_TRUE(t.Contract2.isEmpty());
     EXPECT_TRUE(t.Declarer.isEmpty());

@@ -1,0 +1,38 @@
+#include "CVforms.h"
+
+#include "CVTerms.h"
+
+namespace mb {
+
+namespace {
+
+class GameTexts : public FormsTexts {
+public:
+    QString Text(int n) const override { return Tx(n); }
+    QFont Font(int n, int extraSize) const override { return Terms().font(n, extraSize); }
+    int SymbolNo() const override { return Cv().Settings.SymbolNo; }
+};
+
+}  // namespace
+
+void InstallFormsTexts() {
+    static const GameTexts texts;
+    SetFormsTexts(&texts);
+}
+
+ScoreSession SessionForForms(const CVglob& cv) {
+    ScoreSession s;
+    s.NumDeals = cv.NumDeals;
+    s.DealIndex = cv.DealIndex;
+    for (int i = 0; i < 32; ++i) {
+        s.BoardNo[i] = cv.BoardNo[i];
+        s.Open[i] = cv.OpenRoom[i];
+        s.Closed[i] = cv.ClosedRoom[i];
+    }
+    s.TeamMatch = cv.TeamMatch;
+    s.YourSeat = cv.YourSeat;
+    s.ProgramDir = cv.ProgramDir;
+    return s;
+}
+
+}  // namespace mb

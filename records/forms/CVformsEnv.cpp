@@ -1,0 +1,63 @@
+#include "CVformsEnv.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "common/mbnotation.h"
+
+namespace mb {
+
+namespace {
+
+class NoTexts : public FormsTexts {
+public:
+    QString Text(int) const override { return "#####"; }
+    QFont Font(int, int extraSize) const override {
+        QFont f;
+        if (extraSize) f.setPointSize(f.pointSize() + extraSize);
+        return f;
+    }
+    int SymbolNo() const override { return 0; }
+};
+
+const FormsTexts* installed = nullptr;
+
+}  // namespace
+
+void SetFormsTexts(const FormsTexts* texts) { installed = texts; }
+
+const FormsTexts& FormsText() {
+    static const NoTexts none;
+    return installed ? *installed : none;
+}
+
+void FormsLabel(QLabel* c, int textNo, int font, int extraSize) {
+    if (textNo >= 0) c->setText(FTx(textNo));
+    c->setFont(FormsText().Font(font, extraSize));
+}
+
+void FormsButton(QAbstractButton* c, int textNo, int font) {
+    if (textNo >= 0) c->setText(FTx(textNo));
+    c->setFont(FormsText().Font(font));
+}
+
+void FormsGroup(QGroupBox* c, int textNo, int font) {
+    if (textNo >= 0) c->setTitle(FTx(textNo));
+    c->setFont(FormsText().Font(font));
+}
+
+QString FSeatName(int seat) {
+    return QString::fromUtf8(NotationOf(FormsText().SymbolNo()).seatName[seat & 3]);
+}
+
+QString FSeatLetter(int seat) {
+    return QString::fromUtf8(NotationOf(FormsText().SymbolNo()).seatLetter[seat & 3]);
+}
+
+QString FSideLabel(int side) {
+    const QString name = QString::fromUtf8(NotationOf(FormsText().SymbolNo()).sideName[side & 1]);
+    return name.left(1) + "-" + name.mid(1, 1);
+}
+
+}  // namespace mb
