@@ -123,18 +123,21 @@ QString LanguageFilePath(const QString& programDir, int language) {
 }
 
 TermsLoadResult ReadTermsFile(CVTerms& terms, const QString& path, const QString& suffix) {
-    TermsLoadResult r;
-    terms.ResetFonts();
-
     // Step 1. Open.
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
+        terms.ResetFonts();
+        TermsLoadResult r;
         r.Status = TermsLoad::Missing;
         r.Message = "Could not open the file.\nterms" + suffix;
         return r;
     }
-    const QByteArray all = f.readAll();
+    return ReadTermsText(terms, f.readAll(), suffix);
+}
 
+TermsLoadResult ReadTermsText(CVTerms& terms, const QByteArray& all, const QString& suffix) {
+    TermsLoadResult r;
+    terms.ResetFonts();
     qsizetype pos = 0;
     bool first = true;
     while (pos < all.size()) {

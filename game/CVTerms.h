@@ -3,6 +3,7 @@
 // a text and one of the four fonts on a control.
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 #include <QUrl>
@@ -66,6 +67,8 @@ struct TermsLoadResult {
 // Reads a language file into terms: fonts reset to their defaults first,
 // texts not reset (the caller presets them). Shows no message.
 TermsLoadResult ReadTermsFile(CVTerms& terms, const QString& path, const QString& suffix);
+// The same over the bytes of a language file (steps 2 to 7).
+TermsLoadResult ReadTermsText(CVTerms& terms, const QByteArray& bytes, const QString& suffix);
 
 // LoadTexts: preset the slots, reset the fonts and read the language file
 // of `language` from programDir into Terms(); the error, if any, is shown

@@ -1,10 +1,11 @@
 #include "CVsettings.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "CVglob.h"
+#include "records/CVatomicFile.h"
 
 namespace mb {
 
@@ -19,13 +20,16 @@ class IniFile {
 public:
     explicit IniFile(const QString& path) : path_(path) {
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return;
-        const QString all = QString::fromUtf8(f.readAll());
-        lines_ = all.split('\n');
-        for (QString& l : lines_)
-            if (l.endsWith('\r')) l.chop(1);
-        if (!lines_.isEmpty() && lines_.back().isEmpty()) lines_.pop_back();
+        if (f.open(QIODevice::ReadOnly)) {
+            parse(f.readAll());
+            // A file there that cannot be read is not replaced by a new one
+            // without its other lines.
+            unreadable_ = f.error() != QFileDevice::NoError;
+        } else {
+            unreadable_ = QFileInfo::exists(path);
+        }
     }
+    explicit IniFile(const QByteArray& bytes) { parse(bytes); }
 
     bool find(const QString& section, const QString& key, QString& value) const {
         const int i = keyLine(section, key);
@@ -69,16 +73,27 @@ public:
         lines_.insert(last + 1, line);
     }
 
-    bool save() const {
-        QSaveFile f(path_);
-        if (!f.open(QIODevice::WriteOnly)) return false;
+    QByteArray text() const {
         QByteArray out;
         for (const QString& l : lines_) out += l.toUtf8() + "\r\n";
-        f.write(out);
-        return f.commit();
+        return out;
+    }
+
+    bool save() const {
+        if (unreadable_) return false;
+        const QByteArray out = text();
+        return WriteFileAtomic(QFile::encodeName(path_).toStdString(),
+                               std::string_view(out.constData(), size_t(out.size())));
     }
 
 private:
+    void parse(const QByteArray& bytes) {
+        lines_ = QString::fromUtf8(bytes).split('\n');
+        for (QString& l : lines_)
+            if (l.endsWith('\r')) l.chop(1);
+        if (!lines_.isEmpty() && lines_.back().isEmpty()) lines_.pop_back();
+    }
+
     static bool isSection(const QString& l) { return l.trimmed().startsWith('['); }
 
     int sectionLine(const QString& section) const {
@@ -105,6 +120,7 @@ private:
 
     QString path_;
     QStringList lines_;
+    bool unreadable_ = false;
 };
 
 const char* const ControlKeys[4] = {"ControlNorth", "ControlSouth", "ControlEast", "ControlWest"};
@@ -119,8 +135,9 @@ void RecomputeControl(CVglob& g) {
     if (g.PlayerMode != 0 && g.YourSeat >= 0 && g.YourSeat < 4) g.Control[g.YourSeat] = 1;
 }
 
-void ReadSettings(const QString& iniPath, CVglob& g) {
-    const IniFile ini(iniPath);
+namespace {
+
+void ReadSettingsFrom(const IniFile& ini, CVglob& g) {
     const QString sec = SettingsSection;
     CVsettings& s = g.Settings;
     const CVsettings def;
@@ -146,8 +163,7 @@ void ReadSettings(const QString& iniPath, CVglob& g) {
     s.ShowInfo = ini.readInt(sec, "ShowInfo", def.ShowInfo);
 }
 
-bool SaveOptionSettings(const QString& iniPath, const CVglob& g) {
-    IniFile ini(iniPath);
+void WriteOptionSettings(IniFile& ini, const CVglob& g) {
     const QString sec = SettingsSection;
     ini.write(sec, "YourSeat", QString::number(g.YourSeat));
     ini.write(sec, "PlayerMode", QString::number(g.PlayerMode));
@@ -157,7 +173,24 @@ bool SaveOptionSettings(const QString& iniPath, const CVglob& g) {
     ini.write(sec, "PlayLevel", QString::number(g.Settings.PlayLevel));
     ini.write(sec, "TrustSignals", QString::number(g.Settings.TrustSignals));
     ini.write(sec, "LeadFromAK", QString::number(g.Settings.LeadFromAK));
+}
+
+}  // namespace
+
+void ReadSettings(const QString& iniPath, CVglob& g) { ReadSettingsFrom(IniFile(iniPath), g); }
+
+void ReadSettingsText(const QByteArray& bytes, CVglob& g) { ReadSettingsFrom(IniFile(bytes), g); }
+
+bool SaveOptionSettings(const QString& iniPath, const CVglob& g) {
+    IniFile ini(iniPath);
+    WriteOptionSettings(ini, g);
     return ini.save();
+}
+
+QByteArray OptionSettingsText(const QByteArray& bytes, const CVglob& g) {
+    IniFile ini(bytes);
+    WriteOptionSettings(ini, g);
+    return ini.text();
 }
 
 void ReadLanguageSettings(const QString& iniPath, int& symbolNo, int& language) {

@@ -2,6 +2,7 @@
 // its default, in one place.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace mb {
@@ -34,6 +35,8 @@ QString SettingsPath(const QString& programDir);
 // and a missing file give the defaults. A stored PlayerMode 2 is read as
 // 1, and Control is recomputed when PlayerMode is 1.
 void ReadSettings(const QString& iniPath, CVglob& g);
+// The same over the bytes of a CV.INI.
+void ReadSettingsText(const QByteArray& bytes, CVglob& g);
 
 // Control from PlayerMode: mode 1 (and 2, 4) plays YourSeat only, mode 0
 // none; mode 3 keeps the ticked seats.
@@ -41,8 +44,13 @@ void RecomputeControl(CVglob& g);
 
 // Save Option Settings: YourSeat, PlayerMode, ControlNorth, ControlSouth,
 // ControlEast, ControlWest, HandDisplayMode, PlayLevel, TrustSignals,
-// LeadFromAK, in this order. Returns false when the file cannot be written.
+// LeadFromAK, in this order. The file is replaced through a temporary
+// file, so a failed write leaves it as it was. Returns false when it cannot
+// be written, or when a file there cannot be read (its other lines would be
+// lost).
 bool SaveOptionSettings(const QString& iniPath, const CVglob& g);
+// The bytes Save Option Settings makes of a CV.INI's bytes.
+QByteArray OptionSettingsText(const QByteArray& bytes, const CVglob& g);
 
 // The Language dialog's keys.
 void ReadLanguageSettings(const QString& iniPath, int& symbolNo, int& language);
