@@ -697,6 +697,9 @@ void DealSessionBoards(AsmGlob& g, int numDeals, u16 seedLow, u16 seedHigh, u32 
                 LayoutSeatMasks(g, hands);
                 break;
             }
+            // A board that is hard to meet may take a million tries: the
+            // window is serviced every PumpTries of them.
+            if ((d.Tries & (PumpTries - 1)) == 0 && maxTries != 1) g.Pump();
             DealLayout(g);
             LayoutSeatMasks(g, hands);
             HandStats st;

@@ -53,7 +53,11 @@ u8 SessionDealer(int boardIndex);
 // The whole session deal behind DealSession: fills the board store for
 // boards 1..numDeals (the others keep status 2) from the restrictions in
 // g.deal.Restrictions, and reports progress after each board when
-// maxTries is not 1.
+// maxTries is not 1. A restricted deal also calls the pump hook every
+// PumpTries tries of a board (about every 6 ms), so that the window
+// repaints while a board costs up to a million tries; the pump never
+// touches the generator, so the deals are the same with or without it.
+constexpr u32 PumpTries = 4096;
 void DealSessionBoards(AsmGlob& g, int numDeals, u16 seedLow, u16 seedHigh, u32 maxTries);
 
 // The progress text of the boards dealt so far: "O" satisfied, "X" best

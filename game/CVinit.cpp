@@ -12,6 +12,8 @@
 #include "CVnewses.h"
 #include "CVsettings.h"
 #include "UnitAbou.h"
+#include "UnitCnd1.h"
+#include "UnitCnd2.h"
 #include "UnitDcls.h"
 #include "UnitHcp.h"
 #include "UnitLang.h"
@@ -124,6 +126,8 @@ int StartUp(const StartOptions& opt) {
     f->DilgDcls = new TDilgDcls(f);
     f->FormSc = new TFormSc(f);
     f->DilgAbou = new TDilgAbou(f);
+    f->DilgCnd2 = new TDilgCnd2(f);
+    f->DilgCnd1 = new TDilgCnd1(f->DilgCnd2, f);
     QString error;
     if (!LoadCardPictures(*f, cv, &error))
         qWarning("cvmini: card pictures not loaded: %s", qPrintable(error));

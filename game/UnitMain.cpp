@@ -17,6 +17,7 @@
 #include "CVlayout.h"
 #include "CVnewses.h"
 #include "CVplay.h"
+#include "CVrestrict.h"
 #include "UnitAbou.h"
 #include "records/forms/UnitSc.h"
 
@@ -94,6 +95,8 @@ void TFormMain::CreateMenus() {
     PracticeCmd = PracticeMenu->menuAction();
     PracticeCmd->setObjectName("PracticeCmd");
     AutomaticDealCmd = action(PracticeMenu, "AutomaticDealCmd", &TFormMain::AutomaticDealCmdClick);
+    RestrictedDealCmd =
+        action(PracticeMenu, "RestrictedDealCmd", &TFormMain::RestrictedDealCmdClick);
     LoadHandFromFileCmd =
         action(PracticeMenu, "LoadHandFromFileCmd", &TFormMain::LoadHandFromFileCmdClick);
     NewSessionMenu->addSeparator();
@@ -129,6 +132,7 @@ void TFormMain::SetCaptions() {
     PracticeMenu->setTitle(Tx(111));
     ExitCmd->setText(Tx(113));
     AutomaticDealCmd->setText(Tx(115));
+    RestrictedDealCmd->setText(Tx(116));
     LoadHandFromFileCmd->setText(Tx(117));
     ActionsMenu->setTitle(Tx(120));
     NextBoardCmd->setText(Tx(128));
@@ -281,6 +285,11 @@ void TFormMain::AutomaticDealCmdClick() {
     if (Cv().Busy) return;
     HideButtons();
     DealNewSession();
+}
+
+void TFormMain::RestrictedDealCmdClick() {
+    if (Cv().Busy) return;
+    DealRestrictedSession();
 }
 
 void TFormMain::LoadHandFromFileCmdClick() {

@@ -17,6 +17,8 @@ class TDilgHcp;
 class TDilgTarg;
 class TDilgDcls;
 class TDilgAbou;
+class TDilgCnd1;
+class TDilgCnd2;
 class TFormSc;
 
 class TFormMain : public QMainWindow, public TableControls {
@@ -34,6 +36,7 @@ public:
     QMenu* PracticeMenu;
     QAction* PracticeCmd;  // the Practice submenu as a menu item
     QAction* AutomaticDealCmd;
+    QAction* RestrictedDealCmd;
     QAction* LoadHandFromFileCmd;
     QAction* ExitCmd;
     QMenu* ActionsMenu;
@@ -53,6 +56,8 @@ public:
     TDilgDcls* DilgDcls = nullptr;
     TFormSc* FormSc = nullptr;
     TDilgAbou* DilgAbou = nullptr;
+    TDilgCnd1* DilgCnd1 = nullptr;
+    TDilgCnd2* DilgCnd2 = nullptr;
 
     // Where the hand-file open dialog starts; cleared after a file is
     // chosen so it opens where the user last was.
@@ -70,6 +75,7 @@ public:
     void FormClick();
     void Timer1Timer();
     void AutomaticDealCmdClick();
+    void RestrictedDealCmdClick();
     void LoadHandFromFileCmdClick();
     void ExitCmdClick();
     void NextBoardCmdClick();
