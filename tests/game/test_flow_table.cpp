@@ -515,7 +515,7 @@ TEST_F(StartUpFlow, MenusFollowThePhases) {
     names.sort();
     EXPECT_EQ(names, QStringList({"AboutCmd", "AutomaticDealCmd", "CancelandExposeCmd", "ExitCmd",
                                   "LastDealCmd", "LoadHandFromFileCmd", "NextBoardCmd", "PracticeCmd",
-                                  "SaveOptionSettingCmd", "ShowAllHandsCmd"}));
+                                  "RestrictedDealCmd", "SaveOptionSettingCmd", "ShowAllHandsCmd"}));
     EXPECT_EQ(f->NextBoardCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(f->ShowAllHandsCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
 }

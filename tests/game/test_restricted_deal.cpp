@@ -91,8 +91,11 @@ TEST_F(Restricted, GridDefaultsAndColours) {
     EXPECT_EQ(Field(8)->text(), "37");
     EXPECT_EQ(Field(70)->text(), "13");
     for (int n = 21; n <= 30; ++n) EXPECT_EQ(c1->MaskEdit[n], nullptr);
-    for (int n = 1; n <= FieldCount; ++n)
-        if (FieldExists(n)) EXPECT_FALSE(Red(Field(n))) << n;
+    for (int n = 1; n <= FieldCount; ++n) {
+        if (FieldExists(n)) {
+            EXPECT_FALSE(Red(Field(n))) << n;
+        }
+    }
     for (const auto& c : cases) {
         Field(c.field)->setText(c.text);
         EXPECT_EQ(Red(Field(c.field)), c.red) << c.field << " \"" << c.text << "\"";
