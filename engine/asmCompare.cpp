@@ -90,7 +90,9 @@ void Prepare(Judge& j) {
             int l = l1 > 0 ? l1 : l2;
             bool two = A.other.trumpTricks == 2 && B.other.trumpTricks == 2;
             if (m == 1 || m == 3 || (m == 5 && two)) c.MasterTrumpsOnly = 1;
-            if (l == 2 && (m & 2) && A.other.trumpTricks == 1 && B.other.trumpTricks == 1)
+            // A refinement of the value 1: the two top trumps as a doubleton.
+            if (c.MasterTrumpsOnly == 1 && l == 2 && (m & 2) && A.other.trumpTricks == 1 &&
+                B.other.trumpTricks == 1)
                 c.MasterTrumpsOnly = 2;
         }
         if (c.JudgedPos == 0) {

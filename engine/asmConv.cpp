@@ -146,7 +146,9 @@ void DefenderSignal(const AsmGlob& g, const View& v, int& rel) {
     bool interest = Has(m, 0) || (Has(m, 1) && Has(m, 2));
     if (!interest && partnerLed) {
         if (ledRank == 0 && Has(m, 1)) interest = true;
-        bool ledSecond = ledRank == 1 || (ledRank == 0 && v.opening && v.lfa == 1);
+        // Partner's opening lead: the first trick, whatever our position.
+        bool openingLead = p.TricksLeftMinusOne == 12;
+        bool ledSecond = ledRank == 1 || (ledRank == 0 && openingLead && v.lfa == 1);
         if (ledSecond && v.L != 2 && Has(m, 2)) interest = true;
         if ((ledRank == 2 || secondTop) && Has(m, 1)) interest = true;
     }

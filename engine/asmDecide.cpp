@@ -276,6 +276,8 @@ inline int Count(u16 m) {
     return int((v + (v >> 8)) & 0x1Fu);
 }
 
+}  // namespace
+
 // B.9 in the end game, keep a tenace and lead another suit that the
 // opponents must win.
 int TenaceRule(const AsmGlob& g, int chosen) {
@@ -283,7 +285,9 @@ int TenaceRule(const AsmGlob& g, int chosen) {
     const auto& p = g.play;
     int mover = p.SeatToMove, partner = PartnerOf(mover);
     int s = chosen / 13, r = chosen % 13;
-    if (!d.DeclarerSideDecision || p.TrickPos != 0 || !InEndgame(g) || r > 2) return chosen;
+    // "Relative rank 2 or lower": the third-highest card and below, as the
+    // same words read in the vote and lead rules.
+    if (!d.DeclarerSideDecision || p.TrickPos != 0 || !InEndgame(g) || r < 2) return chosen;
     auto ours = [&](int suit) { return u16(p.RealMask[suit][mover] | p.RealMask[suit][partner]); };
     auto theirs = [&](int suit) {
         u16 all = u16((1u << p.SuitCardsLeft[suit]) - 1);
@@ -324,6 +328,8 @@ int TenaceRule(const AsmGlob& g, int chosen) {
     }
     return chosen;
 }
+
+namespace {
 
 // A card the mover holds when nothing else decided: the lowest of the
 // suit led, else the lowest card of the highest suit held.
@@ -411,12 +417,16 @@ bool DecideCard(AsmGlob& g, int& suit, int& absRank) {
     s.RootTrickPos = p.TrickPos;
     s.RootTricksLeftMinusOne = p.TricksLeftMinusOne;
 
-    // The leaf table serves one decision (none when the search looks one
-    // trick ahead); then the depth of this one.
-    if (s.MaxSearchTrick != 1) ClearLeafTable(g);
+    // The depth of this decision; the leaf table serves one decision (none
+    // when the search looks one trick ahead). It is emptied by this
+    // decision's own depth, not the previous one's: undo, replay and hint
+    // replay decisions without the ones that came before, and a table left
+    // over from an earlier decision changes the evaluation counts that end
+    // the sampling, so the same position could give another card.
     int tl = p.TricksLeftMinusOne > 12 ? 12 : p.TricksLeftMinusOne;
     s.MaxSearchTrick = p.Trump == NoTrump ? g.level.TricksAheadNT[tl][p.TrickPos & 3]
                                           : g.level.TricksAheadSuit[tl][p.TrickPos & 3];
+    if (s.MaxSearchTrick != 1) ClearLeafTable(g);
     s.SearchTrick = 1;
     s.RootTried = nullptr;
     s.RootSkip = nullptr;
@@ -442,6 +452,8 @@ bool DecideCard(AsmGlob& g, int& suit, int& absRank) {
         // 3. A defender's expectation comes from the real layout.
         u8 defMover = 0, defOther = 0, defTrump = 0;
         if (!d.DeclarerSideDecision) {
+            // Guess markers for the real layout, not the last sample's.
+            SetGuessMarkers(g);
             s.SearchTrick = 1;
             SearchDecision(g);
             defMover = p.MoverTricks;

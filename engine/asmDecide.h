@@ -11,6 +11,10 @@ namespace mb {
 // can be chosen (PlayCard then refuses with result 1).
 bool DecideCard(AsmGlob& g, int& suit, int& absRank);
 
+// The end-game tenace rule after the selection: the card (suit x 13 +
+// relative rank) that replaces the chosen one, or the chosen one.
+int TenaceRule(const AsmGlob& g, int chosen);
+
 // Knowledge from the play, run by PlayCard for every card after it is
 // recorded and before the trick is resolved. relRank is the card's
 // relative rank at the start of the trick.

@@ -495,7 +495,8 @@ Flow RuleN3e(Judge& j) {
     int m = std::min<int>(j.ledRank(), B.cardRank);
     if (m > c2) return Keep;
     if (j.seatAt(1) == j.Dum) {
-        u16 C = Between(A.cardRank, m);
+        // The cards between the two, whichever of them is higher.
+        u16 C = Between(std::min<int>(A.cardRank, m), std::max<int>(A.cardRank, m));
         u16 held = u16(j.mask(s, j.Dum) | j.mask(s, j.J));
         if ((held & C) == C) return Take;
     }

@@ -89,6 +89,8 @@ Flow RuleR4(Judge& j) {
         else if ((j.A.trickFeature == 1) != (j.B.trickFeature == 1)) f = Verdict(j.B.trickFeature == 1);
         else if ((a.rest >= 2) != (b.rest >= 2)) f = Verdict(b.rest >= 2);
     }
+    // Read as kept: every one of the four verdicts clears Decisive, not
+    // only the first; the later ones also rest on equal tricks.
     if (f != Next) j.c.Decisive = 0;
     return f;
 }
@@ -306,6 +308,8 @@ Flow RuleR10a(Judge& j) {
     } else if (la && lb) {
         return skip();
     } else {
+        // Kept as written: "X <= tB" (not "<"), so B's bit goes with A's
+        // also when B only reaches the expected count.
         if (X < tA) etl = X <= tB ? 3 : 1;
         else if (X > tA) {
             if (X >= tB) return skip();
@@ -577,7 +581,9 @@ Flow RuleR13(Judge& j) {
         case 14:
             // Both records discard from the same side suit.
             if (trumpSuit || s == j.ledSuit()) return R14;
-            if (j.pos() == j.g.search.RootTrickPos && c.BlockA == c.BlockB) return Take;
+            // "At the decision itself" is the real decision's trick and seat,
+            // as in R6 and R7, not the position alone.
+            if (j.atDecision() && c.BlockA == c.BlockB) return Take;
             if (side == 1) return A.other.plain() > B.other.plain() ? Flow(R14) : Take;
             return A.lead.plain() <= B.lead.plain() ? Take : Flow(R14);
         default:

@@ -64,7 +64,9 @@ Flow RuleT4(Judge& j) {
     if (j.pos() != 0 || !j.sameSuit()) return Next;
     int s = j.A.cardSuit;
     if (j.len(s, j.Pt) < 3) return Next;
-    u16 X = j.mask(s, j.J), P = u16(j.mask(s, j.Pt) & 0x1F);
+    // Partner's whole mask, as the patterns are written: they already fit
+    // the three-card condition.
+    u16 X = j.mask(s, j.J), P = j.mask(s, j.Pt);
     if ((X & 3) || !(X & 0x3F) || (j.ours(s) & 0x1F) != 0x1D || P == 0xD || P == 0x1D) return Next;
     if (j.len(s, j.J) < 4 || (P != 0x15 && P != 0x19)) return Keep;
     return Next;
@@ -458,7 +460,8 @@ Flow RuleT13(Judge& j) {
     if (ra == rb) return Keep;
     const Outcome& R = ra ? A : B;
     const Outcome& D = ra ? B : A;
-    if (D.trickWinner == j.J) return j.ourSideWins(R) ? Wins(j, D) : Wins(j, R);
+    // "The judged seat wins D's trick" cannot hold for a discard: its side.
+    if (j.ourSideWins(D)) return j.ourSideWins(R) ? Wins(j, D) : Wins(j, R);
     if (pos == 0 || pos == 1) {
         u16 fourth = j.mask(led, j.seatAt(3));
         return (fourth & TopBits(j.ledRank())) ? Wins(j, D) : Wins(j, R);

@@ -17,7 +17,10 @@ struct SeatGen {
     int start = 0;
 
     // The generators read JudgedPos as the position they generate for;
-    // a deeper try leaves another value there.
+    // a deeper try leaves another value there. So each generator sets it
+    // first: NextSequenceCard's wider bound for "the trick's start
+    // position equals JudgedPos" then holds for the decision seat's own
+    // cards, whatever the last comparison left.
     int nsc() {
         g.cmp.JudgedPos = u8(k);
         return NextSequenceCard(g, seat, suit, &start);

@@ -1,6 +1,8 @@
 // The frame of the outcome comparison: entry, fast path, modes, lead
 // adjustments, the simple ladder and the end of the call.
 #include <cstddef>
+#include <cstring>
+#include <string>
 #include <utility>
 
 #include "test_compare_fixture.h"
@@ -238,6 +240,37 @@ TEST(CompareFrame, EndOfCallClearsDecisiveForDeclarerInTheEndGame) {
         EXPECT_FALSE(v.take);
         EXPECT_EQ(RuleName(v.rule), "R27");
         EXPECT_EQ(v.decisive, tricks == 3 ? 0 : 1) << "tricks left minus one " << tricks;
+    }
+}
+
+// MasterTrumpsOnly: a lone opponent with only master trumps; 2 refines
+// the value 1 for a doubleton of the two top trumps.
+struct MasterCase {
+    const char* east;    // spades of the opponents of South, who leads
+    const char* west;
+    int otherTrumpTricks;  // in both records
+    int expected;
+};
+
+TEST(CompareFrame, MasterTrumpsOnly) {
+    const MasterCase cases[] = {
+        {"A", "", 0, 1},   {"AK", "", 0, 1},  {"AK", "", 1, 2},  {"K5", "", 1, 0},
+        {"KQ", "", 1, 0},  {"KJ", "", 1, 0},  {"AQ", "", 2, 1},  {"AQ", "", 1, 0},
+        {"A", "K", 0, 0},  {"", "AK", 1, 2},  {"AK5", "", 1, 0}, {"K", "", 0, 0},
+    };
+    for (const MasterCase& c : cases) {
+        std::string rest;
+        for (char ch : std::string("AKQJT98765432"))
+            if (!std::strchr(c.east, ch) && !std::strchr(c.west, ch)) rest += ch;
+        std::string n = rest.substr(0, rest.size() / 2), s = rest.substr(rest.size() / 2);
+        Position p;
+        p.Lead(S);
+        p.Hands((n + ".AT62.AT6.AT").c_str(), (s + ".Q84.Q84.Q84").c_str(),
+                (std::string(c.east) + ".K95.K952.K95").c_str(), (std::string(c.west) + ".J73.J73.J7632").c_str());
+        int t = c.otherTrumpTricks;
+        p.Judge(0, Rec(5, 3).card(H, '8').trumpTricks(0, t), Rec(5, 3).card(D, '8').trumpTricks(0, t));
+        EXPECT_EQ(p.G().cmp.MasterTrumpsOnly, c.expected)
+            << "East " << c.east << " West " << c.west << " trump tricks " << t;
     }
 }
 

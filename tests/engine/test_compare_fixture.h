@@ -157,7 +157,8 @@ public:
             g.play.SeatToMove = u8(SeatAt(pos));
         }
         for (Rec* r : {&a, &b}) {
-            int w = r->winner >= 0 ? r->winner : SeatAt(1);
+            int w = r->winner >= 0 ? r->winner : DefaultWinner(pos, r->o);
+            EXPECT_TRUE(MayWin(pos, r->o, w)) << "seat " << w << " cannot win this trick";
             r->o.trickWinner = u8(w);
             r->o.leaderWins = (w >> 1) == (g.play.Leader >> 1);
         }
@@ -175,6 +176,34 @@ public:
         EXPECT_EQ(g.cmp.Swapped, take ? 1 : 0);
         return Verdict{take, g.cmp.DecidedBy, g.cmp.Decisive};
     }
+    // The seat whose card is best among those played so far, the judged
+    // seat's card included.
+    int BestSoFar(int pos, const Outcome& o) const {
+        const PlayState& p = G().play;
+        int best = -1, bs = 0, br = 0, led = -1;
+        for (int k = 0; k <= pos; k++) {
+            int seat = SeatAt(k);
+            int s = k == pos ? o.cardSuit : p.TrickSuit[seat];
+            int r = k == pos ? o.cardRank : p.TrickRank[seat];
+            if (s > 3) continue;
+            if (led < 0) led = s;
+            bool beats = best < 0 || (s == bs && r < br) || (s == p.Trump && bs != p.Trump);
+            if (best >= 0 && s != bs && s != p.Trump) beats = false;
+            if (beats) { best = seat; bs = s; br = r; }
+        }
+        return best;
+    }
+    // A winner the trick's cards allow: a seat still to play, or the best so far.
+    bool MayWin(int pos, const Outcome& o, int seat) const {
+        for (int k = pos + 1; k < 4; k++)
+            if (SeatAt(k) == seat) return true;
+        return BestSoFar(pos, o) == seat;
+    }
+    // The leader's left-hand opponent when it may win, else the best so far.
+    int DefaultWinner(int pos, const Outcome& o) const {
+        return MayWin(pos, o, SeatAt(1)) ? SeatAt(1) : BestSoFar(pos, o);
+    }
+
     // The decision is made elsewhere (deeper in the search or another seat).
     void Root(int rootPos, int seatToMove, int searchTrick = 1) {
         rootSet_ = true;

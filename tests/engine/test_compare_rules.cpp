@@ -24,6 +24,15 @@ void SouthLeadsNT(Position& p) {
     p.Lead(S);
 }
 
+// South leads a heart, West plays over it, North third discards.
+void NorthDiscards(Position& p, int searchTrick) {
+    p.Lead(S);
+    p.Root(2, N, searchTrick);
+    p.Hands("AT62..AJ6.AT62", "Q84.Q84.2.Q84", "K95.K95.K.K95", "J73.J73..J73");
+    p.Played(S, H, '4');
+    p.Played(W, H, '7');
+}
+
 const RuleCase kCases[] = {
     // --- R1-R20: both seats of the computer's side ---------------------
     {"R2", "second-hand defender keeps the lowest spot card early",
@@ -91,6 +100,12 @@ const RuleCase kCases[] = {
     {"R11", "second seat following a trump lead that the leader's side wins anyway",
      [](Position& p) { p.Played(W, Sp, '7'); },
      1, Rec(5, 3).card(Sp, 'T').won(E), Rec(4, 4).card(Sp, '2').won(E), true, -1},
+    {"R13", "discards from one side suit at the decision itself: the challenger",
+     [](Position& p) { NorthDiscards(p, 1); },
+     2, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, 'J').trumpTricks(1, 0), true, -1},
+    {"N10", "the same discards a trick deeper are no decision of R13",
+     [](Position& p) { NorthDiscards(p, 2); },
+     2, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, 'J').trumpTricks(1, 0), false, -1},
     {"R14", "declarer's side keeps a guarded ace instead of discarding it",
      [](Position& p) {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
@@ -280,6 +295,22 @@ const RuleCase kCases[] = {
          p.G().search.LowerCandidateThird = 1;
      },
      2, Rec(4, 4).card(H, 'Q').won(W), Rec(4, 4).card(H, '8').won(W), false, -1},
+    {"N3e", "third seat keeps the card over declarer's card between",
+     [](Position& p) {
+         p.Hands("AT62.AQ3.AT6.AT", "Q84.K8.Q84.Q84", "K95.J75.K952.K95", "J73.T942.J73.J7632");
+         p.Played(W, H, '9');
+         p.Played(N, H, '3');
+         p.G().search.LowerCandidateThird = 1;
+     },
+     2, Rec(3, 4).card(H, '7').won(S), Rec(3, 4).card(H, '5').won(S), false, -1},
+    {"N3e", "third seat's lower card when dummy and it hold the cards between",
+     [](Position& p) {
+         p.Hands("AT62.AQ3.AT6.AT", "Q84.K.Q84.Q84", "K95.J875.K952.K95", "J73.T942.J73.J7632");
+         p.Played(W, H, '9');
+         p.Played(N, H, '3');
+         p.G().search.LowerCandidateThird = 1;
+     },
+     2, Rec(3, 4).card(H, '7').won(S), Rec(3, 4).card(H, '5').won(S), true, -1},
     {"N4", "third seat ruffs partner's winner only when it gains",
      [](Position& p) {
          p.Lead(N);
@@ -422,10 +453,11 @@ const RuleCase kCases[] = {
     {"S9d", "complete lines: declarer's side does not take a trick it can give",
      [](Position& p) {
          p.Contract(S, NT, 3);
+         p.Tricks(4);
          p.Hands("AT62.A5.AT6.AT", "Q84.T84.Q84.Q84", "K95.KQJ.K952.K95", "J73.9762.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(5, 4).alt(4, 4).card(H, '5').won(N), Rec(5, 4).alt(4, 4).card(H, 'A').won(E), true, 1},
+     1, Rec(1, 4).alt(1, 3).card(H, 'A').won(N), Rec(1, 4).alt(1, 3).card(H, '5').won(E), true, 1},
     {"S10", "second-hand defender covers only when it costs nothing",
      [](Position& p) {
          p.Lead(S);
@@ -438,7 +470,7 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AT62.AT6.AT", "Q84..Q842.Q842", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
          p.Played(N, H, '2');
-         p.Played(E, Sp, '5');
+         p.Played(E, Sp, '9');
      },
      3, Rec(4, 4).card(Sp, '8').won(E).ruffed(), Rec(4, 4).card(C, '2').won(E).ruffed(), true, -1},
     {"S12", "let the leader's side have the trick",
@@ -480,15 +512,15 @@ const RuleCase kCases[] = {
      },
      1, Rec(4, 4).card(Sp, '6').ruffed().trumpTricks(7, 0), Rec(4, 4).card(Sp, '2').ruffed().trumpTricks(7, 0),
      true, -1},
-    {"T2", "win with the lower of touching honours in a short suit",
+    {"T2", "fourth seat wins with an honour of a short suit",
      [](Position& p) {
          p.Root(0, W);
-         p.Hands("AT62.8.AT6.AT", "Q84.AK.Q84.Q84", "K95.JT.K952.K95", "J73.Q9.J73.J7632");
+         p.Hands("AT62.8.AT6.AT", "Q84.AK4.Q84.Q84", "K95.JT.K952.K95", "J73.Q9.J73.J7632");
          p.Played(W, H, '9');
          p.Played(N, H, '8');
          p.Played(E, H, 'T');
      },
-     3, Rec(4, 4).card(H, 'K').won(S), Rec(4, 4).card(H, 'A').won(E), false, -1},
+     3, Rec(4, 4).card(H, 'K').won(S), Rec(4, 4).card(H, '4').won(E), false, -1},
     {"T3", "fourth seat takes the lower card when the cards between are not ours",
      [](Position& p) {
          p.Root(0, W);
@@ -503,6 +535,18 @@ const RuleCase kCases[] = {
          p.Hands("AT62.K863.AT6.AT", "Q84.42.Q84.Q84", "K95.AJ95.K952.K95", "J73.QT7.J73.J7632");
      },
      0, Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(H, '7'), false, -1},
+    {"T4", "lead the ten toward partner's ace-queen-jack and a small card",
+     [](Position& p) {
+         p.Root(0, N);
+         p.Hands("AT62.K865.AT6.AT", "Q84.94.Q84.Q84", "K95.AQJ2.K952.K95", "J73.T73.J73.J7632");
+     },
+     0, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), false, -1},
+    {"T8", "partner's ace-queen-jack alone: no T4",
+     [](Position& p) {
+         p.Root(0, N);
+         p.Hands("AT62.K8652.AT6.AT", "Q84.94.Q84.Q84", "K95.AQJ.K952.K95", "J73.T73.J73.J7632");
+     },
+     0, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), true, -1},
     {"T5", "defender keeps the honour over dummy's bare queen",
      [](Position& p) {
          p.Lead(S);
@@ -610,15 +654,28 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 4).card(Sp, '6').ruffed(), Rec(4, 4).card(C, '2'), true, -1},
+    {"T13", "the ruff is over-ruffed, partner wins over the discard: the ruff... loses",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(Sp, '6').ruffed().won(E), Rec(4, 4).card(C, '2').won(S), false, -1},
     {"R27", "with trumps out: fewer tricks for the opponents",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(H, '8'), Rec(5, 4).card(D, '8'), false, 1},
-    {"T12", "at the decision itself, two discards from one side suit: the lower card",
+    {"T12", "at the decision itself, two discards from one side suit, partner wins: the lower card",
      [](Position& p) {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, '2'), true, -1},
+     1, Rec(4, 4).card(D, '6').won(S), Rec(4, 4).card(D, '2').won(S), true, -1},
+    {"R13", "at the decision itself, two discards from one side suit, the leader wins: the lower card",
+     [](Position& p) {
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(D, '6').won(W), Rec(4, 4).card(D, '2').won(W), true, -1},
     {"T12", "a defender discards from the suit without a guard last",
      [](Position& p) {
          p.Lead(S);
@@ -649,8 +706,9 @@ TEST(CompareRules, EachRuleSpeaksInItsPosition) {
     for (const RuleCase& c : kCases) {
         Position p;
         c.setup(p);
-        Verdict v = p.Judge(c.pos, c.a, c.b);
         std::string label = std::string(c.rule) + ": " + c.what;
+        SCOPED_TRACE(label);
+        Verdict v = p.Judge(c.pos, c.a, c.b);
         EXPECT_EQ(RuleName(v.rule), c.rule) << label;
         EXPECT_EQ(v.take, c.take) << label;
         if (c.decisive >= 0) {

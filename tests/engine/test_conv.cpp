@@ -20,6 +20,27 @@ int RelOf(const AsmGlob& g, int suit, char rankLetter) {
     return RelRankOfAbs(g.play.RemainingCards[suit], RankFromLetter(rankLetter));
 }
 
+// The seat to move plays its highest or lowest card of the suit.
+bool PlayEnd(DriverTable& t, int suit, bool highest) {
+    auto& p = t.g->play;
+    u16 m = p.TrickStartMask[suit][p.SeatToMove];
+    if (!m) return false;
+    int r = highest ? __builtin_ctz(m) : 31 - __builtin_clz(m);
+    std::string code(MakeCardCode(suit, AbsRankOfRel(p.RemainingCards[suit], r), true).view());
+    return t.Play(code.c_str());
+}
+
+// East's card for the search's lowest heart, after the lead and dummy's low one.
+int EastSignal(DriverTable& t, const char* lead) {
+    EXPECT_TRUE(t.Play(lead));
+    EXPECT_TRUE(PlayEnd(t, Hearts, false));   // North (dummy) plays low
+    AsDecision(*t.g);
+    EXPECT_EQ(t.g->play.SeatToMove, East);
+    int rel = RelOf(*t.g, Hearts, '2');
+    ApplyConventions(*t.g, Hearts, rel);
+    return rel;
+}
+
 struct LeadCase {
     const char* name;
     const char* hearts;     // West's hearts
@@ -75,21 +96,48 @@ TEST(DefenderFollow, SignalsOnlyWhenTrusted) {
         t.Deal(h[0], h[1], h[2], h[3]);
         t.Options(trust);
         t.Contract("4S  ", South);
-        ASSERT_TRUE(t.Play("HK "));
-        // North (dummy) plays low.
-        u16 north = t.g->play.TrickStartMask[Hearts][North];
-        ASSERT_NE(north, 0);
-        int low = 31 - __builtin_clz(north);
-        std::string code(MakeCardCode(Hearts, AbsRankOfRel(t.g->play.RemainingCards[Hearts], low), true).view());
-        ASSERT_TRUE(t.Play(code.c_str()));
-        AsDecision(*t.g);
-        ASSERT_EQ(t.g->play.SeatToMove, East);
-        int rel = RelOf(*t.g, Hearts, '2');
-        ApplyConventions(*t.g, Hearts, rel);
+        int rel = EastSignal(t, "HK ");
         char expect = trust ? '8' : '2';   // interest with the ace: a high spot
         EXPECT_EQ(rel, RelOf(*t.g, Hearts, expect)) << "TrustSignals " << trust;
     }
 }
+
+// Third hand's attitude under partner's opening lead of the ace, as
+// LeadFromAK 1 leads it from ace-king: the queen shows interest.
+struct ThirdHandCase {
+    const char* what;
+    const char* east;     // East's hearts
+    int leadAK;
+    bool opening;         // the ace led at the first trick
+    char expected;        // East's card for the search's lowest
+};
+
+class ThirdHandSignal : public ::testing::TestWithParam<ThirdHandCase> {};
+
+TEST_P(ThirdHandSignal, UnderPartnersAce) {
+    const ThirdHandCase& c = GetParam();
+    // South holds the king; West leads the ace.
+    std::string h[4] = {"?.?.?.?", "?.K.?.?", std::string("?.") + c.east + ".?.?", "?.AJ.AKQJT.?"};
+    FillHands(h);
+    DriverTable t;
+    t.Deal(h[0], h[1], h[2], h[3]);
+    t.Options(1, c.leadAK);
+    t.Contract("4S  ", South);
+    if (!c.opening) {
+        // A first trick in diamonds, won by West's ace, then the ace of hearts.
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(PlayEnd(t, Diamonds, t.g->play.SeatToMove == West));
+        ASSERT_EQ(t.g->play.Leader, West) << c.what;
+    }
+    int rel = EastSignal(t, "HA ");
+    EXPECT_EQ(rel, RelOf(*t.g, Hearts, c.expected)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, ThirdHandSignal,
+    ::testing::Values(ThirdHandCase{"Q842, LeadFromAK 1: interest", "Q842", 1, true, '8'},
+                      ThirdHandCase{"Q842, LeadFromAK 0: the ace denies the king", "Q842", 0, true, '2'},
+                      ThirdHandCase{"Q842, the ace led later: no interest", "Q842", 1, false, '2'},
+                      ThirdHandCase{"Q2 doubleton: no interest", "Q2", 1, true, '2'}));
 
 // The declarer's pick among equal cards is random but a function of the
 // position: the same position gives the same card, and it is one of them.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <cstdlib>
 #include <new>
 
@@ -101,6 +102,115 @@ TEST(Decision, AllocatesNothing) {
         gCounting = false;
         ASSERT_EQ(result, 0);
         EXPECT_EQ(gAllocations.load(), 0) << "card " << i;
+    }
+}
+
+// A defender's search of the real layout runs with the real layout's
+// guess markers (none for a defender), not with what the decision before
+// left: no record it keeps carries an open guess.
+TEST(Decision, DefenderRealLayoutSearchIgnoresEarlierGuessMarkers) {
+    DriverTable t;
+    t.level = 2;
+    t.Deal(kHands[0], kHands[1], kHands[2], kHands[3]);
+    t.Options(1);
+    t.Contract("4S  ", South);
+    ASSERT_TRUE(t.Play("HT "));   // West leads, North plays
+    ASSERT_TRUE(t.Play("H2 "));
+    ASSERT_EQ(t.g->play.SeatToMove, East);
+    for (int s = 0; s < 4; ++s) {
+        t.g->search.GuessDepth[s] = u8(1 + s % 3);
+        t.g->search.GuessOpen[s] = 1;
+        t.g->search.GuessLength[s] = 5;
+    }
+    ASSERT_NE(t.Computer(), "refused");
+    ASSERT_GT(t.g->search.MaxSearchTrick, 1);
+    int used = 0, open = 0;
+    for (const SearchRecord& r : t.g->search.LeafTable) {
+        if (r.key == 0xFFFF) continue;
+        ++used;
+        for (u8 b : r.guesses) open += b != 0;
+    }
+    EXPECT_GT(used, 0);
+    EXPECT_EQ(open, 0);
+}
+
+// A decision that uses the leaf table starts from an empty one, whatever
+// an earlier decision left in it: a table full of the same position's
+// records changes neither the evaluation count nor the votes.
+TEST(Decision, LeafTableEmptyAtEveryDecisionThatUsesIt) {
+    u32 count[2];
+    u16 votes[2][52];
+    DriverTable first, second;
+    for (int round = 0; round < 2; ++round) {
+        DriverTable& t = round ? second : first;
+        t.level = 2;
+        t.Deal(kHands[0], kHands[1], kHands[2], kHands[3]);
+        t.Options(1);
+        t.Contract("4S  ", South);
+        ASSERT_NE(t.Computer(), "refused");
+        ASSERT_EQ(t.g->search.MaxSearchTrick, 1);   // the opening lead looks one trick ahead
+        if (round) std::memcpy(t.g->search.LeafTable, first.g->search.LeafTable, sizeof t.g->search.LeafTable);
+        ASSERT_NE(t.Computer(), "refused");
+        ASSERT_GT(t.g->search.MaxSearchTrick, 1);
+        count[round] = t.g->horizon.EstimateCount;
+        std::memcpy(votes[round], t.g->decide.CardVotes, sizeof votes[round]);
+    }
+    EXPECT_EQ(count[0], count[1]);
+    EXPECT_EQ(0, std::memcmp(votes[0], votes[1], sizeof votes[0]));
+}
+
+// B.9: declarer leading in the end game keeps the ace-queen tenace and
+// leads the suit whose top card the opponents hold alone, when the card
+// chosen is the third-highest or lower; a chosen top card stays.
+struct TenaceCase {
+    const char* what;
+    int chosenRank;   // relative rank of the heart chosen
+    int endgame;      // tricks left minus one against the threshold 5
+    bool replaced;
+};
+
+TEST(Decision, TenaceRuleByChosenRank) {
+    const TenaceCase cases[] = {
+        {"a low heart: lead the spade instead", 5, 4, true},
+        {"the third-highest heart: boundary, replaced", 2, 4, true},
+        {"the ace stays", 0, 4, false},
+        {"the second-highest stays", 1, 4, false},
+        {"outside the end game the low heart stays", 5, 6, false},
+    };
+    for (const TenaceCase& c : cases) {
+        auto g = AsmGlob::Create();
+        PlayState& p = g->play;
+        p.Trump = NoTrump;
+        p.Leader = South;
+        p.TrickPos = 0;
+        p.SeatToMove = South;
+        p.TricksLeftMinusOne = u8(c.endgame);
+        g->level.EndgameThreshold = 5;
+        g->decide.DeclarerSideDecision = 1;
+        std::memset(p.RealMask, 0, sizeof p.RealMask);
+        std::memset(p.RealLength, 0, sizeof p.RealLength);
+        auto give = [&](int suit, int seat, u16 m) {
+            p.RealMask[suit][seat] = m;
+            p.RealLength[suit][seat] = u8(__builtin_popcount(m));
+        };
+        // Hearts, six out: South A-Q-x (ranks 0, 2, 5), North the ten.
+        give(Hearts, South, 0x25);
+        give(Hearts, North, 0x10);
+        give(Hearts, East, 0x0A);
+        p.SuitCardsLeft[Hearts] = 6;
+        // Spades, three out: the opponents hold the ace alone.
+        give(Spades, South, 0x06);
+        give(Spades, West, 0x01);
+        p.SuitCardsLeft[Spades] = 3;
+        int chosen = Hearts * 13 + c.chosenRank;
+        int spade = Spades * 13 + 2;
+        for (int card : {chosen, spade}) {
+            g->decide.CardSamples[card] = 10;
+            g->decide.MoverScore[card] = 40;
+            g->decide.OtherScore[card] = 12;
+        }
+        int got = TenaceRule(*g, chosen);
+        EXPECT_EQ(got, c.replaced ? spade : chosen) << c.what;
     }
 }
 

@@ -41,6 +41,7 @@ struct DriverTable {
     std::unique_ptr<AsmGlob> g = AsmGlob::Create();
     HandArray hands;
     int level = 1;
+    int moverTricks = 0, otherTricks = 0;   // the last computer card's expectations
 
     // Hands by seat N, S, E, W.
     void Deal(const std::string& n, const std::string& s, const std::string& e,
@@ -96,6 +97,8 @@ struct DriverTable {
         CardCode c;
         int mode = 1, next = 0, last = 0, mt = 0, ot = 0, cl = 0, result = 0;
         PlayCard(*g, hands, c, mode, next, last, mt, ot, cl, result);
+        moverTricks = mt;
+        otherTricks = ot;
         if (result != 0) return "refused";
         return std::string(c.view());
     }
