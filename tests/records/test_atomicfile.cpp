@@ -59,7 +59,9 @@ TEST(AtomicFile, FailedWritesLeaveTheOldFile) {
     // A missing folder.
     EXPECT_FALSE(WriteFileAtomic(t.dir / "none" / "f", "x"));
     // A full disk.
-    if (fs::exists("/dev/full")) EXPECT_FALSE(WriteFileAtomic("/dev/full", "x"));
+    if (fs::exists("/dev/full")) {
+        EXPECT_FALSE(WriteFileAtomic("/dev/full", "x"));
+    }
     // A folder the user cannot write (root can, so only as a normal user).
     const fs::path p = t.dir / "kept.txt";
     ASSERT_TRUE(WriteFileAtomic(p, "kept"));
