@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <memory>
 #include <string>
+
+#include "records/CVhandFile.h"
+#include "records/CVpbn.h"
 
 namespace {
 
@@ -257,4 +261,42 @@ TEST(CvtoolDeal, SessionErrors) {
     // A prefix in a missing folder: an error, nothing printed.
     ToolRun r = Cvtool("deal --seed 1 --sessions 2 --out " + Quote(TempPath("none") + "/x"));
     EXPECT_EQ(r.code, 2);
+}
+
+TEST(CvtoolDeal, PbnHoldsEverySessionNumberedOn) {
+    ToolRun pbn = Cvtool("deal --seed 11 --deals 16 --sessions 2 --pbn");
+    ASSERT_EQ(pbn.code, 0);
+    auto got = std::make_unique<mb::HandDeals>();
+    mb::PbnError err;
+    bool more = true;
+    ASSERT_TRUE(mb::ReadPbnText(pbn.out, *got, err, &more)) << err.text << " line " << err.lineNo;
+    EXPECT_FALSE(more);
+    ASSERT_EQ(got->count, 32);
+    // One header, then the games of both sessions.
+    EXPECT_EQ(pbn.out.find("% PBN 2.1"), 0u);
+    EXPECT_EQ(pbn.out.find("% PBN 2.1", 1), std::string::npos);
+    for (int k = 0; k < 2; ++k) {
+        auto single = std::make_unique<mb::HandDeals>();
+        mb::HandFileError herr;
+        ASSERT_TRUE(mb::ReadHandText(Cvtool("deal --seed " + std::to_string(11 + k) + " --deals 16").out,
+                                     mb::HandRules::Game, *single, herr));
+        for (int i = 0; i < 16; ++i) {
+            const mb::HandDeal& d = got->deal[k * 16 + i];
+            EXPECT_EQ(d.boardNo, k * 16 + i + 1);
+            EXPECT_EQ(d.dealer, single->deal[i].dealer);
+            for (int c = 0; c < 16; ++c) EXPECT_EQ(d.hands[c], single->deal[i].hands[c]) << k << " " << i;
+        }
+    }
+    // The session's vulnerability: the second board of each session NS.
+    EXPECT_NE(pbn.out.find("[Board \"18\"]\r\n[West \"?\"]\r\n[North \"?\"]\r\n[East \"?\"]\r\n"
+                           "[South \"?\"]\r\n[Dealer \"E\"]\r\n[Vulnerable \"NS\"]"),
+              std::string::npos);
+
+    const std::string prefix = TempPath("all");
+    ToolRun file = Cvtool("deal --seed 11 --deals 16 --sessions 2 --pbn --out " + Quote(prefix));
+    EXPECT_EQ(file.code, 0);
+    EXPECT_EQ(file.out, "");
+    EXPECT_EQ(Slurp(prefix + ".pbn"), pbn.out);
+    std::filesystem::remove(prefix + ".pbn");
+    EXPECT_EQ(Cvtool("deal --seed 11 --pbn --status").code, 2);
 }

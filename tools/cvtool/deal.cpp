@@ -16,7 +16,9 @@
 #include "engine/asmDealRestrict.h"
 #include "engine/asmModul.h"
 #include "engine/asmRandom.h"
+#include "records/CVatomicFile.h"
 #include "records/CVhandFile.h"
+#include "records/CVpbn.h"
 
 namespace cvtool {
 
@@ -26,7 +28,7 @@ void Help(FILE* f) {
     std::fprintf(f,
                  "usage: cvtool deal (--seed-low L --seed-high H | --seed S | --clock)\n"
                  "                   [--deals N] [--tries T] [--restrict FILE] [--status] [--ten10]\n"
-                 "                   [--sessions K [--out PREFIX]]\n"
+                 "                   [--sessions K] [--out PREFIX] [--pbn]\n"
                  "  Deals N boards (1..32, default 8) from the generator state L/H (0..65535\n"
                  "  each), from a typed seed S (0..4294967295, split as the game splits it)\n"
                  "  or from the clock, with T tries per board (default 1, or 10000 with\n"
@@ -46,8 +48,10 @@ void Help(FILE* f) {
                  "  hand file holds; otherwise each session numbers its boards 1..N.\n"
                  "  The sessions are printed one after the other, each with its --status\n"
                  "  line, or with --out PREFIX written to PREFIX01.hnd, PREFIX02.hnd, ...\n"
-                 "  (one file a session, the --status lines printed). A progress line goes\n"
-                 "  to standard error when it is a terminal.\n");
+                 "  (one file a session, the --status lines printed). --pbn prints every\n"
+                 "  board of every session as one PBN file instead (or writes PREFIX.pbn),\n"
+                 "  boards numbered 1..K*N, the ten as T; it does not take --status.\n"
+                 "  A progress line goes to standard error when it is a terminal.\n");
 }
 
 // A whole decimal number within [0, hi]; false otherwise.
@@ -82,7 +86,7 @@ int Deal(int argc, char** argv) {
     }
     unsigned long seedLow = 0, seedHigh = 0, seed = 0, deals = 8, tries = 0, sessions = 1;
     bool haveLow = false, haveHigh = false, haveSeed = false, clock = false;
-    bool status = false, ten10 = false;
+    bool status = false, ten10 = false, pbn = false;
     const char* restrictFile = nullptr;
     const char* outPrefix = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -120,6 +124,8 @@ int Deal(int argc, char** argv) {
             clock = true;
         } else if (!std::strcmp(a, "--status")) {
             status = true;
+        } else if (!std::strcmp(a, "--pbn")) {
+            pbn = true;
         } else if (!std::strcmp(a, "--ten10")) {
             ten10 = true;
         } else {
@@ -129,6 +135,7 @@ int Deal(int argc, char** argv) {
     const int forms = (haveLow || haveHigh) + haveSeed + clock;
     if (forms != 1 || (haveLow != haveHigh))
         return Fail("give one seed: --seed-low L --seed-high H, --seed S or --clock");
+    if (pbn && status) return Fail("--status does not go with --pbn");
 
     auto g = mb::AsmGlob::Create();
     g->deal.Restrictions.setWidest();
@@ -156,10 +163,12 @@ int Deal(int argc, char** argv) {
 
     const int numDeals = static_cast<int>(deals);
     const long numSessions = static_cast<long>(sessions);
-    const bool numberOn = numSessions * numDeals <= kHighestBoardNo;
+    // PBN has no such limit.
+    const bool numberOn = pbn || numSessions * numDeals <= kHighestBoardNo;
     const bool progress = numSessions > 1 && isatty(STDERR_FILENO);
     const int fileDigits = std::max(2, static_cast<int>(std::to_string(numSessions).size()));
     auto out = std::make_unique<mb::HandDeals>();
+    std::string pbnFile;  // with --pbn --out: every session's games
     for (long k = 0; k < numSessions; ++k) {
         // Session k as a single call would deal it (see --help).
         if (k > 0) {
@@ -180,7 +189,17 @@ int Deal(int argc, char** argv) {
             for (int c = 0; c < 16; ++c) d.hands[c] = g->board.BoardHands[i][c];
         }
         std::string text;
-        if (outPrefix) {
+        if (pbn) {
+            mb::PbnOptions opt;
+            opt.vulnerability = g->board.BoardVulnerability;
+            text = mb::PbnText(*out, opt);
+            // The file's header once, before the first session's games.
+            if (k > 0) text = text.substr(std::min(text.find('['), text.size()));
+            if (outPrefix) {
+                pbnFile += text;
+                text.clear();
+            }
+        } else if (outPrefix) {
             std::string number = std::to_string(k + 1);
             number.insert(0, static_cast<size_t>(fileDigits) - number.size(), '0');
             const std::string path = std::string(outPrefix) + number + ".hnd";
@@ -201,6 +220,10 @@ int Deal(int argc, char** argv) {
                          numSessions, (k + 1) * numDeals);
     }
     if (progress) std::fputc('\n', stderr);
+    if (pbn && outPrefix) {
+        const std::string path = std::string(outPrefix) + ".pbn";
+        if (!mb::WriteFileAtomic(path, pbnFile)) return Fail("cannot write '%s'", path.c_str());
+    }
     return 0;
 }
 
