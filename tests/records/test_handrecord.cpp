@@ -206,7 +206,8 @@ TEST(HandRecord, BrokenBlocksAreRefused) {
 
 TEST(HandRecord, GoldenBlocks) {
     // Board 17 declared by East in 4S, one trick played, then a claim;
-    // down one. English, and Danish in Windows-1252.
+    // down one. English, Danish in Windows-1252, and the East Asian sets
+    // in GB2312, Big5 and Shift-JIS.
     HandRecordBoard b = PlayedBoard("4S  ", East);
     b.result = -1;
     b.nsScore = 50;
@@ -214,12 +215,19 @@ TEST(HandRecord, GoldenBlocks) {
     const char* trick[5] = {"H2 ", "HA ", "H10", "H3 ", " W"};
     for (int k = 0; k < 5; ++k) b.play.trick[0][k].set(trick[k]);
     b.play.markEnd(false);
-    for (auto [set, name] : {std::pair{0, "record_b17_en.txt"}, std::pair{6, "record_b17_dk.txt"}}) {
+    for (auto [set, name] : {std::pair{0, "record_b17_en.txt"}, std::pair{6, "record_b17_dk.txt"},
+                             std::pair{8, "record_b17_sc.txt"}, std::pair{9, "record_b17_tc.txt"},
+                             std::pair{10, "record_b17_jp.txt"}}) {
         HandRecordHeader h = Head(set);
         h.playLevel = 2;
         std::ifstream f(std::string(MB_TEST_DATA) + "/" + name, std::ios::binary);
         std::ostringstream want;
         want << f.rdbuf();
         EXPECT_EQ(HandRecordText(b, h), want.str()) << name;
+        // The file as it lies reads back to the same board.
+        HandRecordRead r;
+        ASSERT_TRUE(ReadHandRecord(want.str(), r)) << name;
+        EXPECT_EQ(r.symbolNo, set);
+        EXPECT_EQ(HandRecordText(r.board, h), want.str()) << name;
     }
 }
