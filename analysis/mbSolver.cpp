@@ -65,14 +65,12 @@ int CardValues::best() const {
     return b;
 }
 
-bool SolvePositions(const std::vector<Position>& in, std::vector<CardValues>& out) {
+bool SolvePositions(const Position* in, size_t count, CardValues* out) {
     EnsureResources();
-    out.clear();
-    out.reserve(in.size());
-    auto bo = std::make_unique<::boards>();
-    auto solved = std::make_unique<::solvedBoards>();
-    for (size_t from = 0; from < in.size(); from += MAXNOOFBOARDS) {
-        const int n = int(std::min<size_t>(MAXNOOFBOARDS, in.size() - from));
+    thread_local std::unique_ptr<::boards> bo = std::make_unique<::boards>();
+    thread_local std::unique_ptr<::solvedBoards> solved = std::make_unique<::solvedBoards>();
+    for (size_t from = 0; from < count; from += MAXNOOFBOARDS) {
+        const int n = int(std::min<size_t>(MAXNOOFBOARDS, count - from));
         bo->noOfBoards = n;
         for (int i = 0; i < n; ++i) {
             FillDeal(in[from + size_t(i)], bo->deals[i]);
@@ -83,7 +81,7 @@ bool SolvePositions(const std::vector<Position>& in, std::vector<CardValues>& ou
         if (SolveAllChunksBin(bo.get(), solved.get(), 1) != RETURN_NO_FAULT) return false;
         for (int i = 0; i < n; ++i) {
             const ::futureTricks& f = solved->solvedBoard[i];
-            CardValues v;
+            CardValues& v = out[from + size_t(i)];
             std::fill(std::begin(v.tricks), std::end(v.tricks), int8_t(-1));
             for (int c = 0; c < f.cards; ++c) {
                 const int suit = 3 - f.suit[c];
@@ -92,10 +90,14 @@ bool SolvePositions(const std::vector<Position>& in, std::vector<CardValues>& ou
                 for (int r = 2; r <= 14; ++r)
                     if (ranks & (1u << r)) v.tricks[suit * 13 + RankOfSolver(r)] = int8_t(f.score[c]);
             }
-            out.push_back(v);
         }
     }
     return true;
+}
+
+bool SolvePositions(const std::vector<Position>& in, std::vector<CardValues>& out) {
+    out.resize(in.size());
+    return SolvePositions(in.data(), in.size(), out.data());
 }
 
 bool SolveTables(const std::vector<const RankMask*>& deals, std::vector<Table>& out) {

@@ -39,6 +39,9 @@ struct CardValues {
 // the work). False when the solver refused a position; out then holds
 // what it solved before.
 bool SolvePositions(const std::vector<Position>& in, std::vector<CardValues>& out);
+// The same into out[0..n-1], with the library's work areas kept per
+// thread, so that a decision allocates nothing of its own.
+bool SolvePositions(const Position* in, size_t n, CardValues* out);
 
 // Tricks for each declarer in each strain: [seat][strain].
 struct Table {

@@ -118,10 +118,16 @@ struct LevelParams {
 // session deal, one "O" (restrictions met) or "X" (best try kept) per
 // board dealt so far, in board order; boards 17..32 follow a '\n', as the
 // second line of the progress display.
+struct AsmGlob;
 struct EngineHooks {
     void* ctx = nullptr;
     void (*pump)(void* ctx) = nullptr;
     void (*progress)(void* ctx, const char* line) = nullptr;
+    // A card choice in place of the engine's own (the Expert, level 4):
+    // sets the suit and absolute rank of play.SeatToMove's card, false
+    // when it has none. The card then enters as any computer card.
+    void* chooseCtx = nullptr;
+    bool (*choose)(void* ctx, AsmGlob& g, int& suit, int& absRank) = nullptr;
 };
 
 struct AsmGlob {

@@ -129,6 +129,7 @@ bool ValidateUserCard(const AsmGlob& g, const CardCode& card, int& suit, int& ab
 bool ChooseComputerCard(AsmGlob& g, int& suit, int& absRank) {
     suit = 0;
     absRank = 0;
+    if (g.hooks.choose) return g.hooks.choose(g.hooks.chooseCtx, g, suit, absRank);
     return DecideCard(g, suit, absRank);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/mbExpert.h"
 #include "cvtool.h"
 #include "engine/asmGlob.h"
 #include "records/CVcontract.h"
@@ -16,9 +17,9 @@ namespace {
 
 void Help(FILE* f) {
     std::fprintf(f,
-                 "usage: cvtool bench [--level L]\n"
+                 "usage: cvtool bench [--level L] [--threads N]\n"
                  "  Four computer players play the bench deals at levels 1, 2 and 3 (or at\n"
-                 "  level L). Prints per level the number of decisions, the median, 90th\n"
+                 "  level L, 4 the Expert with N solver threads). Prints per level the number of decisions, the median, 90th\n"
                  "  percentile and largest time per decision and the total, then\n"
                  "  \"signature XXXXXXXX\" over every card played at those levels.\n");
 }
@@ -39,24 +40,30 @@ int Bench(int argc, char** argv) {
         Help(stdout);
         return 0;
     }
-    int only = 0;
+    int only = 0, threads = 0;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--level") && i + 1 < argc && argv[i + 1][0] >= '1' &&
-            argv[i + 1][0] <= '3' && !argv[i + 1][1]) {
+            argv[i + 1][0] <= '4' && !argv[i + 1][1]) {
             only = argv[++i][0] - '0';
+        } else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc && ParseCount(argv[i + 1], 1, 64, threads)) {
+            ++i;
         } else {
             std::fprintf(stderr, "cvtool bench: unknown argument '%s'\n", argv[i]);
             return 2;
         }
     }
     auto g = mb::AsmGlob::Create();
+    if (threads) mb::dd::SetResources(threads, 0);
     int deals = mb::LoadBenchDeals(g->board);
     std::vector<double> times;
     times.reserve(52 * deals);
     mb::u32 signature = mb::PlaySignatureSeed;
     int status = 0;
-    for (int level = 1; level <= 3; ++level) {
+    // Level 4 only when asked for: the default run and its signature
+    // stay those of the engine's own levels.
+    for (int level = 1; level <= (only == mb::ExpertLevel ? 4 : 3); ++level) {
         if (only && level != only) continue;
+        mb::SetExpertLevel(*g, level);
         mb::ComputerTable table;
         table.level = level;
         table.onDecision = Collect;

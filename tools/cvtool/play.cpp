@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/mbExpert.h"
 #include "cvtool.h"
 #include "common/mbtext.h"
 #include "engine/asmGlob.h"
@@ -22,11 +23,14 @@ namespace {
 void Help(FILE* f) {
     std::fprintf(f,
                  "usage: cvtool play FILE.hnd [--level L] [--ten T|10] [--lead-ak 0|1] [--vul]\n"
+                 "                            [--threads N] [--plain-dd]\n"
                  "  Four computer players play every deal of FILE as the closed room does.\n"
                  "  For each deal prints its hand record, then one line\n"
                  "  board=N contract=C declarer=D tricks=T ns=S ms=M\n"
                  "  (T the declaring side's tricks, S the North-South score, M the\n"
-                 "  deal's decision time). Level 1..3 (default 2); the ten as T or 10;\n"
+                 "  deal's decision time). Level 1..4 (default 2; 4 the Expert, on the\n"
+                 "  double-dummy solver with N threads, default one per core; --plain-dd\n"
+                 "  the plain 50-layout double-dummy sampler instead); the ten as T or 10;\n"
                  "  lead from A-K: 0 the king, 1 the ace; --vul scores both sides\n"
                  "  vulnerable. Exits 1 when the file cannot be read or a deal's play\n"
                  "  breaks a rule.\n");
@@ -45,7 +49,7 @@ std::string FileTime(const char* path) {
 }
 
 bool ParseLevel(const char* s, int& level) {
-    if (!s || s[1] || s[0] < '1' || s[0] > '3') return false;
+    if (!s || s[1] || s[0] < '1' || s[0] > '4') return false;
     level = s[0] - '0';
     return true;
 }
@@ -59,12 +63,14 @@ int Play(int argc, char** argv) {
     }
     const char* file = nullptr;
     mb::ComputerTable table;
+    bool plain = false;
+    int threads = 0;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
         if (!std::strcmp(a, "--level")) {
             if (!ParseLevel(v, table.level)) {
-                std::fprintf(stderr, "cvtool play: --level takes 1, 2 or 3\n");
+                std::fprintf(stderr, "cvtool play: --level takes 1, 2, 3 or 4\n");
                 return 2;
             }
             ++i;
@@ -84,6 +90,14 @@ int Play(int argc, char** argv) {
             ++i;
         } else if (!std::strcmp(a, "--vul")) {
             table.vulnerable = true;
+        } else if (!std::strcmp(a, "--plain-dd")) {
+            plain = true;
+        } else if (!std::strcmp(a, "--threads")) {
+            if (!ParseCount(v, 1, 64, threads)) {
+                std::fprintf(stderr, "cvtool play: --threads takes 1 to 64\n");
+                return 2;
+            }
+            ++i;
         } else if (a[0] == '-' && a[1]) {
             std::fprintf(stderr, "cvtool play: unknown option '%s'\n", a);
             return 2;
@@ -99,6 +113,12 @@ int Play(int argc, char** argv) {
         return 2;
     }
     auto g = mb::AsmGlob::Create();
+    if (threads) mb::dd::SetResources(threads, 0);
+    mb::ExpertConfig config;
+    config.plain = plain;
+    mb::Expert expert(config);
+    if (plain) table.level = mb::ExpertLevel;
+    if (table.level == mb::ExpertLevel) expert.Install(*g);
     int boardNo[mb::MaxBoards] = {};
     mb::HandFileError err;
     if (!mb::ReadHandFileToBoards(file, mb::HandRules::Game, g->board, boardNo, err)) {

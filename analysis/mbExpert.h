@@ -1,0 +1,61 @@
+// Level 4, the Expert: the engine's knowledge and layout sampler, every
+// sampled layout solved double dummy, and the card with the best
+// expected result for the contract (making or defeating it first, then
+// tricks). Installed in the engine's card-choice hook, so its card enters
+// through PlayCard like any computer card. Deterministic: the generator
+// restarts from the play seed pair at every decision and the solver's
+// values are exact.
+#pragma once
+
+#include <vector>
+
+#include "analysis/mbSolver.h"
+#include "engine/asmGlob.h"
+
+namespace mb {
+
+constexpr int ExpertLevel = 4;
+
+struct ExpertConfig {
+    int layouts = 50;          // sampled layouts a decision
+    int leadLayouts = 50;      // for the opening lead
+    // The plain double-dummy sampler to measure against: uniform layouts
+    // that fit the announced points and the shown voids, nothing else,
+    // and the card of the most tricks on average.
+    bool plain = false;
+};
+
+class Expert {
+public:
+    explicit Expert(ExpertConfig config = {});
+    // Puts this Expert into g's card-choice hook, or takes it out.
+    void Install(AsmGlob& g);
+    static void Remove(AsmGlob& g);
+    // The decision of play.SeatToMove; the hook calls it.
+    bool Choose(AsmGlob& g, int& suit, int& absRank);
+
+    const ExpertConfig& config() const { return config_; }
+
+private:
+    bool AddPosition(const AsmGlob& g);
+
+    ExpertConfig config_;
+    std::vector<dd::Position> positions_;
+    std::vector<dd::CardValues> values_;
+};
+
+// The plain sampler's layout, written as SampleLayout writes its own
+// (play.TrickStartMask/Length; the mover and the hand it sees keep their
+// real cards; play.RealMask/RealLength must hold the real position).
+// seed is the sampler's generator, advanced. False when no draw met the
+// conditions; the last draw is written then.
+bool SamplePlainLayout(AsmGlob& g, u32& seed);
+
+// The game's, cvauto's and cvtool's switch: level 4 installs one shared
+// Expert into g's hook, any other level takes it out. The engine's level
+// parameters stay those of level 3 (the sampler reads them).
+void SetExpertLevel(AsmGlob& g, int level);
+// The engine's own level for a play level: 1..3 as they are, 4 as 3.
+inline int EngineLevel(int level) { return level >= ExpertLevel ? 3 : level; }
+
+}  // namespace mb

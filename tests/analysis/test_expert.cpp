@@ -1,0 +1,213 @@
+// Level 4: the card-choice hook, the plain sampler, the Expert's play.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "analysis/mbExpert.h"
+#include "engine/asmKnow.h"
+#include "engine/asmLevel.h"
+#include "engine/asmModul.h"
+#include "records/CVcontract.h"
+#include "records/CVhandFile.h"
+
+namespace {
+
+const bool kSolverThreads = (mb::dd::SetResources(4, 0), true);
+
+std::string Data(const char* name) { return std::string(MB_TEST_DATA) + "/" + name; }
+
+// Board dealNo of three_deals.hnd bid and started as the closed room
+// does; the engine's own cards up to card `cards`.
+struct Table {
+    std::unique_ptr<mb::AsmGlob> g = mb::AsmGlob::Create();
+    mb::HandArray hands;
+
+    explicit Table(int dealNo) {
+        int boardNo[mb::MaxBoards] = {};
+        mb::HandFileError err;
+        EXPECT_TRUE(mb::ReadHandFileToBoards(Data("three_deals.hnd"), mb::HandRules::Game, g->board, boardNo, err));
+        int no = dealNo, vul = 0, dealer = 0;
+        mb::LoadDeal(*g, no, vul, dealer, hands);
+        mb::SeatCounts counts[4];
+        int hcp[4];
+        for (int seat = 0; seat < 4; ++seat) {
+            mb::RankMask m[4];
+            for (int s = 0; s < 4; ++s) m[s] = g->cur.DealMasks[s * 4 + seat];
+            counts[seat] = mb::CountSeatMasks(m);
+            hcp[seat] = counts[seat].hcp;
+        }
+        int declarer = mb::ContractDeclarer(hcp, dealer & 3);
+        mb::Contract contract = mb::ChooseContract(declarer, counts);
+        int mode = 1, result = 0;
+        mb::SetContract(*g, mode, declarer, contract, result);
+        int dummyLen[4];
+        for (int s = 0; s < 4; ++s) dummyLen[s] = counts[mb::PartnerOf(declarer)].len[s];
+        mb::WriteContractKnowledge(*g, hcp, declarer, g->contract.Strain, dummyLen);
+        int leader = 0;
+        mb::StartPlay(*g, leader);
+        g->opt.TrustSignals = 1;
+    }
+    // One computer card; false when the engine refused.
+    bool Play(int level, mb::CardCode* out = nullptr) {
+        mb::LoadLevelParamsForSeat(*g, mb::EngineLevel(level), g->play.SeatToMove);
+        mb::CardCode card;
+        int mode = 1, next = 0, last = 0, mt = 0, ot = 0, claim = 0, result = 0;
+        mb::PlayCard(*g, hands, card, mode, next, last, mt, ot, claim, result);
+        if (out) *out = card;
+        return result == 0;
+    }
+};
+
+struct StubHook {
+    int calls = 0;
+    int suit = -1, rank = -1;
+};
+
+// The lowest card of the suit led, else of the lowest suit held.
+bool LowestCard(void* ctx, mb::AsmGlob& g, int& suit, int& absRank) {
+    auto* stub = static_cast<StubHook*>(ctx);
+    ++stub->calls;
+    const auto& p = g.play;
+    const int mover = mb::SeatOrder[p.Leader][p.TrickPos];
+    const int led = p.TrickPos ? p.TrickSuit[p.Leader] : -1;
+    for (int s = 0; s < 4; ++s) {
+        const int t = led >= 0 && p.TrickStartMask[led][mover] ? led : s;
+        const mb::u16 m = p.TrickStartMask[t][mover];
+        if (!m) continue;
+        suit = t;
+        absRank = mb::AbsRankOfRel(p.RemainingCards[t], 15 - std::countl_zero(mb::u16(m)));
+        stub->suit = suit;
+        stub->rank = absRank;
+        return true;
+    }
+    return false;
+}
+
+TEST(ExpertHook, HookCardEntersThroughPlayCardAsAComputerCard) {
+    Table t(1);
+    StubHook stub;
+    t.g->hooks.choose = LowestCard;
+    t.g->hooks.chooseCtx = &stub;
+    for (int n = 0; n < 6; ++n) {
+        const int seat = t.g->play.SeatToMove;
+        mb::CardCode card;
+        ASSERT_TRUE(t.Play(1, &card));
+        EXPECT_EQ(stub.calls, n + 1);
+        EXPECT_EQ(card, mb::MakeCardCode(stub.suit, stub.rank, true));
+        EXPECT_EQ(t.g->play.PlayedCards[stub.suit * 13 + stub.rank] & 7, mb::PlayedBit | seat);
+    }
+    // A hook without a card makes the entry refuse, as the engine does.
+    t.g->hooks.choose = [](void*, mb::AsmGlob&, int&, int&) { return false; };
+    EXPECT_FALSE(t.Play(1));
+}
+
+TEST(ExpertHook, LevelFourInstallsTheExpertAndOtherLevelsRemoveIt) {
+    Table t(1);
+    mb::SetExpertLevel(*t.g, 4);
+    EXPECT_NE(t.g->hooks.choose, nullptr);
+    mb::SetExpertLevel(*t.g, 3);
+    EXPECT_EQ(t.g->hooks.choose, nullptr);
+    EXPECT_EQ(t.g->hooks.chooseCtx, nullptr);
+}
+
+// Points of a relative mask's cards.
+int Hcp(mb::u16 remaining, mb::u16 rel) {
+    int h = 0;
+    for (mb::u16 m = rel; m; m &= mb::u16(m - 1)) h += mb::HcpOfRank(mb::AbsRankOfRel(remaining, std::countr_zero(unsigned(m))));
+    return h;
+}
+
+TEST(PlainSampler, LayoutsKeepTheSeenCardsThePointsAndTheShownVoids) {
+    // Played on until a seat has shown out and a trick is under way.
+    Table t(2);
+    auto& p = t.g->play;
+    bool found = false;
+    for (int n = 0; n < 44 && !found; ++n) {
+        ASSERT_TRUE(t.Play(1));
+        bool out = false;
+        for (int s = 0; s < 4; ++s)
+            for (int seat = 0; seat < 4; ++seat) out |= p.ShownOut[s][seat] && seat != p.Dummy;
+        found = out && p.TrickPos == 2;
+    }
+    ASSERT_TRUE(found);
+    std::memcpy(p.RealMask, p.TrickStartMask, sizeof p.RealMask);
+    std::memcpy(p.RealLength, p.TrickStartLength, sizeof p.RealLength);
+    p.SeatToMove = mb::SeatOrder[p.Leader][p.TrickPos];
+    const int mover = p.SeatToMove;
+    const int seen = mover == p.Dummy ? mb::PartnerOf(mover) : p.Dummy;
+    mb::u32 seed = 1;
+    int voids = 0;
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_TRUE(mb::SamplePlainLayout(*t.g, seed));
+        for (int s = 0; s < 4; ++s) {
+            mb::u16 all = 0;
+            for (int seat = 0; seat < 4; ++seat) {
+                const mb::u16 m = p.TrickStartMask[s][seat];
+                EXPECT_EQ(all & m, 0) << "a card twice";
+                all |= m;
+                EXPECT_EQ(p.TrickStartLength[s][seat], std::popcount(unsigned(m)));
+                if (seat == mover || seat == seen) EXPECT_EQ(m, p.RealMask[s][seat]);
+                if (p.ShownOut[s][seat]) {
+                    EXPECT_EQ(m, 0) << "seat " << seat << " has shown out of suit " << s;
+                    ++voids;
+                }
+            }
+            EXPECT_EQ(all, mb::u16((1u << p.SuitCardsLeft[s]) - 1));
+        }
+        for (int seat = 0; seat < 4; ++seat) {
+            int count = 0, real = 0, hcp = 0, played = 0;
+            for (int s = 0; s < 4; ++s) {
+                count += p.TrickStartLength[s][seat];
+                real += p.RealLength[s][seat];
+                hcp += Hcp(p.RemainingCards[s], p.TrickStartMask[s][seat]);
+                for (int r = 0; r < 13; ++r) {
+                    const mb::u8 f = p.PlayedCards[s * 13 + r];
+                    if ((f & mb::PlayedBit) && (f & 3) == seat && !(p.RemainingCards[s] & (1u << r)))
+                        played += mb::HcpOfRank(r);
+                }
+            }
+            EXPECT_EQ(count, real);
+            EXPECT_EQ(hcp, t.g->know.AnnouncedHcpMin[seat] - played) << "seat " << seat;
+        }
+        // The cards already in the trick stay with the seats that played them.
+        for (int k = 0; k < p.TrickPos; ++k) {
+            const int seat = mb::SeatOrder[p.Leader][k];
+            EXPECT_TRUE((p.TrickStartMask[p.TrickSuit[seat]][seat] >> p.TrickRank[seat]) & 1);
+        }
+    }
+    EXPECT_GT(voids, 0);
+}
+
+// A whole deal played by four Experts with few layouts.
+std::string ExpertPlay(int dealNo, bool plain) {
+    Table t(dealNo);
+    mb::ExpertConfig config;
+    config.layouts = config.leadLayouts = 8;
+    config.plain = plain;
+    mb::Expert expert(config);
+    expert.Install(*t.g);
+    std::string cards;
+    for (int n = 0; n < 52; ++n) {
+        mb::CardCode card;
+        EXPECT_TRUE(t.Play(4, &card)) << n;
+        cards += std::string(card.view());
+    }
+    return cards;
+}
+
+TEST(Expert, PlaysLegallyAndTheSameDealGivesTheSameCards) {
+    for (bool plain : {false, true}) {
+        const std::string a = ExpertPlay(2, plain), b = ExpertPlay(2, plain);
+        EXPECT_EQ(a, b);
+        ASSERT_EQ(a.size(), 52u * 3);
+        std::set<std::string> distinct;
+        for (size_t i = 0; i < a.size(); i += 3) distinct.insert(a.substr(i, 3));
+        EXPECT_EQ(distinct.size(), 52u);
+    }
+}
+
+}  // namespace
