@@ -30,6 +30,7 @@ ScoreSession SessionForForms(const CVglob& cv) {
         s.Closed[i] = cv.ClosedRoom[i];
     }
     s.TeamMatch = cv.TeamMatch;
+    s.ClosedRoomFinished = cv.AutoPlayerState != AutoPlayerRunning;
     s.YourSeat = cv.YourSeat;
     s.ProgramDir = cv.ProgramDir;
     return s;

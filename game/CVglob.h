@@ -55,6 +55,7 @@ struct CVglob {
     bool StartFailed = false;
     bool TeamMatch = false;
     int AutoPlayerState = 0;
+    long long AutoPlayerPid = 0;   // of the cvauto started last, 0 none
     bool DealScored = false;
     bool SeatsSwapped = false;
     bool WaitingForClick = false;
@@ -106,6 +107,10 @@ struct CVglob {
     // ---- the other settings of CV.INI [MiniBridge]
     CVsettings Settings;
 };
+
+// AutoPlayerState while the closed room plays: cvauto was started for this
+// match and the last deal's closed-room result has not been read yet.
+constexpr int AutoPlayerRunning = 33;
 
 // The one game state and the one engine state of the program.
 CVglob& Cv();

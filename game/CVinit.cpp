@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,6 +17,7 @@
 #include "UnitCnd2.h"
 #include "UnitDcls.h"
 #include "UnitHcp.h"
+#include "UnitIntr.h"
 #include "UnitLang.h"
 #include "UnitMain.h"
 #include "UnitOinf.h"
@@ -53,6 +55,7 @@ void InitialState() {
     cv.SeatsSwapped = false;
     cv.ReplayMode = 0;
     cv.AutoPlayerState = 0;
+    cv.AutoPlayerPid = 0;
     cv.DealScored = false;
     cv.WaitingForClick = false;
     cv.DealEnded = false;
@@ -74,6 +77,7 @@ void InitialState() {
         f->ButtonBorder->hide();
         f->SessionStartLabel->show();
         f->ShowAllHandsCmd->setChecked(cv.HandDisplayMode == 1);
+        f->ContinuationCmd->setEnabled(QFile::exists(cv.ProgramDir + "LASTSESS.2LG"));
         f->UpdateMenus();
     }
     cv.CloseDone = false;
@@ -128,6 +132,7 @@ int StartUp(const StartOptions& opt) {
     f->DilgAbou = new TDilgAbou(f);
     f->DilgCnd2 = new TDilgCnd2(f);
     f->DilgCnd1 = new TDilgCnd1(f->DilgCnd2, f);
+    f->DilgIntr = new TDilgIntr(f);
     QString error;
     if (!LoadCardPictures(*f, cv, &error))
         qWarning("cvmini: card pictures not loaded: %s", qPrintable(error));

@@ -18,6 +18,7 @@
 #include "CVdisp.h"
 #include "CVforms.h"
 #include "CVplay.h"
+#include "CVteam.h"
 #include "UnitMain.h"
 #include "engine/asmGlob.h"
 #include "engine/asmModul.h"
@@ -38,6 +39,7 @@ void ResetSession() {
     if (TFormMain* f = FormMain()) ClearStatusText(*f);
     Eng().PlaySeedLow = 12345;
     Eng().PlaySeedHigh = 43517;
+    EndTeamMatch();   // the summary of a team match that ends here
     cv.TeamMatch = false;
     cv.DealScored = false;
     if (cv.SeatsSwapped) {
@@ -98,18 +100,18 @@ bool LoadSessionFromPath(const QString& path) {
     return true;
 }
 
-void LoadSessionFromFile() {
+bool LoadSessionFromFile() {
     TFormMain* f = FormMain();
-    if (!f) return;
+    if (!f) return false;
     QFileDialog dlg(f, Tx(54), f->OpenDialogDir, Tx(53) + " (*.hnd *.pbn)");
     dlg.setObjectName("OpenDialog");
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     // From now on the dialog opens where the user last was.
     f->OpenDialogDir = QFileInfo(dlg.selectedFiles().first()).absolutePath();
-    LoadSessionFromPath(dlg.selectedFiles().first());
+    return LoadSessionFromPath(dlg.selectedFiles().first());
 }
 
 void SessionReady() {
@@ -285,6 +287,7 @@ void ScoreDeal() {
     const bool passed = cv.Declarer == NoSeat || cv.Contract.passedOut();
     const int declarer = passed ? NoSeat : cv.Declarer;
     const bool vulnerable = ScoringVulnerable(cv.Settings.Language);
+    if (cv.AutoPlayerState == AutoPlayerRunning) ReadClosedResults();
     ScoreParts parts;
     const BoardResult r = ScoreBoard(passed ? std::string_view("P.O.") : cv.Contract.view(),
                                      declarer, vulnerable, cv.DeclarerTricks, &parts);
@@ -345,13 +348,13 @@ void PumpMessages(void*) {
 bool CloseProgram() {
     CVglob& cv = Cv();
     if (cv.CloseDone) return true;
-    // The stop request for an auto player is written at every exit; a
+    // 1. The closed room still plays: the user decides.
+    if (!AskCloseWhileClosedRoomPlays()) return false;
+    // 2. The stop request for an auto player is written at every exit; a
     // failed write does not keep the program open.
-    QFile flag(cv.ProgramDir + "AUTOSTOP.FLG");
-    if (flag.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        flag.write("STOP\r\n");
-        flag.close();
-    }
+    WriteStopFlag();
+    // 3. Closing before the closed room finished leaves no summary.
+    if (cv.AutoPlayerState != AutoPlayerRunning) EndTeamMatch();
     if (TFormMain* f = FormMain()) {
         f->Timer1->stop();
         FreeCardBacks(*f);

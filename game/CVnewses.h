@@ -14,7 +14,8 @@ void ResetSession();
 void DealNewSession();
 // Reads a hand file into the engine's store; true when a session was made.
 bool LoadSessionFromPath(const QString& path);
-void LoadSessionFromFile();  // the open dialog, then LoadSessionFromPath
+// The open dialog, then LoadSessionFromPath; true when a session was made.
+bool LoadSessionFromFile();
 void SessionReady();
 
 // ---- a deal

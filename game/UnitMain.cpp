@@ -18,6 +18,7 @@
 #include "CVnewses.h"
 #include "CVplay.h"
 #include "CVrestrict.h"
+#include "CVteam.h"
 #include "UnitAbou.h"
 #include "records/forms/UnitSc.h"
 
@@ -99,6 +100,19 @@ void TFormMain::CreateMenus() {
         action(PracticeMenu, "RestrictedDealCmd", &TFormMain::RestrictedDealCmdClick);
     LoadHandFromFileCmd =
         action(PracticeMenu, "LoadHandFromFileCmd", &TFormMain::LoadHandFromFileCmdClick);
+    TeamMatchMenu = NewSessionMenu->addMenu(QString());
+    TeamMatchMenu->setObjectName("TeamMatchMenu");
+    TeamMatchCmd = TeamMatchMenu->menuAction();
+    TeamMatchCmd->setObjectName("TeamMatchCmd");
+    TeamAutomaticDealCmd =
+        action(TeamMatchMenu, "TeamAutomaticDealCmd", &TFormMain::TeamAutomaticDealCmdClick);
+    TeamRestrictedDealCmd =
+        action(TeamMatchMenu, "TeamRestrictedDealCmd", &TFormMain::TeamRestrictedDealCmdClick);
+    TeamLoadHandFromFileCmd =
+        action(TeamMatchMenu, "TeamLoadHandFromFileCmd", &TFormMain::TeamLoadHandFromFileCmdClick);
+    TeamMatchMenu->addSeparator();
+    ContinuationCmd = action(TeamMatchMenu, "ContinuationCmd", &TFormMain::ContinuationCmdClick);
+    ContinuationCmd->setEnabled(false);
     NewSessionMenu->addSeparator();
     ExitCmd = action(NewSessionMenu, "ExitCmd", &TFormMain::ExitCmdClick);
 
@@ -134,6 +148,11 @@ void TFormMain::SetCaptions() {
     AutomaticDealCmd->setText(Tx(115));
     RestrictedDealCmd->setText(Tx(116));
     LoadHandFromFileCmd->setText(Tx(117));
+    TeamMatchMenu->setTitle(Tx(112));
+    TeamAutomaticDealCmd->setText(Tx(115));
+    TeamRestrictedDealCmd->setText(Tx(116));
+    TeamLoadHandFromFileCmd->setText(Tx(117));
+    ContinuationCmd->setText(Tx(118));
     ActionsMenu->setTitle(Tx(120));
     NextBoardCmd->setText(Tx(128));
     CancelandExposeCmd->setText(Tx(130));
@@ -152,6 +171,7 @@ void TFormMain::SetCaptions() {
 void TFormMain::UpdateMenus() {
     const CVglob& cv = Cv();
     PracticeCmd->setEnabled(true);
+    TeamMatchCmd->setEnabled(true);
     ExitCmd->setEnabled(true);
     ShowAllHandsCmd->setEnabled(true);
     SaveOptionSettingCmd->setEnabled(true);
@@ -161,7 +181,7 @@ void TFormMain::UpdateMenus() {
 }
 
 void TFormMain::DisableMenus() {
-    for (QAction* a : {PracticeCmd, ExitCmd, NextBoardCmd, CancelandExposeCmd, LastDealCmd,
+    for (QAction* a : {PracticeCmd, TeamMatchCmd, ExitCmd, NextBoardCmd, CancelandExposeCmd, LastDealCmd,
                        ShowAllHandsCmd, SaveOptionSettingCmd})
         a->setEnabled(false);
 }
@@ -297,6 +317,30 @@ void TFormMain::LoadHandFromFileCmdClick() {
     LoadSessionFromFile();
 }
 
+void TFormMain::TeamAutomaticDealCmdClick() {
+    if (Cv().Busy) return;
+    HideButtons();
+    DealNewSession();
+    StartTeamMatch();
+    ShowStatus(Cv(), *this);
+}
+
+void TFormMain::TeamRestrictedDealCmdClick() {
+    if (Cv().Busy) return;
+    if (!DealRestrictedSession()) return;
+    StartTeamMatch();
+    ShowStatus(Cv(), *this);
+}
+
+void TFormMain::TeamLoadHandFromFileCmdClick() {
+    if (Cv().Busy) return;
+    if (!LoadSessionFromFile()) return;
+    StartTeamMatch();
+    ShowStatus(Cv(), *this);
+}
+
+void TFormMain::ContinuationCmdClick() { ContinueLastSession(); }
+
 void TFormMain::ExitCmdClick() {
     if (Cv().Busy) return;
     close();
@@ -316,6 +360,11 @@ void TFormMain::CancelandExposeCmdClick() {
 
 void TFormMain::LastDealCmdClick() {
     if (Cv().Busy || !FormSc) return;
+    // Closed-room results may have come in since the deal was scored.
+    if (Cv().TeamMatch) {
+        if (Cv().AutoPlayerState == AutoPlayerRunning) ReadClosedResults();
+        FormSc->FillTeam(SessionForForms(Cv()));
+    }
     FormSc->ShowOver(*this, Cv().ScreenClass);
 }
 

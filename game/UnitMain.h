@@ -20,6 +20,7 @@ class TDilgAbou;
 class TDilgCnd1;
 class TDilgCnd2;
 class TFormSc;
+class TDilgIntr;
 
 class TFormMain : public QMainWindow, public TableControls {
     Q_OBJECT
@@ -38,6 +39,12 @@ public:
     QAction* AutomaticDealCmd;
     QAction* RestrictedDealCmd;
     QAction* LoadHandFromFileCmd;
+    QMenu* TeamMatchMenu;
+    QAction* TeamMatchCmd;  // the Team Match submenu as a menu item
+    QAction* TeamAutomaticDealCmd;
+    QAction* TeamRestrictedDealCmd;
+    QAction* TeamLoadHandFromFileCmd;
+    QAction* ContinuationCmd;
     QAction* ExitCmd;
     QMenu* ActionsMenu;
     QAction* NextBoardCmd;
@@ -58,6 +65,7 @@ public:
     TDilgAbou* DilgAbou = nullptr;
     TDilgCnd1* DilgCnd1 = nullptr;
     TDilgCnd2* DilgCnd2 = nullptr;
+    TDilgIntr* DilgIntr = nullptr;
 
     // Where the hand-file open dialog starts; cleared after a file is
     // chosen so it opens where the user last was.
@@ -77,6 +85,10 @@ public:
     void AutomaticDealCmdClick();
     void RestrictedDealCmdClick();
     void LoadHandFromFileCmdClick();
+    void TeamAutomaticDealCmdClick();
+    void TeamRestrictedDealCmdClick();
+    void TeamLoadHandFromFileCmdClick();
+    void ContinuationCmdClick();
     void ExitCmdClick();
     void NextBoardCmdClick();
     void CancelandExposeCmdClick();

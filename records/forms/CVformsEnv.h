@@ -56,6 +56,7 @@ struct ScoreSession {
     BoardResult Open[32];
     BoardResult Closed[32];
     bool TeamMatch = false;
+    bool ClosedRoomFinished = false;   // team match: every closed-room result is in
     int YourSeat = 1;         // South
     QString ProgramDir;       // with a trailing '/'; the result files live here
     int boardOf(int position) const {  // position 1-based

@@ -1,9 +1,11 @@
 #include "UnitSc.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 
 namespace mb {
@@ -36,6 +38,45 @@ LastDealTexts MakeLastDealTexts(const ScoreSession& s, const BoardResult& r,
     return t;
 }
 
+namespace {
+
+// "Made  9 tricks" or "Down  1 trick" from a board record.
+QString MadeDownText(const BoardResult& r) {
+    if (r.result >= 0) return FTx(400) + "  " + QString::number(r.result + 6) + " " + FTx(403);
+    const int down = -r.result;
+    return FTx(401) + "  " + QString::number(down) + " " + FTx(down == 1 ? 402 : 403);
+}
+
+}  // namespace
+
+ImpPanelTexts MakeImpPanelTexts(const ScoreSession& s, int deal) {
+    ImpPanelTexts t;
+    t.line[0] = FTx(405);
+    if (deal < 1 || deal > 32 || !s.Closed[deal - 1].played()) {
+        t.line[2] = FTx(406);
+        t.line[4] = FTx(407);
+        return t;
+    }
+    const BoardResult& closed = s.Closed[deal - 1];
+    const BoardResult& open = s.Open[deal - 1];
+    if (closed.status == StatusPassedOut || !closed.hasContract()) {
+        t.line[1] = FTx(193);
+    } else {
+        const int strain = StrainFromLetter(closed.contract.c[1]);
+        t.line[1] = FTx(190) + ": " + FTx(closed.contract.c[0] == '1' ? 191 : 192);
+        t.line[2] = FTx(194) + ": " + FTx(195 + std::max(0, strain));
+        t.line[3] = FTx(170) + ": " + FSeatName(closed.status);
+        t.line[4] = MadeDownText(closed);
+    }
+    const bool userNs = SideOf(s.YourSeat) == 0;
+    const int closedScore = closed.hasContract() ? closed.score : 0;
+    t.line[5] = FSideLabel(SideOf(s.YourSeat)) + ":" +
+                QString::number(userNs ? closedScore : -closedScore).rightJustified(6);
+    const int diff = TeamDifference(open, closed, s.YourSeat);
+    t.diff = FTx(408) + (diff > 0 ? " +" : " ") + QString::number(diff);
+    return t;
+}
+
 TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("FormSc");
     auto label = [this](const char* name) {
@@ -63,6 +104,24 @@ TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
     CloseBtn = new QPushButton(this);
     CloseBtn->setObjectName("CloseBtn");
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
+    ImpPanel = new QFrame(this);
+    ImpPanel->setObjectName("ImpPanel");
+    ImpPanel->setFrameShape(QFrame::Box);
+    auto* imp = new QVBoxLayout(ImpPanel);
+    imp->setContentsMargins(8, 4, 8, 4);
+    imp->setSpacing(0);
+    for (int i = 0; i < 6; ++i) {
+        ImpLine[i] = new QLabel(ImpPanel);
+        ImpLine[i]->setObjectName(QString("ImpLine%1").arg(i));
+        imp->addWidget(ImpLine[i]);
+    }
+    ImpLine5d = new QLabel(ImpPanel);
+    ImpLine5d->setObjectName("ImpLine5d");
+    imp->addWidget(ImpLine5d);
+    ImpPanel->hide();
+    ContinuationMsg = label("ContinuationMsg");
+    ContinuationMsg->setWordWrap(true);
+    ContinuationMsg->hide();
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(24, 16, 24, 16);
@@ -79,8 +138,10 @@ TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
         ++row;
     }
     grid->setColumnMinimumWidth(3, 60);
-    grid->setRowStretch(5, 1);
-    grid->addWidget(CloseBtn, 6, 0, 1, 4, Qt::AlignHCenter);
+    grid->addWidget(ImpPanel, 5, 0, 1, 2, Qt::AlignTop);
+    grid->addWidget(ContinuationMsg, 5, 2, 1, 2, Qt::AlignTop);
+    grid->setRowStretch(6, 1);
+    grid->addWidget(CloseBtn, 7, 0, 1, 4, Qt::AlignHCenter);
     setFixedSize(453, 293);
     SetCaptions();
 }
@@ -95,6 +156,10 @@ void TFormSc::SetCaptions() {
     FormsLabel(TotalLb, 416, 3);
     for (QLabel* l : {TrickPt, PartScore, Game, Undertrick, Total}) FormsLabel(l, -1, 3);
     FormsButton(CloseBtn, 3, 3);
+    for (QLabel* l : ImpLine) FormsLabel(l, -1, 3);
+    FormsLabel(ImpLine5d, -1, 3);
+    FormsLabel(ContinuationMsg, -1, 3);
+    ContinuationMsg->setText(FTx(420) + "\n" + FTx(421));
 }
 
 void TFormSc::Fill(const ScoreSession& s, const BoardResult& r, const ScoreParts& parts,
@@ -110,6 +175,17 @@ void TFormSc::Fill(const ScoreSession& s, const BoardResult& r, const ScoreParts
     Game->setText(QString::number(t.Game));
     Undertrick->setText(QString::number(t.Undertrick));
     Total->setText(QString::number(t.Total));
+    FilledDeal = s.DealIndex;
+    FillTeam(s);
+}
+
+void TFormSc::FillTeam(const ScoreSession& s) {
+    ImpPanel->setVisible(s.TeamMatch);
+    ContinuationMsg->setVisible(s.TeamMatch && s.ClosedRoomFinished);
+    if (!s.TeamMatch) return;
+    const ImpPanelTexts t = MakeImpPanelTexts(s, FilledDeal);
+    for (int i = 0; i < 6; ++i) ImpLine[i]->setText(t.line[i]);
+    ImpLine5d->setText(t.diff);
 }
 
 void TFormSc::ShowOver(QWidget& main, int screenClass) {

@@ -7,6 +7,7 @@
 #include "CVformsEnv.h"
 #include "records/CVscore.h"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -21,6 +22,14 @@ struct LastDealTexts {
 // parts: the scorer's outputs.
 LastDealTexts MakeLastDealTexts(const ScoreSession& s, const BoardResult& r,
                                 const ScoreParts& parts, int tricks);
+
+// The closed room's lines of the team-match panel for deal position deal
+// (1-based): line[0..5] are ImpLine0..ImpLine5, diff is ImpLine5d.
+struct ImpPanelTexts {
+    QString line[6];
+    QString diff;
+};
+ImpPanelTexts MakeImpPanelTexts(const ScoreSession& s, int deal);
 
 class TFormSc : public QWidget {
     Q_OBJECT
@@ -43,9 +52,18 @@ public:
     QLabel* Undertrick;
     QLabel* Total;
     QPushButton* CloseBtn;
+    // Team match: the closed room's result beside the open room's.
+    QFrame* ImpPanel;
+    QLabel* ImpLine[6];     // ImpLine0 .. ImpLine5
+    QLabel* ImpLine5d;
+    QLabel* ContinuationMsg;
 
     void SetCaptions();
     void Fill(const ScoreSession& s, const BoardResult& r, const ScoreParts& parts, int tricks);
+    // The team-match panel and ContinuationMsg for the deal shown; both
+    // hidden outside a team match.
+    void FillTeam(const ScoreSession& s);
+    int FilledDeal = 0;   // the deal position the window shows
     // Opens over the main window: 65 / 87 pixels from its corner (122 /
     // 105 for the largest table).
     void ShowOver(QWidget& main, int screenClass);

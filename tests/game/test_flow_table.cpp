@@ -513,9 +513,12 @@ TEST_F(StartUpFlow, MenusFollowThePhases) {
     for (QAction* a : f->findChildren<QAction*>())
         if (!a->objectName().isEmpty() && a->objectName().endsWith("Cmd")) names << a->objectName();
     names.sort();
-    EXPECT_EQ(names, QStringList({"AboutCmd", "AutomaticDealCmd", "CancelandExposeCmd", "ExitCmd",
-                                  "LastDealCmd", "LoadHandFromFileCmd", "NextBoardCmd", "PracticeCmd",
-                                  "RestrictedDealCmd", "SaveOptionSettingCmd", "ShowAllHandsCmd"}));
+    EXPECT_EQ(names, QStringList({"AboutCmd", "AutomaticDealCmd", "CancelandExposeCmd",
+                                  "ContinuationCmd", "ExitCmd", "LastDealCmd", "LoadHandFromFileCmd",
+                                  "NextBoardCmd", "PracticeCmd", "RestrictedDealCmd",
+                                  "SaveOptionSettingCmd", "ShowAllHandsCmd", "TeamAutomaticDealCmd",
+                                  "TeamLoadHandFromFileCmd", "TeamMatchCmd",
+                                  "TeamRestrictedDealCmd"}));
     EXPECT_EQ(f->NextBoardCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(f->ShowAllHandsCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
 }

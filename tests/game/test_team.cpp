@@ -1,0 +1,460 @@
+// The team match on the game's side: the auto player started beside the
+// real window, its results read as they arrive, the close question, the
+// session summary and the continuation of the last session.
+#include "test_main_harness.h"
+
+#include <signal.h>
+
+#include <QAction>
+#include <QProcess>
+
+#include "CVTerms.h"
+#include "CVforms.h"
+#include "CVprocess.h"
+#include "CVteam.h"
+#include "UnitIntr.h"
+#include "common/mbtext.h"
+#include "records/CVteamFiles.h"
+
+namespace {
+
+using namespace mb;
+using mbtest::TableFixture;
+
+BoardResult Rec(const char* contract, int status, int result, int score) {
+    BoardResult r;
+    r.contract.set(contract);
+    r.status = status;
+    r.result = result;
+    r.score = score;
+    return r;
+}
+
+std::string Slurp(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+class Team : public TableFixture {
+protected:
+    TFormMain* f = nullptr;
+    mbtest::DialogScript script;
+
+    void TearDown() override {
+        // Whatever a test left running is stopped before the window closes.
+        if (Cv().AutoPlayerPid > 0) ::kill(pid_t(Cv().AutoPlayerPid), SIGKILL);
+        Cv().AutoPlayerState = 0;
+        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
+        TableFixture::TearDown();
+    }
+    // The real auto player beside the game.
+    void InstallAutoPlayer() {
+        ASSERT_TRUE(QFile::copy(QString(MB_DIST_DIR) + "/bin/cvauto", bin + "cvauto"));
+    }
+    // A stand-in that runs for level + T-10 + LeadFromAK seconds and writes
+    // nothing: sleep takes the three arguments as seconds to add up.
+    void InstallSleeper() { ASSERT_TRUE(QFile::copy("/bin/sleep", bin + "cvauto")); }
+    // The first n deals of the sample session.
+    QString FourDeals(int n = 4) {
+        HandDeals all;
+        HandFileError err;
+        EXPECT_TRUE(ReadHandFile(std::string(MB_SOURCE_DATA) + "/MyHands/session8.hnd",
+                                 HandRules::Game, all, err));
+        HandDeals some;
+        for (int i = 0; i < n; ++i) some.deal[some.count++] = all.deal[i];
+        const QString path = hands + "team.hnd";
+        EXPECT_TRUE(WriteHandFile(path.toStdString(), some));
+        return path;
+    }
+    void StartMatchFromFile(const QString& path) {
+        script.Push(mbtest::FileAnswer(path));
+        f->TeamLoadHandFromFileCmd->trigger();
+        ASSERT_TRUE(script.Done());
+        ASSERT_TRUE(Cv().TeamMatch);
+    }
+    // Plays every remaining deal at the user's table, in demonstration mode.
+    void PlayOpenRoom() {
+        script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
+                      [](QWidget* w) { static_cast<TDilgDcls*>(w)->YesBtn->click(); }});
+        while (Cv().DealIndex < Cv().NumDeals) {
+            f->FormSc->hide();
+            ASSERT_TRUE(f->AuctionStartBtn->isVisible());
+            QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+            if (f->FormSc->isVisible()) continue;   // passed out
+            ASSERT_TRUE(f->PlayStartBtn->isVisible());
+            QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
+            while (!f->FormSc->isVisible()) {
+                ASSERT_TRUE(WaitFor([&] { return f->ContinueBtn->isVisible() || f->FormSc->isVisible(); }));
+                if (f->ContinueBtn->isVisible()) QTest::mouseClick(f->ContinueBtn, Qt::LeftButton);
+            }
+        }
+    }
+    bool WaitForClosedRoom() {
+        return WaitFor([] {
+            ReadClosedResults();
+            return Cv().AutoPlayerState == 0;
+        }, 60000);
+    }
+    void WriteBin(const QString& name, const std::string& bytes) {
+        QFile out(bin + name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes.data(), qint64(bytes.size()));
+    }
+    mbtest::Answer CloseQuestion(QMessageBox::StandardButton b) {
+        return mbtest::BoxAnswer(Tx(65) + "\n" + Tx(66), b);
+    }
+};
+
+// The whole road: the menu starts the match, cvauto plays the closed room
+// while the user's table plays the same deals; the closed room's records
+// are what cvtool play gives; the summary is written at the match's end
+// and the continuation brings the session back.
+TEST_F(Team, EndToEndWithTheRealAutoPlayer) {
+    WriteIni("PlayerMode=0\r\n");
+    InstallAutoPlayer();
+    f = Start();
+    EXPECT_FALSE(f->ContinuationCmd->isEnabled());
+    StartMatchFromFile(FourDeals());
+    EXPECT_EQ(Cv().AutoPlayerState, AutoPlayerRunning);
+    EXPECT_GT(Cv().AutoPlayerPid, 0);
+    EXPECT_TRUE(QFile::exists(bin + "CLOSED.HND"));
+    EXPECT_EQ(Cv().GamePhase, 0);
+    EXPECT_EQ(Cv().DealIndex, 0);
+    PlayOpenRoom();
+    ASSERT_TRUE(WaitForClosedRoom());
+    // The last-deal window shows the closed room and the end of the match.
+    f->LastDealCmd->trigger();
+    EXPECT_TRUE(f->FormSc->ImpPanel->isVisible());
+    EXPECT_TRUE(f->FormSc->ContinuationMsg->isVisible());
+
+    QProcess tool;
+    tool.start(QString(MB_DIST_DIR) + "/bin/cvtool", {"play", "--level", "1", bin + "CLOSED.HND"});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    const QStringList lines = QString(tool.readAllStandardOutput()).split('\n');
+    int n = 0;
+    for (const QString& l : lines) {
+        if (!l.startsWith("board=")) continue;
+        SCOPED_TRACE(l.toStdString());
+        ASSERT_LT(n, 4);
+        const BoardResult& c = Cv().ClosedRoom[n++];
+        const QString contract = l.section("contract=", 1).section(' ', 0, 0);
+        EXPECT_EQ(Trim(c.contract.view()), contract.toStdString());
+        const QString decl = l.section("declarer=", 1).section(' ', 0, 0);
+        EXPECT_EQ(c.status, decl == "-" ? StatusPassedOut : SeatFromLetter(decl[0].toLatin1()));
+        EXPECT_EQ(c.score, l.section("ns=", 1).section(' ', 0, 0).toInt());
+    }
+    EXPECT_EQ(n, 4);
+
+    BoardResult open[4], closed[4];
+    for (int i = 0; i < 4; ++i) {
+        open[i] = Cv().OpenRoom[i];
+        closed[i] = Cv().ClosedRoom[i];
+        EXPECT_TRUE(open[i].played());
+    }
+    // A new session ends the match: the summary, and Continuation.
+    f->AutomaticDealCmd->trigger();
+    EXPECT_FALSE(Cv().TeamMatch);
+    EXPECT_EQ(Slurp(bin + "LASTSESS.2LG"), SummaryText(4, open, closed));
+    EXPECT_TRUE(f->ContinuationCmd->isEnabled());
+
+    f->ContinuationCmd->trigger();
+    EXPECT_TRUE(Cv().TeamMatch);
+    EXPECT_EQ(Cv().NumDeals, 4);
+    EXPECT_EQ(Cv().DealIndex, 0);   // the last deal was played: from deal 1 again
+    EXPECT_EQ(Cv().AutoPlayerState, 0);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Cv().OpenRoom[i].score, open[i].score);
+        EXPECT_EQ(Cv().ClosedRoom[i].score, closed[i].score);
+        EXPECT_EQ(Cv().ClosedRoom[i].status, closed[i].status);
+    }
+    EXPECT_TRUE(f->AuctionStartBtn->isVisible());
+}
+
+TEST_F(Team, AutoPlayerKilledLeavesTheMatchConsistent) {
+    WriteIni("PlayerMode=0\r\nPlayLevel=2\r\n");
+    InstallAutoPlayer();
+    f = Start();
+    StartMatchFromFile(FourDeals());
+    ASSERT_EQ(Cv().AutoPlayerState, AutoPlayerRunning);
+    // Killed in the middle of its first deal.
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(bin + "AUTORSLT.B1"); }));
+    QTest::qWait(100);
+    ::kill(pid_t(Cv().AutoPlayerPid), SIGKILL);
+    ASSERT_TRUE(WaitFor([] { return !AutoPlayerAlive(); }));
+    ReadClosedResults();
+    EXPECT_EQ(Cv().AutoPlayerState, 0);
+    EXPECT_FALSE(Cv().ClosedRoom[3].played());
+    // The match ends with no question, the summary holds what arrived.
+    f->close();
+    ASSERT_TRUE(script.Done());
+    const std::string summary = Slurp(bin + "LASTSESS.2LG");
+    ASSERT_FALSE(summary.empty());
+    EXPECT_NE(summary.find("     4  0     0\r\n"), std::string::npos);
+}
+
+TEST_F(Team, SecondMatchWaitsForTheFirstAutoPlayer) {
+    // The stand-in runs 1 + 1 + 0 seconds.
+    WriteIni("");
+    InstallSleeper();
+    f = Start();
+    StartMatchFromFile(FourDeals());
+    const long long first = Cv().AutoPlayerPid;
+    ASSERT_TRUE(AutoPlayerAlive());
+    bool dialogSeen = false, busySeen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        dialogSeen |= f->DilgIntr->isVisible();
+        busySeen |= Cv().Busy && f->DilgIntr->isVisible();
+    });
+    poll.start();
+    const QString path = FourDeals(3);
+    script.Push(mbtest::FileAnswer(path));
+    f->TeamLoadHandFromFileCmd->trigger();
+    poll.stop();
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_TRUE(busySeen);
+    EXPECT_FALSE(f->DilgIntr->isVisible());
+    EXPECT_FALSE(ProcessRunning(first, AutoPlayerProgram()));
+    EXPECT_NE(Cv().AutoPlayerPid, first);
+    EXPECT_EQ(Cv().AutoPlayerState, AutoPlayerRunning);
+    EXPECT_FALSE(QFile::exists(bin + "AUTOSTOP.FLG"));   // deleted for the new match
+    HandDeals deals;
+    HandFileError err;
+    ASSERT_TRUE(ReadHandFile((bin + "CLOSED.HND").toStdString(), HandRules::Auto, deals, err));
+    EXPECT_EQ(deals.count, 3);
+}
+
+TEST_F(Team, ForceToContinueLeavesTheOldAutoPlayer) {
+    // 3 + 2 + 1 seconds.
+    WriteIni("PlayLevel=3\r\nT-10=2\r\nLeadFromAK=1\r\n");
+    InstallSleeper();
+    f = Start();
+    StartMatchFromFile(FourDeals());
+    const long long first = Cv().AutoPlayerPid;
+    QTimer::singleShot(300, [&] {
+        if (f->DilgIntr->isVisible()) f->DilgIntr->Button1->click();
+    });
+    script.Push(mbtest::FileAnswer(FourDeals(2)));
+    f->TeamLoadHandFromFileCmd->trigger();
+    EXPECT_TRUE(ProcessRunning(first, AutoPlayerProgram()));
+    EXPECT_NE(Cv().AutoPlayerPid, first);
+    ::kill(pid_t(first), SIGKILL);
+}
+
+// Result files written by hand beside a stand-in that keeps running.
+TEST_F(Team, ResultsAreTakenOnlyWhenComplete) {
+    WriteIni("PlayLevel=3\r\nT-10=2\r\nLeadFromAK=1\r\n");
+    InstallSleeper();
+    f = Start();
+    StartMatchFromFile(FourDeals(3));
+    ASSERT_EQ(Cv().AutoPlayerState, AutoPlayerRunning);
+    WriteBin("AUTORSLT.B1", "\r\n1N   2  1   -9");
+    ReadClosedResults();
+    EXPECT_FALSE(Cv().ClosedRoom[0].played());
+    WriteBin("AUTORSLT.B1", "\r\n1N   2  1   -90\r\n<Hand Record>\r\n");
+    WriteBin("AUTORSLT.B2", "");
+    WriteBin("AUTORSLT.B3", "\r\nP.O. 5  0     0\r\n");
+    ReadClosedResults();
+    EXPECT_EQ(Cv().ClosedRoom[0].score, -90);
+    EXPECT_EQ(Cv().ClosedRoom[0].status, East);
+    EXPECT_FALSE(Cv().ClosedRoom[1].played());
+    // A later deal's result is read although an earlier one is missing;
+    // the last one's result ends the closed room.
+    EXPECT_EQ(Cv().ClosedRoom[2].status, StatusPassedOut);
+    EXPECT_EQ(Cv().AutoPlayerState, 0);
+}
+
+TEST_F(Team, AnErrorLineIsShownAndStopsTheReading) {
+    WriteIni("PlayLevel=3\r\nT-10=2\r\nLeadFromAK=1\r\n");
+    InstallSleeper();
+    f = Start();
+    StartMatchFromFile(FourDeals(3));
+    const QString line = "Error: " + bin + "CLOSED.HND file not found.";
+    WriteBin("AUTORSLT.B1", line.toStdString() + "\r\n");
+    WriteBin("AUTORSLT.B2", "\r\n1N   2  1   -90\r\n");
+    script.Push(mbtest::BoxAnswer(line, QMessageBox::Ok));
+    ReadClosedResults();
+    ASSERT_TRUE(script.Done());
+    EXPECT_FALSE(Cv().ClosedRoom[1].played());
+    EXPECT_EQ(Cv().AutoPlayerState, AutoPlayerRunning);
+}
+
+TEST_F(Team, ClosingWhileTheClosedRoomPlays) {
+    WriteIni("PlayLevel=3\r\nT-10=2\r\nLeadFromAK=1\r\n");
+    InstallSleeper();
+    f = Start();
+    StartMatchFromFile(FourDeals(2));
+    script.Push(CloseQuestion(QMessageBox::No));
+    f->close();
+    ASSERT_TRUE(script.Done());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(QFile::exists(bin + "AUTOSTOP.FLG"));
+    EXPECT_TRUE(AutoPlayerAlive());
+    script.Push(CloseQuestion(QMessageBox::Yes));
+    f->close();
+    ASSERT_TRUE(script.Done());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(Slurp(bin + "AUTOSTOP.FLG"), "STOP\r\n");
+    EXPECT_FALSE(QFile::exists(bin + "LASTSESS.2LG"));
+}
+
+TEST_F(Team, WithoutAnAutoPlayerTheMatchGoesOn) {
+    WriteIni("");
+    f = Start();
+    StartMatchFromFile(FourDeals(2));
+    EXPECT_EQ(Cv().AutoPlayerState, 0);
+    EXPECT_TRUE(QFile::exists(bin + "CLOSED.HND"));
+    f->close();
+    BoardResult none[2];
+    EXPECT_EQ(Slurp(bin + "LASTSESS.2LG"), SummaryText(2, none, none));
+}
+
+TEST_F(Team, SummaryRetriedWhenItCannotBeWritten) {
+    WriteIni("");
+    f = Start();
+    StartMatchFromFile(FourDeals(2));
+    QDir(bin).mkdir("LASTSESS.2LG");   // in the way of the summary
+    script.Push({"text 33, Retry",
+                 [](QWidget* w) {
+                     auto* b = qobject_cast<QMessageBox*>(w);
+                     return b && b->text() == Tx(33);
+                 },
+                 [this](QWidget* w) {
+                     QDir(bin).rmdir("LASTSESS.2LG");
+                     static_cast<QMessageBox*>(w)->button(QMessageBox::Retry)->click();
+                 }});
+    f->AutomaticDealCmd->trigger();
+    ASSERT_TRUE(script.Done());
+    BoardResult none[2];
+    EXPECT_EQ(Slurp(bin + "LASTSESS.2LG"), SummaryText(2, none, none));
+    EXPECT_TRUE(f->ContinuationCmd->isEnabled());
+}
+
+class Continuation : public Team {
+protected:
+    void SetUp() override {
+        Team::SetUp();
+        WriteIni("");
+        HandDeals all;
+        HandFileError err;
+        ASSERT_TRUE(ReadHandFile(std::string(MB_SOURCE_DATA) + "/MyHands/session8.hnd",
+                                 HandRules::Game, all, err));
+        all.count = 4;
+        ASSERT_TRUE(WriteHandFile((bin + "CLOSED.HND").toStdString(), all));
+    }
+    std::string Summary(const BoardResult (&open)[4], const BoardResult (&closed)[4]) {
+        return SummaryText(4, open, closed);
+    }
+};
+
+TEST_F(Continuation, RestoresBothRoomsAndTheCurrentDeal) {
+    const BoardResult open[4] = {Rec("P.O.", 5, 0, 0), Rec("4H  ", 0, 4, 420)};
+    const BoardResult closed[4] = {Rec("1N  ", 2, -1, 50), Rec("P.O.", 5, 0, 0), Rec("3N  ", 1, 3, 400)};
+    WriteBin("LASTSESS.2LG", Summary(open, closed));
+    f = Start();
+    EXPECT_TRUE(f->ContinuationCmd->isEnabled());   // at start-up: the summary exists
+    f->ContinuationCmd->trigger();
+    ASSERT_TRUE(Cv().TeamMatch);
+    EXPECT_EQ(Cv().DealIndex, 2);
+    EXPECT_EQ(Cv().OpenRoom[0].status, StatusPassedOut);
+    EXPECT_EQ(Cv().OpenRoom[0].contract.view(), "P.O.");
+    EXPECT_EQ(Cv().OpenRoom[1].score, 420);
+    EXPECT_FALSE(Cv().OpenRoom[2].played());
+    EXPECT_EQ(Cv().ClosedRoom[1].status, StatusPassedOut);
+    EXPECT_EQ(Cv().ClosedRoom[2].score, 400);
+    EXPECT_FALSE(Cv().ClosedRoom[3].played());
+    // Start Bidding offers the third deal next.
+    EXPECT_TRUE(f->AuctionStartBtn->isVisible());
+}
+
+TEST_F(Continuation, EveryOpenContractBlankStartsAtTheFirstDeal) {
+    const BoardResult open[4];
+    const BoardResult closed[4] = {Rec("1N  ", 2, -1, 50)};
+    WriteBin("LASTSESS.2LG", Summary(open, closed));
+    f = Start();
+    f->ContinuationCmd->trigger();
+    ASSERT_TRUE(Cv().TeamMatch);
+    EXPECT_EQ(Cv().DealIndex, 0);
+    EXPECT_EQ(Cv().ClosedRoom[0].score, 50);
+}
+
+TEST_F(Continuation, RefusedSummaries) {
+    struct Case {
+        const char* what;
+        bool write;
+        std::string bytes;
+        int text;
+    } cases[] = {
+        {"missing", false, "", 30},
+        {"count differs", true, " 8 IMPs          \r\n", 31},
+        {"ends early", true, " 4 IMPs          \r\n4H   0  4   420     P.O. 5  0     0\r\n", 31},
+    };
+    f = Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(bin + "LASTSESS.2LG");
+        // The match the last case left would be summed up first.
+        Cv().TeamMatch = false;
+        if (c.write) WriteBin("LASTSESS.2LG", c.bytes);
+        script.Push(mbtest::BoxAnswer(bin + "LASTSESS.2LG  " + Tx(c.text), QMessageBox::Ok));
+        // The command itself: a summary removed since start-up leaves it on.
+        f->ContinuationCmdClick();
+        ASSERT_TRUE(script.Done());
+        // The deals of CLOSED.HND stay loaded.
+        EXPECT_EQ(Cv().NumDeals, 4);
+        EXPECT_EQ(Cv().GamePhase, 0);
+        EXPECT_TRUE(Cv().TeamMatch);
+    }
+}
+
+TEST_F(Continuation, DoesNothingWhileTheClosedRoomPlays) {
+    WriteBin("LASTSESS.2LG", Summary({}, {}));
+    f = Start();
+    Cv().AutoPlayerState = AutoPlayerRunning;
+    f->ContinuationCmd->trigger();
+    EXPECT_EQ(Cv().GamePhase, -1);
+    EXPECT_FALSE(Cv().TeamMatch);
+}
+
+// The closed room's lines of the last-deal window.
+TEST_F(Team, ImpPanelLines) {
+    WriteIni("");
+    f = Start();
+    CVglob& cv = Cv();
+    cv.OpenRoom[0] = Rec("4H  ", 0, 4, 420);
+    struct Case {
+        const char* what;
+        BoardResult closed;
+        int yourSeat;
+        QString line1, line3, line4, line5, diff;
+    } cases[] = {
+        {"no result yet", BoardResult(), South, "", "", Tx(407), "", ""},
+        {"passed out", Rec("P.O.", 5, 0, 0), South, Tx(193), "", "", "N-S:     0",
+         Tx(408) + " +420"},
+        {"East down one, user North", Rec("3N  ", 2, -1, 50), North, Tx(190) + ": " + Tx(192),
+         Tx(170) + ": East", Tx(401) + "  1 " + Tx(402), "N-S:    50", Tx(408) + " +370"},
+        {"the same, user West", Rec("3N  ", 2, -1, 50), West, Tx(190) + ": " + Tx(192),
+         Tx(170) + ": East", Tx(401) + "  1 " + Tx(402), "E-W:   -50", Tx(408) + " -370"},
+        {"equal", Rec("4H  ", 1, 4, 420), South, Tx(190) + ": " + Tx(192), Tx(170) + ": South",
+         Tx(400) + "  10 " + Tx(403), "N-S:   420", Tx(408) + " 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cv.ClosedRoom[0] = c.closed;
+        cv.YourSeat = c.yourSeat;
+        const ImpPanelTexts t = MakeImpPanelTexts(SessionForForms(cv), 1);
+        EXPECT_EQ(t.line[0], Tx(405));
+        EXPECT_EQ(t.line[1], c.line1);
+        EXPECT_EQ(t.line[3], c.line3);
+        EXPECT_EQ(t.line[4], c.line4);
+        EXPECT_EQ(t.line[5], c.line5);
+        EXPECT_EQ(t.diff, c.diff);
+        if (!c.closed.played()) {
+            EXPECT_EQ(t.line[2], Tx(406));
+        }
+    }
+    cv.YourSeat = South;
+}
+
+}  // namespace
