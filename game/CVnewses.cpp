@@ -136,6 +136,12 @@ void SessionReady() {
 
 // ------------------------------------------------------------ a deal
 
+int DealerOfPosition(int dealer, int position) {
+    // A hand file may leave the dealer blank: rotate as a dealt session.
+    static constexpr int Rotation[4] = {North, East, South, West};
+    return (dealer >= 0 && dealer <= 3) ? dealer : Rotation[((position - 1) % 4 + 4) % 4];
+}
+
 void StartAuction() {
     CVglob& cv = Cv();
     TFormMain* f = FormMain();
@@ -150,9 +156,7 @@ void StartAuction() {
     int dealNo = cv.DealIndex, vul = 0, dealer = 0;
     LoadDeal(Eng(), dealNo, vul, dealer, cv.Hands);
     cv.Vulnerability = vul;
-    // A hand file may leave the dealer blank: rotate as a dealt session.
-    static constexpr int Rotation[4] = {North, East, South, West};
-    cv.Dealer = (dealer >= 0 && dealer <= 3) ? dealer : Rotation[(cv.DealIndex - 1) % 4];
+    cv.Dealer = DealerOfPosition(dealer, cv.DealIndex);
     if (f) ShowDealInfo(cv, *f);
     cv.DealtHands = cv.Hands;
     RunAuction();

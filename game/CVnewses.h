@@ -19,6 +19,9 @@ bool LoadSessionFromFile();
 void SessionReady();
 
 // ---- a deal
+// The dealer of deal position (1-based) as the table uses it: a hand
+// file's blank dealer column (4) gives the rotation N, E, S, W.
+int DealerOfPosition(int dealer, int position);
 void StartAuction();
 void StartCardPlay();
 void BeginPlay();

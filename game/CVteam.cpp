@@ -98,6 +98,9 @@ void StartTeamMatch() {
     Wait(50);
     HandDeals deals;
     DealsFromBoards(Eng().board, cv.BoardNo, deals);
+    // The closed room deals as the table does, also where a hand file
+    // left the dealer blank.
+    for (int i = 0; i < deals.count; ++i) deals.deal[i].dealer = DealerOfPosition(deals.deal[i].dealer, i + 1);
     const QString hands = InProgramDir(ClosedHandsName);
     const bool written = WriteHandFile(hands.toStdString(), deals, cv.Settings.tenAsT());
     // 4.

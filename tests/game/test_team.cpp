@@ -299,6 +299,26 @@ TEST_F(Team, ClosingWhileTheClosedRoomPlays) {
     EXPECT_FALSE(QFile::exists(bin + "LASTSESS.2LG"));
 }
 
+TEST_F(Team, ClosedHandsCarryTheDealersTheTableUses) {
+    WriteIni("");
+    f = Start();
+    HandDeals all;
+    HandFileError err;
+    ASSERT_TRUE(ReadHandFile(std::string(MB_SOURCE_DATA) + "/MyHands/session8.hnd",
+                             HandRules::Game, all, err));
+    all.count = 5;
+    for (int i = 0; i < 5; ++i) all.deal[i].dealer = 4;   // the column left blank
+    all.deal[2].dealer = West;
+    const QString path = hands + "blank.hnd";
+    ASSERT_TRUE(WriteHandFile(path.toStdString(), all));
+    StartMatchFromFile(path);
+    HandDeals closed;
+    ASSERT_TRUE(ReadHandFile((bin + "CLOSED.HND").toStdString(), HandRules::Auto, closed, err));
+    ASSERT_EQ(closed.count, 5);
+    const int want[5] = {North, East, West, West, North};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(closed.deal[i].dealer, want[i]) << i;
+}
+
 TEST_F(Team, WithoutAnAutoPlayerTheMatchGoesOn) {
     WriteIni("");
     f = Start();
