@@ -227,9 +227,12 @@ bool TFormAuto::BeforeCard(int n) {
 
 bool TFormAuto::AfterCard(int, int seat, int suit, int rank) {
     if (abort_) return false;
-    if (dev_)
-        PlayLabel->setText(QString("%1   %2").arg(SeatLetters[seat]).arg(
-            QString::fromLatin1(MakeCardCode(suit, rank, args_.tenMode == 1).view().data(), 3).trimmed()));
+    if (dev_) {
+        static const char* const Seats[4] = {"North", "South", "East", "West"};
+        const CardCode card = MakeCardCode(suit, rank, args_.tenMode == 1);
+        PlayLabel->setText(QString("%1 plays  %2").arg(Seats[seat]).arg(
+            QString::fromLatin1(card.view().data(), 3).trimmed()));
+    }
     QCoreApplication::processEvents();
     return !abort_;
 }

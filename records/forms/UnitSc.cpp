@@ -118,6 +118,9 @@ TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
     ImpLine5d = new QLabel(ImpPanel);
     ImpLine5d->setObjectName("ImpLine5d");
     imp->addWidget(ImpLine5d);
+    // A width of its own, so that the numbers beside it stay in place
+    // whatever the closed room's lines say.
+    ImpPanel->setFixedWidth(180);
     ImpPanel->hide();
     ContinuationMsg = label("ContinuationMsg");
     ContinuationMsg->setWordWrap(true);
