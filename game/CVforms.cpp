@@ -1,6 +1,8 @@
 #include "CVforms.h"
 
 #include "CVTerms.h"
+#include "UnitMain.h"
+#include "records/forms/UnitScP.h"
 
 namespace mb {
 
@@ -33,7 +35,25 @@ ScoreSession SessionForForms(const CVglob& cv) {
     s.ClosedRoomFinished = cv.AutoPlayerState != AutoPlayerRunning;
     s.YourSeat = cv.YourSeat;
     s.ProgramDir = cv.ProgramDir;
+    const TFormMain* f = FormMain();
+    s.FileDir = f && !f->OpenDialogDir.isEmpty() ? f->OpenDialogDir : cv.BaseDir + "MyHands";
     return s;
+}
+
+void ShowScoreSheet() {
+    TFormMain* f = FormMain();
+    if (!f) return;
+    TFormScSheet* sheet = Cv().TeamMatch ? static_cast<TFormScSheet*>(f->FormScP2)
+                                         : static_cast<TFormScSheet*>(f->FormScP1);
+    if (sheet) sheet->ShowSheet(SessionForForms(Cv()), f);
+}
+
+void RefreshScoreSheets() {
+    TFormMain* f = FormMain();
+    if (!f) return;
+    for (TFormScSheet* sheet : {static_cast<TFormScSheet*>(f->FormScP1),
+                                static_cast<TFormScSheet*>(f->FormScP2)})
+        if (sheet && sheet->isVisible()) sheet->Fill(SessionForForms(Cv()));
 }
 
 }  // namespace mb

@@ -11,4 +11,10 @@ namespace mb {
 void InstallFormsTexts();
 ScoreSession SessionForForms(const CVglob& cv);
 
+// The team-match sheet in a team match, the practice sheet otherwise:
+// refilled and brought forward.
+void ShowScoreSheet();
+// At the end of a deal: the open sheet refilled, not brought forward.
+void RefreshScoreSheets();
+
 }  // namespace mb

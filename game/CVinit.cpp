@@ -9,6 +9,7 @@
 
 #include "CVTerms.h"
 #include "CVdisp.h"
+#include "CVforms.h"
 #include "CVlayout.h"
 #include "CVnewses.h"
 #include "CVsettings.h"
@@ -25,6 +26,7 @@
 #include "engine/asmGlob.h"
 #include "engine/asmLevel.h"
 #include "records/forms/UnitSc.h"
+#include "records/forms/UnitScP.h"
 
 namespace mb {
 
@@ -129,6 +131,9 @@ int StartUp(const StartOptions& opt) {
     f->DilgTarg = new TDilgTarg(f);
     f->DilgDcls = new TDilgDcls(f);
     f->FormSc = new TFormSc(f);
+    QObject::connect(f->FormSc, &TFormSc::ScoreSheetRequested, f, [] { ShowScoreSheet(); });
+    f->FormScP1 = new TFormScP1(f);
+    f->FormScP2 = new TFormScP2(f);
     f->DilgAbou = new TDilgAbou(f);
     f->DilgCnd2 = new TDilgCnd2(f);
     f->DilgCnd1 = new TDilgCnd1(f->DilgCnd2, f);

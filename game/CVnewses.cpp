@@ -301,6 +301,7 @@ void ScoreDeal() {
         f->FormSc->Fill(SessionForForms(cv), r, parts, cv.DeclarerTricks);
         f->FormSc->ShowOver(*f, cv.ScreenClass);
     }
+    RefreshScoreSheets();
     UpdateMenus();
 }
 

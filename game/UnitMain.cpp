@@ -21,6 +21,7 @@
 #include "CVteam.h"
 #include "UnitAbou.h"
 #include "records/forms/UnitSc.h"
+#include "records/forms/UnitScP.h"
 
 namespace mb {
 
@@ -126,6 +127,8 @@ void TFormMain::CreateMenus() {
     ScoreMenu = menuBar()->addMenu(QString());
     ScoreMenu->setObjectName("ScoreMenu");
     LastDealCmd = action(ScoreMenu, "LastDealCmd", &TFormMain::LastDealCmdClick);
+    ScoreSheetCmd = action(ScoreMenu, "ScoreSheetCmd", &TFormMain::ScoreSheetCmdClick);
+    ScoreSheetCmd->setShortcut(QKeySequence(Qt::Key_F6));
 
     OptionsMenu = menuBar()->addMenu(QString());
     OptionsMenu->setObjectName("OptionsMenu");
@@ -158,6 +161,7 @@ void TFormMain::SetCaptions() {
     CancelandExposeCmd->setText(Tx(130));
     ScoreMenu->setTitle(Tx(135));
     LastDealCmd->setText(Tx(136));
+    ScoreSheetCmd->setText(Tx(137));
     OptionsMenu->setTitle(Tx(140));
     ShowAllHandsCmd->setText(Tx(141));
     SaveOptionSettingCmd->setText(Tx(146));
@@ -176,12 +180,13 @@ void TFormMain::UpdateMenus() {
     ShowAllHandsCmd->setEnabled(true);
     SaveOptionSettingCmd->setEnabled(true);
     LastDealCmd->setEnabled(cv.DealScored);
+    ScoreSheetCmd->setEnabled(cv.GamePhase != -1);
     CancelandExposeCmd->setEnabled(cv.GamePhase > 0);
     NextBoardCmd->setEnabled(cv.GamePhase != -1 && cv.DealIndex != cv.NumDeals);
 }
 
 void TFormMain::DisableMenus() {
-    for (QAction* a : {PracticeCmd, TeamMatchCmd, ExitCmd, NextBoardCmd, CancelandExposeCmd, LastDealCmd,
+    for (QAction* a : {PracticeCmd, TeamMatchCmd, ExitCmd, NextBoardCmd, CancelandExposeCmd, LastDealCmd, ScoreSheetCmd,
                        ShowAllHandsCmd, SaveOptionSettingCmd})
         a->setEnabled(false);
 }
@@ -358,6 +363,11 @@ void TFormMain::CancelandExposeCmdClick() {
     ExposeAll();
 }
 
+void TFormMain::ScoreSheetCmdClick() {
+    if (Cv().Busy || Cv().GamePhase == -1) return;
+    ShowScoreSheet();
+}
+
 void TFormMain::LastDealCmdClick() {
     if (Cv().Busy || !FormSc) return;
     // Closed-room results may have come in since the deal was scored.
@@ -414,6 +424,8 @@ void TFormMain::closeEvent(QCloseEvent* e) {
         return;
     }
     if (FormSc) FormSc->hide();
+    for (QWidget* w : {static_cast<QWidget*>(FormScP1), static_cast<QWidget*>(FormScP2)})
+        if (w) w->hide();
     e->accept();
 }
 

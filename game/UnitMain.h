@@ -21,6 +21,8 @@ class TDilgCnd1;
 class TDilgCnd2;
 class TFormSc;
 class TDilgIntr;
+class TFormScP1;
+class TFormScP2;
 
 class TFormMain : public QMainWindow, public TableControls {
     Q_OBJECT
@@ -51,6 +53,7 @@ public:
     QAction* CancelandExposeCmd;
     QMenu* ScoreMenu;
     QAction* LastDealCmd;
+    QAction* ScoreSheetCmd;
     QMenu* OptionsMenu;
     QAction* ShowAllHandsCmd;
     QAction* SaveOptionSettingCmd;
@@ -62,6 +65,8 @@ public:
     TDilgTarg* DilgTarg = nullptr;
     TDilgDcls* DilgDcls = nullptr;
     TFormSc* FormSc = nullptr;
+    TFormScP1* FormScP1 = nullptr;
+    TFormScP2* FormScP2 = nullptr;
     TDilgAbou* DilgAbou = nullptr;
     TDilgCnd1* DilgCnd1 = nullptr;
     TDilgCnd2* DilgCnd2 = nullptr;
@@ -93,6 +98,7 @@ public:
     void NextBoardCmdClick();
     void CancelandExposeCmdClick();
     void LastDealCmdClick();
+    void ScoreSheetCmdClick();
     void ShowAllHandsCmdClick();
     void SaveOptionSettingCmdClick();
     void AboutCmdClick();

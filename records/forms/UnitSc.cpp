@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -125,6 +126,9 @@ TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
     ContinuationMsg = label("ContinuationMsg");
     ContinuationMsg->setWordWrap(true);
     ContinuationMsg->hide();
+    ScoreSheetBtn = new QPushButton(this);
+    ScoreSheetBtn->setObjectName("ScoreSheetBtn");
+    connect(ScoreSheetBtn, &QPushButton::clicked, this, &TFormSc::ScoreSheetRequested);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(24, 16, 24, 16);
@@ -144,7 +148,12 @@ TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
     grid->addWidget(ImpPanel, 5, 0, 1, 2, Qt::AlignTop);
     grid->addWidget(ContinuationMsg, 5, 2, 1, 2, Qt::AlignTop);
     grid->setRowStretch(6, 1);
-    grid->addWidget(CloseBtn, 7, 0, 1, 4, Qt::AlignHCenter);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CloseBtn);
+    buttons->addWidget(ScoreSheetBtn);
+    buttons->addStretch();
+    grid->addLayout(buttons, 7, 0, 1, 4);
     setFixedSize(453, 293);
     SetCaptions();
 }
@@ -163,6 +172,7 @@ void TFormSc::SetCaptions() {
     FormsLabel(ImpLine5d, -1, 3);
     FormsLabel(ContinuationMsg, -1, 3);
     ContinuationMsg->setText(FTx(420) + "\n" + FTx(421));
+    FormsButton(ScoreSheetBtn, 137, 3);
 }
 
 void TFormSc::Fill(const ScoreSession& s, const BoardResult& r, const ScoreParts& parts,

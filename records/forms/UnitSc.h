@@ -57,6 +57,7 @@ public:
     QLabel* ImpLine[6];     // ImpLine0 .. ImpLine5
     QLabel* ImpLine5d;
     QLabel* ContinuationMsg;
+    QPushButton* ScoreSheetBtn;  // text 137: the sheet of the session's kind
 
     void SetCaptions();
     void Fill(const ScoreSession& s, const BoardResult& r, const ScoreParts& parts, int tricks);
@@ -67,6 +68,9 @@ public:
     // Opens over the main window: 65 / 87 pixels from its corner (122 /
     // 105 for the largest table).
     void ShowOver(QWidget& main, int screenClass);
+
+signals:
+    void ScoreSheetRequested();
 };
 
 }  // namespace mb

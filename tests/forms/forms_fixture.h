@@ -18,6 +18,9 @@
 
 #include "records/forms/CVformsEnv.h"
 
+// Failure messages show texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace formstest {
 
 inline QApplication* EnsureApp() {

@@ -10,10 +10,6 @@
 #include "forms_fixture.h"
 #include "records/forms/UnitFop1.h"
 
-namespace mb {
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-}  // namespace mb
-
 namespace {
 
 using namespace mb;

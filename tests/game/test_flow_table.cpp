@@ -3,9 +3,11 @@
 #include "test_main_harness.h"
 
 #include <QAction>
+#include <QTableWidget>
 
 #include "CVTerms.h"
 #include "CVplay.h"
+#include "records/forms/UnitScP.h"
 #include "engine/asmGlob.h"
 
 namespace {
@@ -297,6 +299,16 @@ TEST_F(Flow, PassedOutDealGoesStraightToTheScore) {
     EXPECT_EQ(f->FormSc->Total->text(), "0");
     EXPECT_TRUE(f->FormSc->BoardNo->text().endsWith("3"));
     EXPECT_EQ(Cv().OpenRoom[0].status, StatusPassedOut);
+    // The window's Score Sheet button: the practice sheet, the deal passed out.
+    f->FormSc->ScoreSheetBtn->click();
+    ASSERT_TRUE(f->FormScP1->isVisible());
+    EXPECT_FALSE(f->FormScP2->isVisible());
+    ASSERT_NE(f->FormScP1->StringGrid1->item(0, 2), nullptr);
+    EXPECT_EQ(f->FormScP1->StringGrid1->item(0, 2)->text(), Tx(193));
+    EXPECT_EQ(f->FormScP1->StringGrid1->item(0, 8)->text(), "0");
+    EXPECT_EQ(f->FormScP1->StringGrid1->item(1, 0)->text(), "4");  // the file's board number
+    EXPECT_EQ(f->FormScP1->StringGrid1->item(1, 2), nullptr);
+    f->FormScP1->hide();
     // One deal remains: Start Bidding offers it.
     EXPECT_TRUE(f->AuctionStartBtn->isVisible());
     EXPECT_EQ(f->AuctionStartBtn->text(), Tx(160));
@@ -500,6 +512,7 @@ TEST_F(StartUpFlow, MenusFollowThePhases) {
         EXPECT_TRUE(f->ExitCmd->isEnabled()) << r.when;
         EXPECT_TRUE(f->ShowAllHandsCmd->isEnabled()) << r.when;
         EXPECT_TRUE(f->SaveOptionSettingCmd->isEnabled()) << r.when;
+        EXPECT_EQ(f->ScoreSheetCmd->isEnabled(), Cv().GamePhase != -1) << r.when;
     };
     check({"no session", false, false, false});
     f->AutomaticDealCmd->trigger();
@@ -516,9 +529,10 @@ TEST_F(StartUpFlow, MenusFollowThePhases) {
     EXPECT_EQ(names, QStringList({"AboutCmd", "AutomaticDealCmd", "CancelandExposeCmd",
                                   "ContinuationCmd", "ExitCmd", "LastDealCmd", "LoadHandFromFileCmd",
                                   "NextBoardCmd", "PracticeCmd", "RestrictedDealCmd",
-                                  "SaveOptionSettingCmd", "ShowAllHandsCmd", "TeamAutomaticDealCmd",
+                                  "SaveOptionSettingCmd", "ScoreSheetCmd", "ShowAllHandsCmd", "TeamAutomaticDealCmd",
                                   "TeamLoadHandFromFileCmd", "TeamMatchCmd",
                                   "TeamRestrictedDealCmd"}));
+    EXPECT_EQ(f->ScoreSheetCmd->shortcut(), QKeySequence(Qt::Key_F6));
     EXPECT_EQ(f->NextBoardCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(f->ShowAllHandsCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
 }

@@ -1,0 +1,157 @@
+#include "records/CVsc.h"
+
+#include "common/mbtext.h"
+
+namespace mb {
+
+namespace {
+
+// Bytes of the first n characters of a UTF-8 text (all when shorter).
+size_t Utf8Prefix(std::string_view s, int n, int& counted) {
+    size_t i = 0;
+    counted = 0;
+    while (i < s.size() && counted < n) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+        ++counted;
+    }
+    return i;
+}
+
+std::string Blanks(int n) { return std::string(size_t(n > 0 ? n : 0), ' '); }
+
+std::string RowLine(const SheetRow& r, bool team) {
+    if (!r.played) return r.number;
+    const RoomCells& o = r.open;
+    std::string line = r.number + " " + o.target + o.trump + o.by + " " + o.made + o.down + " " +
+                       o.score;
+    if (team) {
+        const RoomCells& c = r.closed;
+        line += "  " + c.target + c.trump + c.by + " " + c.made + c.down + " " + c.score + "  " +
+                r.difference;
+    }
+    return TrimRight(line);
+}
+
+// number, target, trump, by, made, down: the caption row over a room.
+std::string RoomCaptions(const SheetWords& w) {
+    return PadText(w.targetCaption, 13) + PadText(w.trumpCaption, 13) + PadText(w.byCaption, 3) +
+           PadText(w.madeCaption, 2) + PadText(w.downCaption, 3);
+}
+
+}  // namespace
+
+std::string PadText(std::string_view utf8, int width) {
+    int counted = 0;
+    const size_t bytes = Utf8Prefix(utf8, width, counted);
+    return std::string(utf8.substr(0, bytes)) + Blanks(width - counted);
+}
+
+std::string TrimRight(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+RoomCells MakeRoomCells(const BoardResult& r, int yourSeat, const SheetWords& w) {
+    RoomCells c;
+    if (!r.hasContract()) {  // passed out
+        c.target = PadText(w.passedOut, 14);
+        c.trump = Blanks(14);
+        c.by = Blanks(1);
+        c.made = c.down = Blanks(2);
+        c.score = IntField(0, 4);
+        return c;
+    }
+    const int strain = StrainFromLetter(r.contract.c[1]);
+    c.target = PadText(r.contract.c[0] == '1' ? w.partScore : w.game, 14);
+    c.trump = PadText(strain >= 0 ? w.trump[strain] : std::string(), 14);
+    c.by = PadText(w.seatLetter[r.status], 1);
+    c.made = r.result >= 0 ? IntField(r.result + 6, 2) : "  ";
+    c.down = r.result < 0 ? IntField(-r.result, 2) : "  ";
+    c.score = IntField(SideOf(yourSeat) == 0 ? r.score : -r.score, 4);
+    return c;
+}
+
+RoomCells BlankRoomCells() { return {Blanks(14), Blanks(14), " ", "  ", "  ", Blanks(4)}; }
+
+namespace {
+
+SheetText MakeSheet(const BoardResult* open, const BoardResult* closed, const int* boardNo,
+                    int numDeals, int yourSeat, const SheetWords& w) {
+    SheetText s;
+    s.team = closed != nullptr;
+    s.margin = s.team ? 3 : 8;
+    s.ruleWidth = s.team ? 90 : 45;
+    const int n = numDeals < 0 ? 0 : numDeals > 32 ? 32 : numDeals;
+    for (int i = 0; i < n; ++i) {
+        SheetRow r;
+        r.position = i + 1;
+        r.number = IntField(boardNo && boardNo[i] ? boardNo[i] : i + 1, 2);
+        r.played = open[i].played();
+        if (r.played) {
+            r.open = MakeRoomCells(open[i], yourSeat, w);
+            if (s.team) {
+                if (closed[i].played()) {
+                    r.closed = MakeRoomCells(closed[i], yourSeat, w);
+                    // A passed-out room counts with 0, as on the last-deal window.
+                    r.difference = IntField(TeamDifference(open[i], closed[i], yourSeat), 4);
+                } else {
+                    r.closed = BlankRoomCells();
+                    r.difference = Blanks(4);
+                }
+            }
+        }
+        s.rowLines.push_back(RowLine(r, s.team));
+        s.rows.push_back(std::move(r));
+    }
+    const std::string& side = w.sideLabel[SideOf(yourSeat)];
+    if (!s.team) {
+        s.captions.push_back(TrimRight(PadText(w.dealCaption, 10) + Blanks(28) +
+                                       PadText(w.scoreCaption, 10)));
+        s.captions.push_back(PadText(w.numberCaption, 5) + RoomCaptions(w) + side);
+        const SessionTotals t = PracticeTotals(open, n);
+        s.totalsLabel = w.totalCaption + Blanks(5) + w.sideLabel[0] + IntField(t.first, 6) +
+                        Blanks(5) + w.sideLabel[1] + IntField(t.second, 6);
+        s.totalsLine = " " + s.totalsLabel;
+    } else {
+        s.captions.push_back(TrimRight(Blanks(5) + PadText(w.openCaption, 25) + Blanks(16) +
+                                       w.closedCaption));
+        s.captions.push_back(TrimRight(PadText(w.dealCaption, 10) + Blanks(28) +
+                                       PadText(w.scoreCaption, 10) + Blanks(31) +
+                                       PadText(w.scoreCaption, 10)));
+        s.captions.push_back(PadText(w.numberCaption, 5) + RoomCaptions(w) + side + Blanks(4) +
+                             RoomCaptions(w) + side + Blanks(2) + w.diffCaption);
+        const SessionTotals t = TeamTotals(open, closed, n, yourSeat);
+        s.totalsLabel = IntField(t.first, 6) + " -" + IntField(t.second, 6);
+        s.totalsLine = w.teamTotalCaption + " " + s.totalsLabel;
+    }
+    return s;
+}
+
+}  // namespace
+
+SheetText PracticeSheet(const BoardResult* open, const int* boardNo, int numDeals, int yourSeat,
+                        const SheetWords& w) {
+    return MakeSheet(open, nullptr, boardNo, numDeals, yourSeat, w);
+}
+
+SheetText TeamSheet(const BoardResult* open, const BoardResult* closed, const int* boardNo,
+                    int numDeals, int yourSeat, const SheetWords& w) {
+    return MakeSheet(open, closed, boardNo, numDeals, yourSeat, w);
+}
+
+std::string SheetFileBlock(const SheetText& s, const SheetWords& w, std::string_view dateTime) {
+    std::string out = "<" + w.title + ">" + Blanks(8) + PadText(dateTime, 22);
+    out = TrimRight(out) + Crlf;
+    out += Crlf;
+    for (const std::string& c : s.captions) out += c + Crlf;
+    out += Crlf;
+    for (const std::string& r : s.rowLines) out += r + Crlf;
+    out += Crlf;
+    out += s.totalsLine + Crlf;
+    out += Crlf;
+    out += Crlf;
+    return out;
+}
+
+}  // namespace mb
