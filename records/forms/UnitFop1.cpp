@@ -181,9 +181,13 @@ bool WriteFileTarget(QWidget* parent, const FileTarget& target, std::string_view
     if (target.append) {
         QFile f(target.path);
         // Appending never creates: the file was chosen as an existing one.
-        if (f.exists() && f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (f.exists() && f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            const qint64 oldSize = f.size();
             ok = f.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
             ok = f.flush() && ok;
+            // Unbuffered, so that nothing is left to flush at close: a block
+            // cut short by a full disk is taken off again.
+            if (!ok) f.resize(oldSize);
             f.close();
         }
     } else {

@@ -1,0 +1,49 @@
+// Score sheets and saved hands written where the write cannot succeed:
+// text 32, and the old file byte for byte, for a new file and for both
+// kinds of append.
+#include <QTemporaryDir>
+
+#include "../common/write_failures.h"
+#include "forms_fixture.h"
+#include "records/forms/UnitFop1.h"
+
+namespace {
+
+using namespace mb;
+using mbtest::Failure;
+
+TEST(WriteFailures, ScoreSheetsAndSavedHandsKeepTheOldFile) {
+    formstest::EnsureApp();
+    formstest::Texts();
+    QTemporaryDir tmp;
+    const std::string block(100, 'b');
+    for (FileKind kind : {FileKind::ScoreSheet, FileKind::Hands}) {
+        for (FileTarget::Mode mode : {FileTarget::NewFile, FileTarget::AppendExisting, FileTarget::AppendLast}) {
+            SCOPED_TRACE(int(mode));
+            for (Failure f : mbtest::kFailures) {
+                // A new file replaces the old one whole, without reading it.
+                if (f == Failure::UnreadableOldFile) continue;
+                // Appending: the disk fills up within the block.
+                const rlim_t limit = mode == FileTarget::NewFile ? 64 : 4096 + 8;
+                mbtest::ExpectFailedWriteKeepsOld(
+                    f, tmp.path(), "file.txt",
+                    [&](const QString& path) {
+                        FileTarget t;
+                        t.mode = mode;
+                        t.kind = kind;
+                        t.append = mode != FileTarget::NewFile;
+                        t.path = path;
+                        formstest::DialogQueue q;
+                        q.Push(formstest::MessageBoxAnswer(FTx(32)));
+                        const bool ok = WriteFileTarget(nullptr, t, block);
+                        EXPECT_TRUE(q.Done());
+                        EXPECT_TRUE(q.unexpected.empty());
+                        return ok;
+                    },
+                    limit);
+            }
+        }
+    }
+}
+
+}  // namespace
