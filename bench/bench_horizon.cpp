@@ -62,6 +62,7 @@ struct Fixture {
 
 void Run(benchmark::State& state, bool table) {
     Fixture f(int(state.range(0)));
+    state.SetLabel(state.range(0) == 4 ? "no trump" : "spades");
     f.g->horizon.SuitTableEnabled = table ? 1 : 0;
     int i = 0;
     for (auto _ : state) {
@@ -77,12 +78,13 @@ void Run(benchmark::State& state, bool table) {
             double(f.g->horizon.SuitHits) / double(f.g->horizon.SuitProbes ? f.g->horizon.SuitProbes : 1);
 }
 
-// Argument: the trump suit (4 = no trump). With the suit table as in a
-// deal, and with every suit analysed afresh.
+// The argument is the trump suit (4 = no trump, 3 = spades), named in the
+// label so that it is not read as a trick count. With the suit table as
+// in a deal, and with every suit analysed afresh.
 void BM_HorizonEstimate(benchmark::State& state) { Run(state, true); }
 void BM_HorizonEstimateNoSuitTable(benchmark::State& state) { Run(state, false); }
 
-BENCHMARK(BM_HorizonEstimate)->Arg(4)->Arg(3);
-BENCHMARK(BM_HorizonEstimateNoSuitTable)->Arg(4)->Arg(3);
+BENCHMARK(BM_HorizonEstimate)->ArgName("trump")->Arg(4)->Arg(3);
+BENCHMARK(BM_HorizonEstimateNoSuitTable)->ArgName("trump")->Arg(4)->Arg(3);
 
 }  // namespace
