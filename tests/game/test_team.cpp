@@ -184,12 +184,24 @@ TEST_F(Team, AutoPlayerKilledLeavesTheMatchConsistent) {
     ReadClosedResults();
     EXPECT_EQ(Cv().AutoPlayerState, 0);
     EXPECT_FALSE(Cv().ClosedRoom[3].played());
-    // The match ends with no question, the summary holds what arrived.
-    f->close();
+    BoardResult closed[4];
+    for (int i = 0; i < 4; ++i) closed[i] = Cv().ClosedRoom[i];
+    // The match ends with no question, the summary holds what arrived,
+    // and the session can be continued.
+    f->AutomaticDealCmd->trigger();
     ASSERT_TRUE(script.Done());
     const std::string summary = Slurp(bin + "LASTSESS.2LG");
     ASSERT_FALSE(summary.empty());
     EXPECT_NE(summary.find("     4  0     0\r\n"), std::string::npos);
+    f->ContinuationCmd->trigger();
+    ASSERT_TRUE(Cv().TeamMatch);
+    EXPECT_EQ(Cv().NumDeals, 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Cv().ClosedRoom[i].status, closed[i].status) << i;
+        EXPECT_EQ(Cv().ClosedRoom[i].score, closed[i].score) << i;
+    }
+    f->close();
+    ASSERT_TRUE(script.Done());
 }
 
 TEST_F(Team, SecondMatchWaitsForTheFirstAutoPlayer) {
