@@ -211,8 +211,8 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
         values_.resize(positions_.size());
         for (size_t from = 0; from < positions_.size(); from += kBatch) {
             g.Pump();
-            const size_t n = std::min(positions_.size() - from, kBatch);
-            if (!dd::SolvePositions(positions_.data() + from, n, values_.data() + from)) return false;
+            const size_t count = std::min(positions_.size() - from, kBatch);
+            if (!dd::SolvePositions(positions_.data() + from, count, values_.data() + from)) return false;
         }
         // 4. Each card's result for the contract over the layouts.
         const int need = 6 + g.contract.Level;

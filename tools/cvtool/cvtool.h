@@ -9,6 +9,7 @@ int Deal(int argc, char** argv);
 int Play(int argc, char** argv);
 int Bench(int argc, char** argv);
 int Analyse(int argc, char** argv);
+int Match(int argc, char** argv);
 
 // Shared by the subcommands: true when argv holds --help or -h.
 bool WantsHelp(int argc, char** argv);

@@ -19,6 +19,7 @@ const Command kCommands[] = {
     {"play", cvtool::Play, "four computer players play every deal of a hand file"},
     {"bench", cvtool::Bench, "time the computer's decisions on fixed deals"},
     {"analyse", cvtool::Analyse, "double-dummy table, par and the cost of every card played"},
+    {"match", cvtool::Match, "team match between two levels on the same deals, in IMPs"},
 };
 
 void Usage(FILE* f) {
