@@ -118,7 +118,7 @@ void StartTeamMatch() {
     if (written) {
         cv.AutoPlayerPid = StartDetached(AutoPlayerProgram(), AutoPlayerArgs(cv), cv.ProgramDir);
     } else {
-        QFile::remove(hands);
+        // The old file stays as it was: without the summary nothing reads it.
         ShowError(Tx(32) + "\n" + hands);
     }
     cv.AutoPlayerState = cv.AutoPlayerPid > 0 ? AutoPlayerRunning : 0;

@@ -28,7 +28,7 @@ inline void Put(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// Everything but the one file: no temporary file left beside it.
+// Everything in dir but the one file: no temporary file is left beside it.
 inline QStringList Others(const QString& dir, const QString& name) {
     QStringList all = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     all.removeAll(name);
@@ -61,6 +61,7 @@ inline void ExpectFailedWriteKeepsOld(Failure f, const QString& dir, const QStri
     for (int i = 0; i < old.size(); i += 64) old[i] = '\n';
     bool root = geteuid() == 0;
     if (root && (f == Failure::ReadOnlyFolder || f == Failure::UnreadableOldFile)) return;
+    const QStringList others = Others(dir, name);
     if (f == Failure::FolderOfTheName) {
         ASSERT_TRUE(QDir(dir).mkdir(name));
     } else {
@@ -90,7 +91,7 @@ inline void ExpectFailedWriteKeepsOld(Failure f, const QString& dir, const QStri
         EXPECT_TRUE(now == old) << "the old file is now " << now.size() << " bytes";
         QFile::remove(path);
     }
-    EXPECT_EQ(Others(dir, name), QStringList());
+    EXPECT_EQ(Others(dir, name), others);
 }
 
 inline constexpr Failure kFailures[] = {Failure::FullDisk, Failure::FolderOfTheName, Failure::ReadOnlyFolder,

@@ -1,6 +1,7 @@
 // Files the programs rely on, written when the write cannot succeed: a
 // full disk, a folder of the file's name, a folder the user cannot write.
 // Each writer reports the failure and leaves the old file byte for byte.
+#include <QAction>
 #include <QTemporaryDir>
 
 #include "../common/write_failures.h"
@@ -65,3 +66,60 @@ TEST_F(SaveOptionSettingsFails, ShowsTheMessage) {
 }
 
 }  // namespace
+
+// The team match's files: CLOSED.HND at the match's start, LASTSESS.2LG at
+// its end (no auto player here: the closed room stays empty).
+class TeamFilesFail : public mbtest::TableFixture {
+protected:
+    mbtest::DialogScript script;
+    TFormMain* f = nullptr;
+
+    void SetUp() override {
+        TableFixture::SetUp();
+        WriteIni("");
+        HandDeals all;
+        HandFileError err;
+        ASSERT_TRUE(ReadHandFile(std::string(MB_SOURCE_DATA) + "/MyHands/session8.hnd", HandRules::Game,
+                                 all, err));
+        all.count = 2;
+        ASSERT_TRUE(WriteHandFile((hands + "two.hnd").toStdString(), all));
+        f = Start();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
+        TableFixture::TearDown();
+    }
+    // A team match on two.hnd; then answers the dialogs queued after it.
+    void StartMatch(std::initializer_list<mbtest::Answer> then = {}) {
+        script.Push(mbtest::FileAnswer(hands + "two.hnd"));
+        for (const auto& a : then) script.Push(a);
+        f->TeamLoadHandFromFileCmd->trigger();
+    }
+};
+
+TEST_F(TeamFilesFail, ClosedHandsKeepTheOldFile) {
+    const QString closed = bin + "CLOSED.HND";
+    for (Failure fail : {Failure::FullDisk, Failure::FolderOfTheName}) {
+        ExpectFailedWriteKeepsOld(fail, tmp.path() + "/bin", "CLOSED.HND", [&](const QString& path) {
+            EXPECT_EQ(path, closed);
+            StartMatch({mbtest::BoxAnswer(Tx(32) + "\n" + closed, QMessageBox::Ok)});
+            EXPECT_EQ(Cv().AutoPlayerPid, 0);   // no closed room on the old deals
+            return !script.Done();              // the message is the failure's report
+        });
+    }
+}
+
+TEST_F(TeamFilesFail, SummaryOnAFullDiskIsNotLeftHalfWritten) {
+    StartMatch();
+    ASSERT_TRUE(script.Done());
+    script.Push(mbtest::BoxAnswer(Tx(33), QMessageBox::Cancel));
+    {
+        mbtest::FullDisk full(8);
+        f->AutomaticDealCmd->trigger();   // a new session ends the match
+    }
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(QFile::exists(bin + "LASTSESS.2LG"));
+    EXPECT_FALSE(f->ContinuationCmd->isEnabled());
+    for (const QString& name : QDir(bin).entryList(QDir::Files))
+        EXPECT_FALSE(name.startsWith("LASTSESS.2LG")) << name.toStdString();
+}
