@@ -25,6 +25,11 @@ QString Board2(int board) { return QString::fromStdString(IntField(board, 2)); }
 
 void PumpEvents(void*) { QCoreApplication::processEvents(); }
 
+// The game reads a result file while it grows: each deal's text goes out
+// in one write, never in pieces from a buffer.
+constexpr QIODevice::OpenMode Unbuffered =
+    QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered;
+
 }  // namespace
 
 TFormAuto::TFormAuto(const AutoStartOptions& opt, QWidget* parent) : QWidget(parent) {
@@ -119,14 +124,14 @@ bool TFormAuto::StartUp(const AutoStartOptions& opt) {
     LoadLevelParams(*eng_, args_.level, false);
     // Step 5.
     records_.setFileName(Path(ClosedRecordsName));
-    if (!records_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!records_.open(Unbuffered)) {
         ShowError("Error: " + Path(ClosedRecordsName) + " file could not be opened.");
         return false;
     }
     // Step 6.
     const QString first = Path(ResultFileName(1).c_str());
     result_.setFileName(first);
-    if (!result_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!result_.open(Unbuffered)) {
         ShowError("Error: " + first + " file could not be opened.");
         return false;
     }
@@ -199,7 +204,7 @@ void TFormAuto::Timer1Timer() {
 void TFormAuto::StartBtnClick() {
     if (running_) return;
     StartBtn->setEnabled(false);
-    if (!records_.isOpen()) records_.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (!records_.isOpen()) records_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
     PlayAllDeals();
     records_.close();
     StartBtn->setEnabled(true);
@@ -263,7 +268,7 @@ void TFormAuto::PlayAllDeals() {
         // Step 3.
         const QString name = Path(ResultFileName(n).c_str());
         result_.setFileName(name);
-        if (!result_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!result_.open(Unbuffered)) {
             ShowError("Error: " + name + " file could not be opened.");
             break;
         }
