@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -62,6 +63,11 @@ TFormAuto::TFormAuto(const AutoStartOptions& opt, QWidget* parent) : QWidget(par
     CloseBtn->setObjectName("CloseBtn");
     connect(StartBtn, &QPushButton::clicked, this, &TFormAuto::StartBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &TFormAuto::CloseBtnClick);
+    // Escape does what a visible Close button does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (CloseBtn->isVisible()) CloseBtnClick();
+    });
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(200);
@@ -161,6 +167,7 @@ void TFormAuto::FinishStartUp() {
     if (failed_) {
         StartBtn->hide();
         CloseBtn->show();
+        CloseBtn->setFocus();
         Timer1->stop();
         // Started by the game: the error stays in view until the game
         // asks its auto player to stop (a new match, or the game's exit).
@@ -181,6 +188,7 @@ void TFormAuto::FinishStartUp() {
     } else {
         StartBtn->show();
         CloseBtn->show();
+        StartBtn->setFocus();   // Space starts the play
         Timer1->stop();
     }
 }

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "test_autoplayer_fixture.h"
@@ -43,6 +44,12 @@ TEST_F(AutoFixture, NoArgumentsWithoutDevelopmentMode) {
     ExpectFailedWindow(*w, "Error: No parameters.");
     EXPECT_FALSE(Exists("CLOSED.REC"));
     EXPECT_FALSE(Exists("AUTORSLT.B1"));
+    // Escape closes it as Close does.
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(AutoFixture, WrongArgumentsPlayNothing) {
