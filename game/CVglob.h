@@ -56,6 +56,7 @@ struct CVglob {
     bool TeamMatch = false;
     int AutoPlayerState = 0;
     long long AutoPlayerPid = 0;   // of the cvauto started last, 0 none
+    bool ClosedHandsWritten = false;  // CLOSED.HND holds this match's deals
     bool DealScored = false;
     bool SeatsSwapped = false;
     bool WaitingForClick = false;

@@ -58,6 +58,7 @@ void InitialState() {
     cv.ReplayMode = 0;
     cv.AutoPlayerState = 0;
     cv.AutoPlayerPid = 0;
+    cv.ClosedHandsWritten = false;
     cv.DealScored = false;
     cv.WaitingForClick = false;
     cv.DealEnded = false;

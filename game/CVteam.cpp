@@ -103,6 +103,7 @@ void StartTeamMatch() {
     for (int i = 0; i < deals.count; ++i) deals.deal[i].dealer = DealerOfPosition(deals.deal[i].dealer, i + 1);
     const QString hands = InProgramDir(ClosedHandsName);
     const bool written = WriteHandFile(hands.toStdString(), deals, cv.Settings.tenAsT());
+    cv.ClosedHandsWritten = written;
     // 4.
     QFile::remove(InProgramDir(StopFlagName));
     QFile::remove(InProgramDir(SummaryName));
@@ -157,6 +158,9 @@ void EndTeamMatch() {
     if (!cv.TeamMatch) return;
     if (cv.AutoPlayerState == AutoPlayerRunning) ReadClosedResults();
     if (cv.AutoPlayerState == AutoPlayerRunning) return;
+    // A summary beside other deals' CLOSED.HND would continue the wrong
+    // deals: without this match's deals there is nothing to continue.
+    if (!cv.ClosedHandsWritten) return;
     const int deals = std::min(cv.NumDeals, MaxBoards);
     const std::string text = SummaryText(deals, cv.OpenRoom, cv.ClosedRoom);
     const std::string path = InProgramDir(SummaryName).toStdString();
@@ -187,6 +191,7 @@ void ContinueLastSession() {
         return;
     }
     cv.TeamMatch = true;
+    cv.ClosedHandsWritten = true;   // the deals came from it
     for (auto& r : cv.ClosedRoom) r.reset();
     // 3 to 5: the summary.
     auto refuse = [&](int text) {

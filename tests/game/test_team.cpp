@@ -331,6 +331,20 @@ TEST_F(Team, ClosedHandsCarryTheDealersTheTableUses) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(closed.deal[i].dealer, want[i]) << i;
 }
 
+TEST_F(Team, NoSummaryWhenTheClosedHandsCouldNotBeWritten) {
+    WriteIni("");
+    f = Start();
+    QDir(bin).mkdir("CLOSED.HND");   // in the way of this match's deals
+    script.Push(mbtest::FileAnswer(FourDeals(2)));
+    script.Push(mbtest::BoxAnswer(Tx(32) + "\n" + bin + "CLOSED.HND", QMessageBox::Ok));
+    f->TeamLoadHandFromFileCmd->trigger();
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(Cv().AutoPlayerState, 0);
+    f->AutomaticDealCmd->trigger();   // the match ends
+    EXPECT_FALSE(QFile::exists(bin + "LASTSESS.2LG"));
+    EXPECT_FALSE(f->ContinuationCmd->isEnabled());
+}
+
 TEST_F(Team, WithoutAnAutoPlayerTheMatchGoesOn) {
     WriteIni("");
     f = Start();
