@@ -139,6 +139,7 @@ int StartUp(const StartOptions& opt) {
     f->DilgCnd2 = new TDilgCnd2(f);
     f->DilgCnd1 = new TDilgCnd1(f->DilgCnd2, f);
     f->DilgIntr = new TDilgIntr(f);
+    f->CreateCommandForms();
     QString error;
     if (!LoadCardPictures(*f, cv, &error))
         qWarning("cvmini: card pictures not loaded: %s", qPrintable(error));

@@ -15,6 +15,7 @@
 
 #include "CVTerms.h"
 #include "CVbid.h"
+#include "CVcmds.h"
 #include "CVdisp.h"
 #include "CVforms.h"
 #include "CVplay.h"
@@ -191,7 +192,18 @@ void BeginPlay() {
             cv.StoredLengthMax[cv.DealIndex - 1][i] = eng.know.InferredLength[16 + i];
         }
     }
-    cv.PlayRecord.clear();
+    if (cv.ReplayMode == 0) {
+        cv.PlayRecord.clear();
+    } else {
+        // The rewind's script stays: only the tricks it does not replay go.
+        // An undo resumes at the first card of its stop trick, so that
+        // trick's old cards go as well.
+        const int keep = cv.ReplayMode == 1 ? cv.ReplayStopTrick - 1 : cv.ReplayStopTrick;
+        for (int t = std::max(0, keep); t < 13; ++t) {
+            for (int c = 0; c < 4; ++c) cv.PlayRecord.trick[t][c].set("   ");
+            cv.PlayRecord.trick[t][4].set("  ");
+        }
+    }
     cv.TrickNo = 0;
     if (f) {
         ShowStatus(cv, *f);
@@ -208,6 +220,7 @@ void BeginPlay() {
     cv.TurnOwner = cv.Control[leader];
     cv.TrickNo = 1;
     cv.CardNo = 1;
+    cv.CardByUser = false;
     cv.DeclarerTricks = cv.NsTricks = cv.EwTricks = 0;
     cv.MoverTricks = cv.OtherTricks = 0;
     cv.ClaimPending = 0;
@@ -222,6 +235,12 @@ void TimerStep() {
     if (!f) return;
     f->Timer1->stop();
     if (cv.GamePhase != 2 || cv.DealEnded) return;
+    if (cv.ReplayMode != 0) {
+        // A rewind: the recorded card of the seat to play.
+        cv.CardPlayed = RecordedCard(cv);
+        PlayStep();
+        return;
+    }
     if (cv.CardNo == 1) {
         ClearTrick(*f);
         if (cv.TurnOwner != 4) ShowTurnMarker();

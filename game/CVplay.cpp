@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "CVTerms.h"
+#include "CVcmds.h"
 #include "CVdisp.h"
 #include "CVnewses.h"
 #include "UnitDcls.h"
@@ -19,6 +20,8 @@ namespace mb {
 // ------------------------------------------------------------ rules
 
 int PlayModeFor(const CVglob& cv, int seat) {
+    // A rewind only checks the recorded cards.
+    if (cv.ReplayMode != 0) return 2;
     // The last trick is always played out by the computer for every seat.
     if (cv.PlayerMode == 0 || cv.TrickNo == 13) return 1;
     const int controller = (seat == cv.Dummy && cv.Declarer < 4) ? cv.Declarer : seat;
@@ -143,7 +146,8 @@ bool SettleClaim(CVglob& cv, TFormMain& f) {
 
 // Step 5: the card on the table and in the record.
 void ShowCard(CVglob& cv, TFormMain& f) {
-    ShowPlayedCard(cv, f, cv.CurrentSeat, cv.CardPlayed);
+    if (cv.ReplayMode == 0 || cv.TrickNo >= cv.ReplayStopTrick)
+        ShowPlayedCard(cv, f, cv.CurrentSeat, cv.CardPlayed);
     if (cv.TrickNo >= 1 && cv.TrickNo <= 13)
         cv.PlayRecord.trick[cv.TrickNo - 1][TrickCell(cv.CurrentSeat)].set(cv.CardPlayed.view());
     if (cv.CardNo == 1) {
@@ -154,17 +158,36 @@ void ShowCard(CVglob& cv, TFormMain& f) {
     cv.CardNo += 1;
 }
 
+// Step 6: the hint's rewind stops where the user was. True when it
+// stopped after the fourth card of a trick: the trick is counted at once.
+bool HintRewindStop(CVglob& cv) {
+    if (cv.ReplayMode != 2) return false;
+    if (cv.CardNo <= 4 && cv.TrickNo == cv.ReplayStopTrick && cv.CardNo == cv.ReplayStopCard) {
+        EndRewind();
+        return false;
+    }
+    if (cv.CardNo == 5 && cv.TrickNo == cv.ReplayStopTrick - 1 && cv.ReplayStopCard == 1) {
+        EndRewind();
+        return true;
+    }
+    return false;
+}
+
 // Step 7: the end of a card and, after the fourth, of a trick.
-void AfterCard(CVglob& cv, TFormMain& f) {
+void AfterCard(CVglob& cv, TFormMain& f, bool countOnly) {
     if (cv.CardNo <= 4) {
         f.Timer1->start(5);
     } else {
-        if ((cv.PlayerMode == 1 && cv.YourSeat == cv.Dummy) || cv.PlayerMode == 0) {
+        if (countOnly) {
+            // The hint's rewind ended here: as before the hint.
+        } else if ((cv.PlayerMode == 1 && cv.YourSeat == cv.Dummy) || cv.PlayerMode == 0) {
             f.ContinueBtn->show();
             f.ButtonBorder->show();
             f.ContinueBtn->raise();
             f.ContinueBtn->setFocus();
-        } else {
+        } else if (cv.ReplayMode == 1) {
+            if (cv.TrickNo + 1 == cv.ReplayStopTrick) EndRewind();
+        } else if (cv.ReplayMode == 0) {
             cv.WaitingForClick = true;
             SetStatusText(f, Tx(80));
             f.StatusBar4->repaint();
@@ -178,21 +201,19 @@ void AfterCard(CVglob& cv, TFormMain& f) {
         cv.CardByUser = false;
     }
     cv.TurnOwner = TurnOwnerAfter(cv);
-    if (cv.TurnOwner == 1 && cv.CardNo != 1) ShowSelectionMark();
+    if (cv.TurnOwner == 1 && cv.CardNo != 1 && cv.ReplayMode == 0) ShowSelectionMark();
 }
 
 }  // namespace
 
-void PlayStep() {
-    CVglob& cv = Cv();
-    AsmGlob& eng = Eng();
-    TFormMain* fp = FormMain();
-    if (!fp) return;
-    TFormMain& f = *fp;
+namespace {
 
+// Steps 1 to 7: one card, or the claim in force.
+void OneStep(CVglob& cv, AsmGlob& eng, TFormMain& f) {
     // Step 1.
     cv.IllegalShown = false;
     cv.WaitingForClick = false;
+    const bool rewinding = cv.ReplayMode != 0;
     bool claim = cv.ClaimMode != 0;
     bool cardPlayed = false;
     if (!claim) {
@@ -207,7 +228,7 @@ void PlayStep() {
             PlayCard(eng, cv.Hands, cv.CardPlayed, mode, cv.NextToPlay, cv.TrickWinner,
                      cv.MoverTricks, cv.OtherTricks, claimStatus, result);
             if (result == 1) {
-                if (cv.TurnOwner == 1) ShowSelectionMark();
+                if (cv.TurnOwner == 1 && !rewinding) ShowSelectionMark();
                 cv.IllegalShown = true;
             } else {
                 cv.CardByUser = true;
@@ -244,12 +265,38 @@ void PlayStep() {
         if (SettleClaim(cv, f)) claim = true, cardPlayed = false;
         else cardPlayed = true;
     }
-    // Steps 5 and 7.
+    // Steps 5 to 7.
     if (cardPlayed) {
         ShowCard(cv, f);
-        AfterCard(cv, f);
+        const bool countOnly = HintRewindStop(cv);
+        AfterCard(cv, f, countOnly);
     }
-    // Step 8.
+}
+
+}  // namespace
+
+void PlayStep() {
+    CVglob& cv = Cv();
+    AsmGlob& eng = Eng();
+    TFormMain* fp = FormMain();
+    if (!fp) return;
+    TFormMain& f = *fp;
+    const bool rewound = cv.ReplayMode != 0;
+    OneStep(cv, eng, f);
+    // Step 8: a rewind plays its recorded cards one after the other
+    // without returning to the message loop.
+    while (cv.ReplayMode != 0) {
+        if (cv.IllegalShown || cv.TrickNo > 13) {
+            // A record the engine does not accept: stop where it is.
+            EndRewind();
+            break;
+        }
+        cv.CardPlayed = RecordedCard(cv);
+        OneStep(cv, eng, f);
+    }
+    // After a rewind the next tick goes on from the stop point: it clears
+    // the centre and moves the turn marker at a trick's first card.
+    if (rewound) f.Timer1->start(5);
     if (cv.IllegalShown) SetStatusText(f, Tx(81));
     cv.ClaimMode = 0;
     UpdateMenus();

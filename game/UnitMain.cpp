@@ -142,6 +142,7 @@ void TFormMain::CreateMenus() {
     HelpMenu = menuBar()->addMenu(QString());
     HelpMenu->setObjectName("HelpMenu");
     AboutCmd = action(HelpMenu, "AboutCmd", &TFormMain::AboutCmdClick);
+    CreateCommandMenus();
 }
 
 void TFormMain::SetCaptions() {
@@ -167,6 +168,7 @@ void TFormMain::SetCaptions() {
     SaveOptionSettingCmd->setText(Tx(146));
     HelpMenu->setTitle(Tx(150));
     AboutCmd->setText(Tx(159));
+    SetCommandCaptions();
     SetTableCaptions(*this);
 }
 
@@ -183,12 +185,14 @@ void TFormMain::UpdateMenus() {
     ScoreSheetCmd->setEnabled(cv.GamePhase != -1);
     CancelandExposeCmd->setEnabled(cv.GamePhase > 0);
     NextBoardCmd->setEnabled(cv.GamePhase != -1 && cv.DealIndex != cv.NumDeals);
+    UpdateCommandMenus();
 }
 
 void TFormMain::DisableMenus() {
     for (QAction* a : {PracticeCmd, TeamMatchCmd, ExitCmd, NextBoardCmd, CancelandExposeCmd, LastDealCmd, ScoreSheetCmd,
                        ShowAllHandsCmd, SaveOptionSettingCmd})
         a->setEnabled(false);
+    DisableCommandMenus();
 }
 
 // ------------------------------------------------------------ buttons and clicks

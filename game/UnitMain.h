@@ -23,6 +23,15 @@ class TFormSc;
 class TDilgIntr;
 class TFormScP1;
 class TFormScP2;
+class TDilgSbrd;
+class TDilgVpla;
+class TDilgPmod;
+class TDilgSeat;
+class TDilgLevl;
+class TDilgSign;
+class TDilgCinf;
+class TDilgSBC;
+class TDilgHowP;
 
 class TFormMain : public QMainWindow, public TableControls {
     Q_OBJECT
@@ -59,6 +68,24 @@ public:
     QAction* SaveOptionSettingCmd;
     QMenu* HelpMenu;
     QAction* AboutCmd;
+    // The player's commands, the options dialogs and help.
+    QAction* HintCmd;
+    QAction* UndoCmd;
+    QAction* ReviewPlayCmd;
+    QAction* ClaimCmd;
+    QAction* ConcedeCmd;
+    QAction* RebidCmd;
+    QAction* ReplayCmd;
+    QAction* SelectBoardCmd;
+    QAction* PlayerModeCmd;
+    QAction* ChangeSeatCmd;
+    QAction* LevelCmd;
+    QAction* SignalsCmd;
+    QAction* HowtoPlayCardCmd;
+    QAction* RuleOfMiniBridgeCmd;
+    QAction* WhatIsTeamMatchCmd;
+    QAction* HandFileFormatCmd;
+    QAction* ContractBridgeSoftwareCmd;
 
     // The forms created after the main window.
     TDilgHcp* DilgHcp = nullptr;
@@ -71,6 +98,17 @@ public:
     TDilgCnd1* DilgCnd1 = nullptr;
     TDilgCnd2* DilgCnd2 = nullptr;
     TDilgIntr* DilgIntr = nullptr;
+    TDilgSbrd* DilgSbrd = nullptr;
+    TDilgVpla* DilgVpla = nullptr;
+    TDilgPmod* DilgPmod = nullptr;
+    TDilgSeat* DilgSeat = nullptr;
+    TDilgLevl* DilgLevl = nullptr;
+    TDilgSign* DilgSign = nullptr;
+    TDilgCinf* DilgCinf = nullptr;
+    TDilgSBC* DilgSBC = nullptr;
+    TDilgHowP* DilgHowP = nullptr;
+    // Creates the forms above (after the main window, at start-up).
+    void CreateCommandForms();
 
     // Where the hand-file open dialog starts; cleared after a file is
     // chosen so it opens where the user last was.
@@ -102,6 +140,23 @@ public:
     void ShowAllHandsCmdClick();
     void SaveOptionSettingCmdClick();
     void AboutCmdClick();
+    void HintCmdClick();
+    void UndoCmdClick();
+    void ReviewPlayCmdClick();
+    void ClaimCmdClick();
+    void ConcedeCmdClick();
+    void RebidCmdClick();
+    void ReplayCmdClick();
+    void SelectBoardCmdClick();
+    void PlayerModeCmdClick();
+    void ChangeSeatCmdClick();
+    void LevelCmdClick();
+    void SignalsCmdClick();
+    void HowtoPlayCardCmdClick();
+    void RuleOfMiniBridgeCmdClick();
+    void WhatIsTeamMatchCmdClick();
+    void HandFileFormatCmdClick();
+    void ContractBridgeSoftwareCmdClick();
 
     // The keyboard filter: true when the key was consumed.
     bool KeyFilter(int key);
@@ -109,9 +164,15 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
+    // The first activation opens How to Play a Card while ShowInfo is 1.
+    void changeEvent(QEvent* e) override;
 
 private:
     void CreateMenus();
+    void CreateCommandMenus();
+    void SetCommandCaptions();
+    void UpdateCommandMenus();
+    void DisableCommandMenus();
 };
 
 // The program's main window (null before it is created).

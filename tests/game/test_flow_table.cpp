@@ -521,17 +521,18 @@ TEST_F(StartUpFlow, MenusFollowThePhases) {
     Cv().DealIndex = Cv().NumDeals;
     f->UpdateMenus();
     check({"last deal", false, false, false});
-    // Only the commands this game builds are in the menus.
+    // The commands of the session and the deal are in the menus (every
+    // command's keyboard access: EveryCommandIsReachableByKeyboard).
     QStringList names;
     for (QAction* a : f->findChildren<QAction*>())
         if (!a->objectName().isEmpty() && a->objectName().endsWith("Cmd")) names << a->objectName();
-    names.sort();
-    EXPECT_EQ(names, QStringList({"AboutCmd", "AutomaticDealCmd", "CancelandExposeCmd",
-                                  "ContinuationCmd", "ExitCmd", "LastDealCmd", "LoadHandFromFileCmd",
-                                  "NextBoardCmd", "PracticeCmd", "RestrictedDealCmd",
-                                  "SaveOptionSettingCmd", "ScoreSheetCmd", "ShowAllHandsCmd", "TeamAutomaticDealCmd",
-                                  "TeamLoadHandFromFileCmd", "TeamMatchCmd",
-                                  "TeamRestrictedDealCmd"}));
+    for (const char* n : {"AboutCmd", "AutomaticDealCmd", "CancelandExposeCmd",
+                          "ContinuationCmd", "ExitCmd", "LastDealCmd", "LoadHandFromFileCmd",
+                          "NextBoardCmd", "PracticeCmd", "RestrictedDealCmd",
+                          "SaveOptionSettingCmd", "ScoreSheetCmd", "ShowAllHandsCmd",
+                          "TeamAutomaticDealCmd", "TeamLoadHandFromFileCmd", "TeamMatchCmd",
+                          "TeamRestrictedDealCmd"})
+        EXPECT_TRUE(names.contains(n)) << n;
     EXPECT_EQ(f->ScoreSheetCmd->shortcut(), QKeySequence(Qt::Key_F6));
     EXPECT_EQ(f->NextBoardCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(f->ShowAllHandsCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));

@@ -222,7 +222,10 @@ protected:
     void WriteIni(const QString& keys) {
         QFile f(bin + "CV.INI");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("[MiniBridge]\r\nPlayLevel=1\r\n" + keys).toUtf8());
+        // How to Play a Card would open over the table at the first
+        // activation: off unless a test asks for it.
+        const QString info = keys.contains("ShowInfo=") ? QString() : QString("ShowInfo=0\r\n");
+        f.write(("[MiniBridge]\r\nPlayLevel=1\r\n" + keys + info).toUtf8());
     }
     mb::TFormMain* Start() {
         mb::StartOptions o;

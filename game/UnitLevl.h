@@ -1,0 +1,42 @@
+// TDilgLevl: the computer's level of play.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace mb {
+
+// The levels offered, in the order shown: the level and its caption text.
+struct LevelChoice {
+    int level;
+    int textNo;
+};
+inline constexpr LevelChoice LevelChoices[] = {
+    {1, 595},  // "Level &1       Low (Faster)"
+    {2, 596},  // "Level &2       Normal"
+    {3, 597},  // "Level &3       High (Slower)"
+};
+
+class TDilgLevl : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDilgLevl(QWidget* parent = nullptr);
+
+    QGroupBox* RadioGroup1;       // text 591
+    QList<QRadioButton*> Item;    // one per LevelChoices entry
+    QPushButton* OkBtn;
+    QPushButton* CancelBtn;
+
+    int Level = 2;                // the choice after OK
+
+    // 100 right of and 50 below the main window's corner, with playLevel
+    // checked; true when accepted.
+    bool Ask(int playLevel);
+    void SetCaptions();
+};
+
+}  // namespace mb
