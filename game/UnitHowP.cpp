@@ -64,6 +64,8 @@ void TDilgHowP::Closing() {
     CVglob& cv = Cv();
     WriteShowInfo(SettingsPath(cv.ProgramDir), CheckBox1->isChecked() ? 1 : 0);
     cv.Settings.ShowInfo = 0;
+    // The keyboard goes back to the table.
+    if (QWidget* table = parentWidget()) table->activateWindow();
 }
 
 void TDilgHowP::closeEvent(QCloseEvent* e) {

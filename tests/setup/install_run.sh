@@ -46,6 +46,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   for i in $(seq 50); do
     xdotool search --onlyvisible --name "^Zelvo MiniBridge" >/dev/null 2>&1 && break; sleep 0.1
   done
+  # How to Play a Card opens over the table at the first start: closed.
+  for i in $(seq 30); do
+    xdotool search --onlyvisible --name "^How to Play a Card$" >/dev/null 2>&1 && break; sleep 0.1
+  done
+  xdotool key Escape
   sleep 0.3
   xdotool key alt+n p a
   sleep 0.5
