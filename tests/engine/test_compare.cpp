@@ -135,6 +135,7 @@ struct LeadCase {
     Rec a, b;
     int charged;          // tricks the incumbent's lead is charged
     int partnerKnown;     // InferredLengthMin of the partner in the suit led
+    const char* east = nullptr;   // the leader's partner, when not the default
 };
 
 TEST(CompareFrame, LeadAdjustments) {
@@ -165,12 +166,41 @@ TEST(CompareFrame, LeadAdjustments) {
          "AT62.AQ6.AT6.AT", Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '7'), 2, 0},
         {"credited in the mirror case", Sp, 12, "J73.A874.J73.J7", nullptr,
          Rec(3, 4).card(C, '7'), Rec(3, 4).card(H, '4'), false, 0},
+        {"3 no trump: ace-king-nine is no sequence", NT, 12, "J73.AK93.J73.J7", "AT62.QJ62.AT6.AT",
+         Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '7'), true, 0},
+        {"3 no trump: the inner sequence J-T-8 is no charge", NT, 12, "J73.JT85.J73.J7", "AT62.AQ62.AT6.AT",
+         Rec(3, 4).card(H, 'J'), Rec(3, 4).card(C, '7'), false, 0},
+        {"3 no trump: T-9-7 is no charge", NT, 12, "J73.T973.J73.J7", "AT62.AQ62.AT6.AT",
+         Rec(3, 4).card(H, 'T'), Rec(3, 4).card(C, '7'), false, 0},
+        {"3 no trump: the jack from five counts", NT, 12, "J73.J9532.J73.J", "AT62.AQ6.AT6.AT",
+         Rec(3, 4).card(H, 'J'), Rec(3, 4).card(C, '7'), true, 0},
+        {"3 no trump: a spot card is no charge", NT, 12, "J73.J9532.J73.J", "AT62.AQ6.AT6.AT",
+         Rec(3, 4).card(H, '9'), Rec(3, 4).card(C, '7'), false, 0},
+        {"3 not added to an ace led without the king", NT, 12, "J73.AJ73.J73.J7", "AT62.KQ62.AT6.AT",
+         Rec(3, 4).card(H, 'A'), Rec(3, 4).card(C, '7'), 1, 0},
+        {"6 the third-highest trump from three costs a trump trick", Sp, 8, "Q73.J73.J73.J7", nullptr,
+         Rec(3, 4).card(Sp, '7'), Rec(3, 4).card(C, '7').trumpTricks(1, 0), true, 0},
+        {"6 no charge when it costs none", Sp, 8, "Q73.J73.J73.J7", nullptr, Rec(3, 4).card(Sp, '7'),
+         Rec(3, 4).card(C, '7'), false, 0},
+        {"7 a queen doubleton, partner without the top two", Sp, 8, "J73.Q7.J73.J76", "AT62.AK62.AT6.AT",
+         Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(C, '7'), true, 0, "K95.J95.K952.K95"},
+        {"7 partner with the king: only on the opening lead", Sp, 8, "J73.Q7.J73.J76", "AT62.A862.AT6.AT",
+         Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(C, '7'), false, 0, "K95.K95.K952.K95"},
+        {"7 partner with the ace, no jack anywhere", Sp, 8, "J73.Q7.J73.J76", "AT62.K862.AT6.AT",
+         Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(C, '7'), true, 0, "K95.A95.K952.K95"},
+        {"7 partner with ace-jack", Sp, 8, "J73.Q7.J73.J76", "AT62.K862.AT6.AT", Rec(3, 4).card(H, 'Q'),
+         Rec(3, 4).card(C, '7'), false, 0, "K95.AJ5.K952.K95"},
+        {"7 partner with two cards", Sp, 8, "J73.Q7.J73.J76", "AT62.AK62.AT6.AT", Rec(3, 4).card(H, 'Q'),
+         Rec(3, 4).card(C, '7'), true, 0, "K95.J9.K952.K95"},
+        {"7 partner with one card", Sp, 8, "J73.Q7.J73.J76", "AT62.AK62.AT6.AT", Rec(3, 4).card(H, 'Q'),
+         Rec(3, 4).card(C, '7'), false, 0, "K95.J.K952.K95"},
     };
     for (const LeadCase& c : cases) {
         Position p;
         p.Contract(S, c.strain, c.strain == NT ? 3 : 4);
         p.Tricks(c.tricksLeft);
-        p.Hands(c.north ? c.north : "AT62.QT62.AT6.AT", "Q84.J85.Q84.Q84", "K95.963.K952.K95", c.west);
+        p.Hands(c.north ? c.north : "AT62.QT62.AT6.AT", "Q84.J85.Q84.Q84", c.east ? c.east : "K95.963.K952.K95",
+                c.west);
         for (int s = 0; s < 4; s++) p.G().know.InferredLength[s * 4 + E] = u8(c.partnerKnown);
         p.Root(0, N);
         Verdict v = p.Judge(0, c.a, c.b);
@@ -212,6 +242,16 @@ TEST(CompareFrame, SimpleLadder) {
         {"tail: the opponents' potential", 0, false, Rec(5, 3).otherFlags(0, 0, 1, 0), Rec(5, 3), true},
         {"tail: a higher grade wins", 0, false, Rec(5, 3).leadFlags(0, 0, 0, 1), Rec(5, 3), false},
         {"mirror: the second seat's own grade", 1, false, Rec(5, 3), Rec(5, 3).otherFlags(0, 0, 0, 1), true},
+        {"the opponents' edge: fewer tricks for them keep", 0, false, Rec(5, 2), Rec(5, 3), false},
+        {"the opponents' edge: more tricks for them take", 0, false, Rec(5, 3), Rec(5, 2), true},
+        {"trump-aware: their edge against and our tricksAlt ahead: keep", 0, true, Rec(5, 2).alt(6, 2),
+         Rec(5, 3).alt(5, 3), false},
+        {"trump-aware: their edge for and our tricksAlt behind: take", 0, true, Rec(5, 3).alt(5, 3),
+         Rec(5, 2).alt(6, 2), true},
+        {"trump-aware: x = 0 goes on to y", 0, true, Rec(5, 3).alt(5, 3).trumpTricks(0, 1), Rec(5, 3).alt(5, 3),
+         false},
+        {"trump-aware: x > 0 keeps", 0, true, Rec(6, 3).alt(5, 3), Rec(5, 3).alt(5, 3), false},
+        {"trump-aware: x < 0 takes", 0, true, Rec(5, 3).alt(5, 3), Rec(6, 3).alt(5, 3), true},
     };
     for (const LadderCase& c : cases) {
         Position p;
@@ -241,6 +281,116 @@ TEST(CompareFrame, EndOfCallClearsDecisiveForDeclarerInTheEndGame) {
         EXPECT_EQ(RuleName(v.rule), "R27");
         EXPECT_EQ(v.decisive, tricks == 3 ? 0 : 1) << "tricks left minus one " << tricks;
     }
+    // A defender's equal count stays decisive.
+    Position p;
+    p.Contract(S, NT, 3);
+    p.Lead(W);
+    p.Tricks(3);
+    Verdict v = p.Judge(0, Rec(3, 5).card(H, '4'), Rec(3, 4).card(D, '4'));
+    EXPECT_EQ(v.decisive, 1) << RuleName(v.rule);
+}
+
+// The edges: extra1 counts in full for the defenders; for declarer's side
+// it is halved toward zero unless tricksAlt points the same way.
+struct EdgeCase {
+    const char* what;
+    int leader;          // West: the defenders lead; South: declarer's side
+    Rec a, b;
+    int leaderEdge, otherEdge;
+};
+
+TEST(CompareFrame, EdgesHalveDeclarersExtra) {
+    const EdgeCase cases[] = {
+        {"declarer leads: extra1 against tricksAlt is halved", S, Rec(5, 3).alt(4, 3).leadFlags(1, 0, 0, 0),
+         Rec(5, 3), 0, 0},
+        {"declarer leads: extra1 with tricksAlt counts", S, Rec(5, 3).alt(6, 3).leadFlags(1, 0, 0, 0), Rec(5, 3),
+         1, 0},
+        {"declarer leads: -3 halves to -1", S, Rec(5, 3).alt(6, 3), Rec(5, 3).leadFlags(3, 0, 0, 0), -1, 0},
+        {"defenders lead: their extra1 in full", W, Rec(5, 3).alt(4, 3).leadFlags(1, 0, 0, 0), Rec(5, 3), 1, 0},
+        {"defenders lead: declarer's extra1 halved", W, Rec(5, 3).alt(5, 2).otherFlags(3, 0, 0, 0), Rec(5, 3),
+         0, 1},
+        {"declarer leads: the defenders' extra1 in full", S, Rec(5, 3).alt(5, 2).otherFlags(3, 0, 0, 0),
+         Rec(5, 3), 0, 3},
+    };
+    for (const EdgeCase& c : cases) {
+        Position p;
+        p.Lead(c.leader);
+        p.Judge(0, Rec(c.a).card(H, '8'), Rec(c.b).card(D, '8'));
+        EXPECT_EQ(p.G().cmp.LeaderEdge, c.leaderEdge) << c.what;
+        EXPECT_EQ(p.G().cmp.OtherEdge, c.otherEdge) << c.what;
+    }
+}
+
+// Features and block changes count only when their record's grade (of
+// the judged side) is not below the other record's.
+struct FeatureCase {
+    const char* what;
+    int pos;
+    Rec a, b;
+    int featureA, featureB, blockA, blockB;
+};
+
+TEST(CompareFrame, FeaturesAndBlocksNeutralisedByGrade) {
+    const FeatureCase cases[] = {
+        {"leader's side: a feature with the lower grade is dropped", 0, Rec(5, 3).feature(1),
+         Rec(5, 3).leadFlags(0, 0, 0, 1), 0, 0, 0, 0},
+        {"leader's side: with an equal grade it stays", 0, Rec(5, 3).feature(1), Rec(5, 3), 1, 0, 0, 0},
+        {"leader's side: the challenger's with a higher grade stays", 0, Rec(5, 3),
+         Rec(5, 3).feature(1).leadFlags(0, 0, 0, 1), 0, 1, 0, 0},
+        {"leader's side reads the positive part only", 0, Rec(5, 3).feature(-1), Rec(5, 3), 0, 0, 0, 0},
+        {"other side reads the negative part", 1, Rec(5, 3).feature(-1), Rec(5, 3), -1, 0, 0, 0},
+        {"other side: its own grade decides", 1, Rec(5, 3).feature(-1), Rec(5, 3).otherFlags(0, 0, 0, 1), 0, 0,
+         0, 0},
+        {"other side: the leader's grade does not", 1, Rec(5, 3).feature(-1), Rec(5, 3).leadFlags(0, 0, 0, 1),
+         -1, 0, 0, 0},
+        {"both with features: none dropped", 0, Rec(5, 3).feature(1), Rec(5, 3).feature(1).leadFlags(0, 0, 0, 1),
+         1, 1, 0, 0},
+        {"a block with the lower grade is dropped", 0, Rec(5, 3).block(), Rec(5, 3).leadFlags(0, 0, 0, 1), 0, 0,
+         0, 0},
+        {"a block with an equal grade stays", 0, Rec(5, 3).block(), Rec(5, 3), 0, 0, 1, 0},
+        {"the challenger's block with the higher grade stays", 1, Rec(5, 3).otherFlags(0, 0, 0, 0),
+         Rec(5, 3).block().otherFlags(0, 0, 0, 2), 0, 0, 0, 1},
+    };
+    for (const FeatureCase& c : cases) {
+        Position p;
+        p.Lead(S);
+        p.Root(c.pos, p.SeatAt(c.pos));
+        if (c.pos == 1) p.Played(S, H, '4');
+        p.Judge(c.pos, Rec(c.a).card(H, '8'), Rec(c.b).card(H, '2'));
+        const CompareState& cs = p.G().cmp;
+        EXPECT_EQ(cs.FeatureA, c.featureA) << c.what;
+        EXPECT_EQ(cs.FeatureB, c.featureB) << c.what;
+        EXPECT_EQ(cs.BlockA, c.blockA) << c.what;
+        EXPECT_EQ(cs.BlockB, c.blockB) << c.what;
+    }
+}
+
+// Dispatch: the rich rules at the decision's trick for the mover's side;
+// at the next trick only when that side also leads it; deeper never.
+struct DispatchCase {
+    const char* what;
+    int leader, pos, seatToMove, searchTrick;
+    bool rich;
+};
+
+TEST(CompareFrame, DispatchBySearchTrick) {
+    const DispatchCase cases[] = {
+        {"trick 1, the mover's side", S, 0, S, 1, true},
+        {"trick 1, the other side", S, 1, S, 1, false},
+        {"trick 2, the mover's side leads", S, 2, S, 2, true},
+        {"trick 2, the mover's side not on lead", W, 1, S, 2, false},
+        {"trick 2, the other side", S, 1, S, 2, false},
+        {"trick 3, the mover's side leads", S, 0, S, 3, false},
+    };
+    for (const DispatchCase& c : cases) {
+        Position p;
+        p.Contract(S, NT, 3);
+        p.Lead(c.leader);
+        p.Root(0, c.seatToMove, c.searchTrick);
+        for (int k = 0; k < c.pos; ++k) p.Played(p.SeatAt(k), H, "TJQ"[k]);
+        Verdict v = p.Judge(c.pos, Rec(5, 3).card(H, '8'), Rec(4, 4).card(H, '2'));
+        EXPECT_EQ(v.rule != ByLadder, c.rich) << c.what << ": " << RuleName(v.rule);
+    }
 }
 
 // MasterTrumpsOnly: a lone opponent with only master trumps; 2 refines
@@ -250,13 +400,15 @@ struct MasterCase {
     const char* west;
     int otherTrumpTricks;  // in both records
     int expected;
+    int topTwo = 0;        // OpponentsHoldTopTwo
 };
 
 TEST(CompareFrame, MasterTrumpsOnly) {
     const MasterCase cases[] = {
         {"A", "", 0, 1},   {"AK", "", 0, 1},  {"AK", "", 1, 2},  {"K5", "", 1, 0},
         {"KQ", "", 1, 0},  {"KJ", "", 1, 0},  {"AQ", "", 2, 1},  {"AQ", "", 1, 0},
-        {"A", "K", 0, 0},  {"", "AK", 1, 2},  {"AK5", "", 1, 0}, {"K", "", 0, 0},
+        {"A", "K", 0, 0, 1},  {"", "AK", 1, 2},  {"AK5", "", 1, 0}, {"K", "", 0, 0},
+        {"A5", "K", 0, 0, 0}, {"K", "A", 1, 0, 1},
     };
     for (const MasterCase& c : cases) {
         std::string rest;
@@ -271,6 +423,7 @@ TEST(CompareFrame, MasterTrumpsOnly) {
         p.Judge(0, Rec(5, 3).card(H, '8').trumpTricks(0, t), Rec(5, 3).card(D, '8').trumpTricks(0, t));
         EXPECT_EQ(p.G().cmp.MasterTrumpsOnly, c.expected)
             << "East " << c.east << " West " << c.west << " trump tricks " << t;
+        EXPECT_EQ(p.G().cmp.OpponentsHoldTopTwo, c.topTwo) << "East " << c.east << " West " << c.west;
     }
 }
 

@@ -33,11 +33,35 @@ void NorthDiscards(Position& p, int searchTrick) {
     p.Played(W, H, '7');
 }
 
+// West leads a low heart in no trump; South, fourth, holds X and East
+// has played e: complete lines in which South wins or lets East win.
+void FourthSeatGuard(Position& p, const char* X, char e) {
+    p.Contract(S, NT, 3);
+    p.Tricks(4);
+    std::string south = std::string("Q84.") + X + ".Q84.Q84";
+    p.Hands("AT62.4.AT6.AT", south.c_str(), "K95.K6.K952.K95", "J73.732.J73.J7632");
+    p.Played(W, H, '3');
+    p.Played(N, H, '4');
+    p.Played(E, H, e);
+}
+
 const RuleCase kCases[] = {
     // --- R1-R20: both seats of the computer's side ---------------------
     {"R2", "second-hand defender keeps the lowest spot card early",
      [](Position& p) { p.Lead(S); p.Played(S, H, '4'); },
      1, Rec(3, 4).card(H, '7'), Rec(3, 4).card(H, '3'), true, -1},
+    {"R2", "second-hand defender, eleven cards out: the nine (rank index 5) is low enough",
+     [](Position& p) { p.Lead(S); p.Played(S, H, '4'); p.Hands("AT62.AT6.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K5.K952.K95", "J73.J93.J73.J7632"); },
+     1, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, '3'), true, -1},
+    {"R2", "second-hand defender: the ten with the nine behind it",
+     [](Position& p) { p.Lead(S); p.Played(S, H, '4'); p.Hands("AT62.A62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K5.K952.K95", "J73.JT93.J73.J7632"); },
+     1, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), true, -1},
+    {"R15", "second-hand defender: the ten without the nine is no R2",
+     [](Position& p) { p.Lead(S); p.Played(S, H, '4'); p.Hands("AT62.A962.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K5.K952.K95", "J73.JT3.J73.J7632"); },
+     1, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), true, -1},
+    {"S10", "second-hand defender: ten cards out, no R2",
+     [](Position& p) { p.Lead(S); p.Played(S, H, '4'); p.Hands("AT62.AT.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K5.K952.K95", "J73.J93.J73.J7632"); },
+     1, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, '3'), false, -1},
     {"R3", "defender leads the top of a solid sequence",
      [](Position& p) {
          p.Hands("AT62.A62.AT6.AT", "Q84.84.Q84.Q84", "K95.T.K952.K95", "J73.KQJ5.J73.J7632");
@@ -372,6 +396,16 @@ const RuleCase kCases[] = {
          p.Hands("AT62.QT62.AT6.AT", "Q84.J84.Q84.Q84", "K95.973.K952.K95", "J73.AK5.J73.J7632");
      },
      0, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(D, '7'), true, -1},
+    {"T7", "a defender: neither card the top one, N17 skips N18 to N20 (no N20 for the potential)",
+     Plain,
+     0, Rec(3, 4).card(H, '7').otherFlags(0, 0, 1, 0), Rec(3, 4).card(D, '7'), true, -1},
+    {"T13", "both ruff second hand, the next hand holds three: the lower trump",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(Sp, 'T').ruffed().won(N), Rec(4, 4).card(Sp, '6').ruffed().won(N), true, -1},
     {"N18", "draw trumps from the short hand first",
      [](Position& p) {
          p.Lead(S);
@@ -458,6 +492,30 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(1, 4).alt(1, 3).card(H, 'A').won(N), Rec(1, 4).alt(1, 3).card(H, '5').won(E), true, 1},
+    {"S9d", "fourth seat's guard by its holding, n = 2 without the top card: keep",
+     [](Position& p) { FourthSeatGuard(p, "KJ", 'Q'); },
+     3, Rec(1, 4).alt(1, 3).card(H, 'K').won(S), Rec(1, 4).alt(1, 3).card(H, 'J').won(E), false, 0},
+    {"S9d", "fourth seat's guard by its holding, n = 2 with the top card: take",
+     [](Position& p) { FourthSeatGuard(p, "AJ", 'Q'); },
+     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, 'J').won(E), true, -1},
+    {"S9d", "fourth seat's guard by its holding, ace-jack-nine: keep",
+     [](Position& p) { FourthSeatGuard(p, "AJ9", 'K'); },
+     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, '9').won(E), false, 0},
+    {"S9d", "fourth seat's guard by its holding, ace-ten-nine: take",
+     [](Position& p) { FourthSeatGuard(p, "AT9", 'K'); },
+     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, '9').won(E), true, -1},
+    {"S9d", "fourth seat's guard by its holding, ace-ten from four: keep",
+     [](Position& p) { FourthSeatGuard(p, "AT95", 'K'); },
+     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, '5').won(E), false, 0},
+    {"S9d", "fourth seat's guard by its holding, ace and spots from four: take",
+     [](Position& p) { FourthSeatGuard(p, "A985", 'K'); },
+     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, '5').won(E), true, -1},
+    {"S9d", "fourth seat's guard by its holding, three without the top two: keep",
+     [](Position& p) { FourthSeatGuard(p, "QJ5", 'T'); },
+     3, Rec(1, 4).alt(1, 3).card(H, 'Q').won(S), Rec(1, 4).alt(1, 3).card(H, '5').won(E), false, 0},
+    {"S9d", "fourth seat's guard by its holding, four without the top three: keep",
+     [](Position& p) { FourthSeatGuard(p, "J985", 'T'); },
+     3, Rec(1, 4).alt(1, 3).card(H, 'J').won(S), Rec(1, 4).alt(1, 3).card(H, '5').won(E), false, 0},
     {"S10", "second-hand defender covers only when it costs nothing",
      [](Position& p) {
          p.Lead(S);

@@ -78,7 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
         ContractCase{"4-3-3-3 twice", {4, 3, 3, 3}, {4, 3, 3, 3}, {4, 3, 3, 3}, {4, 3, 3, 3}, "3N  "},
         ContractCase{"no fit at all", {4, 3, 3, 3}, {4, 3, 3, 3}, {3, 4, 3, 3}, {1, 1, 1, 1}, "1N  "},
         // A minor game needs 29.
-        ContractCase{"minor game", {1, 2, 5, 5}, {4, 4, 3, 4}, {3, 2, 3, 5}, {4, 2, 4, 4}, "5C  "}));
+        ContractCase{"minor game", {1, 2, 5, 5}, {4, 4, 3, 4}, {3, 2, 3, 5}, {4, 2, 4, 4}, "5C  "},
+        // No trump instead of a minor. V -1 (a 4-3-3-3 and one doubleton):
+        ContractCase{"V -1 with a minor fit: no trump", {3, 3, 2, 5}, {3, 3, 2, 4}, {3, 3, 3, 4}, {3, 3, 3, 4}, "3N  "},
+        ContractCase{"V -1 with a major fit: the suit", {5, 3, 2, 3}, {4, 3, 2, 3}, {4, 3, 3, 3}, {4, 3, 4, 3}, "4S  "},
+        // V 0: every short fit stopped with S = points + fit of 8 or more.
+        ContractCase{"V 0, every suit stopped: no trump", {3, 3, 2, 5}, {1, 2, 1, 6}, {3, 2, 4, 4}, {1, 1, 1, 4}, "1N  "},
+        ContractCase{"V 0, spades S 7: the minor", {3, 3, 2, 5}, {0, 2, 1, 7}, {3, 2, 4, 4}, {1, 1, 1, 4}, "1C  "},
+        ContractCase{"V 0, hearts S 7: the minor", {3, 3, 2, 5}, {1, 1, 1, 7}, {3, 2, 4, 4}, {1, 1, 1, 4}, "1C  "},
+        // V 1: S must reach 9.
+        ContractCase{"V 1, every suit S 9: no trump", {3, 3, 1, 6}, {2, 2, 3, 3}, {3, 3, 4, 3}, {1, 1, 1, 1}, "1N  "},
+        ContractCase{"V 1, spades S 8: the minor", {3, 3, 1, 6}, {1, 2, 3, 4}, {3, 3, 4, 3}, {1, 1, 1, 1}, "1C  "},
+        ContractCase{"V 1, diamonds S 8: the minor", {3, 3, 1, 6}, {2, 2, 2, 4}, {3, 3, 4, 3}, {1, 1, 1, 1}, "1C  "},
+        // A fit of three or less keeps the minor whatever its points.
+        ContractCase{"V 2, a three-card fit: the minor", {1, 3, 4, 5}, {4, 2, 1, 3}, {2, 4, 3, 4}, {2, 1, 1, 1}, "1C  "},
+        // V 3 keeps the minor although every suit is stopped.
+        ContractCase{"V 3: the minor", {4, 3, 1, 5}, {3, 3, 3, 1}, {2, 2, 4, 5}, {2, 2, 2, 2}, "1C  "},
+        ContractCase{"V 2, the same stoppers: no trump", {4, 3, 1, 5}, {3, 3, 3, 1}, {2, 3, 3, 5}, {2, 2, 2, 2}, "1N  "}));
 
 TEST(ComputerTable, PlaysLegalDealsTheSameEveryTime) {
     auto g = AsmGlob::Create();

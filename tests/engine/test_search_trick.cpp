@@ -63,18 +63,23 @@ TEST_F(SearchFixture, RemovingATrickRenumbersTheMasks) {
     EXPECT_EQ(g.play.Next.NextLeader, North);
 }
 
+// A spade trick led by South, the cards of South, West, North and East,
+// completed one trick deep.
+void SpadeTrick(SearchFixture& f, const char* swne) {
+    const int seats[4] = {South, West, North, East};
+    for (int k = 0; k < 4; ++k) f.Play(seats[k], 3, swne[k]);
+    f.g.play.TrickPos = 0;
+    f.g.search.MaxSearchTrick = 1;
+    CompleteTrick(f.g);
+}
+
 // Declarer South leads low to dummy's ace-queen; the queen wins.
 struct Finesse : SearchFixture {
     void Trick(const char* west, const char* east, char westCard, char eastCard) {
         Hands("AQ.-.-.-", "32.-.-.-", east, west);
         Start(NoTrump, South, South);
-        Play(South, 3, '2');
-        Play(West, 3, westCard);
-        Play(North, 3, 'Q');
-        Play(East, 3, eastCard);
-        g.play.TrickPos = 0;
-        g.search.MaxSearchTrick = 1;
-        CompleteTrick(g);
+        const char cards[5] = {'2', westCard, 'Q', eastCard, 0};
+        SpadeTrick(*this, cards);
     }
 };
 
@@ -95,15 +100,58 @@ TEST_F(Finesse, NotMarkedInAnOpenGuessSuit) {
     Hands("AQ.-.-.-", "32.-.-.-", "65.-.-.-", "K4.-.-.-");
     Start(NoTrump, South, South);
     g.search.GuessDepth[3] = 1;
-    Play(South, 3, '2');
-    Play(West, 3, '4');
-    Play(North, 3, 'Q');
-    Play(East, 3, '5');
-    g.play.TrickPos = 0;
-    g.search.MaxSearchTrick = 1;
-    CompleteTrick(g);
+    SpadeTrick(*this, "24Q5");
     EXPECT_FALSE(g.search.Ply[4].finessed());
 }
+
+// Two-way-guess charges on a trick of the guess suit that declarer's side
+// wins with low cards: what the open guess takes from the leader's side.
+struct ChargeCase {
+    const char* what;
+    const char* north;   // South leads the two, North plays its jack
+    const char* south;
+    int depth, open, length;
+    int tricks, tricksAlt;   // taken from the leader's side
+};
+
+struct GuessCharge : SearchFixture, ::testing::WithParamInterface<ChargeCase> {
+    // The leader's side's tricks and tricksAlt after the trick.
+    std::pair<int, int> Value(const ChargeCase& c, bool guess) {
+        Hands(c.north, c.south, "Q65.-.-.-", "K84.-.-.-");
+        Start(NoTrump, South, South);
+        if (guess) {
+            g.search.GuessDepth[3] = u8(c.depth);
+            g.search.GuessOpen[3] = u8(c.open);
+            g.search.GuessLength[3] = u8(c.length);
+        }
+        SpadeTrick(*this, "24J5");
+        const Outcome& o = g.search.Ply[4];
+        return {o.lead.tricks, o.lead.tricksAlt};
+    }
+};
+
+TEST_P(GuessCharge, TakesFromTheLeadersSide) {
+    const ChargeCase& c = GetParam();
+    auto plain = Value(c, false);
+    auto charged = Value(c, true);
+    EXPECT_EQ(plain.first - charged.first, c.tricks) << c.what;
+    EXPECT_EQ(plain.second - charged.second, c.tricksAlt) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GuessCharge,
+    ::testing::Values(
+        // Case A: both hands two or more, five together, both opponents follow.
+        ChargeCase{"A, depth 1: both counts", "AJ9.-.-.-", "T32.-.-.-", 1, 1, 6, 1, 1},
+        ChargeCase{"A, depth 2, the jack above the third card", "AJ9.-.-.-", "T32.-.-.-", 2, 1, 6, 1, 1},
+        ChargeCase{"A, depth 3: the jack is not low enough", "AJ9.-.-.-", "T32.-.-.-", 3, 1, 6, 0, 0},
+        ChargeCase{"A, the guess not open", "AJ9.-.-.-", "T32.-.-.-", 1, 0, 6, 0, 0},
+        ChargeCase{"A fails on the length, B takes it at two longer", "AJ9.-.-.-", "T32.-.-.-", 1, 1, 8, 1, 1},
+        ChargeCase{"four longer than the fit: neither case", "AJ9.-.-.-", "T32.-.-.-", 1, 1, 10, 0, 0},
+        // Case B: a shorter fit, the guess suit two or three longer.
+        ChargeCase{"B, depth 1 with the ace", "AJ.8.-.-", "2.76.-.-", 1, 1, 5, 1, 1},
+        ChargeCase{"B, depth 1, the fit and four: none", "AJ.8.-.-", "2.76.-.-", 1, 1, 7, 0, 0},
+        ChargeCase{"B, depth 3 wants the king alone of the top three", "AJ.8.-.-", "2.76.-.-", 3, 1, 5, 0, 0}));
 
 TEST_F(SearchFixture, TheHorizonInNoTrumpIsScenarioZeroAndTheLeafTableKeepsIt) {
     Hands("AK.2.-.-", "Q3.3.-.-", "J4.4.-.-", "T5.5.-.-");
