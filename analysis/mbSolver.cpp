@@ -1,10 +1,14 @@
 #include "mbSolver.h"
 
 #include <dds/dll.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include "engine/asmTypes.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,11 +33,61 @@ unsigned SolverMask(RankMask m) {
     return out;
 }
 
+// The library is opened on first use rather than linked: loading it sets
+// up its threads and their memory (about 100 MB on a 16-core machine),
+// which the programs that never solve a deal (cvtool deal, read, score)
+// must not pay at start-up.
+struct Library {
+    decltype(&::SetMaxThreads) SetMaxThreads = nullptr;
+    decltype(&::SetResources) SetResources = nullptr;
+    decltype(&::SolveAllChunksBin) SolveAllChunksBin = nullptr;
+    decltype(&::CalcAllTables) CalcAllTables = nullptr;
+    decltype(&::DealerParBin) DealerParBin = nullptr;
+    decltype(&::AnalyseAllPlaysBin) AnalyseAllPlaysBin = nullptr;
+    bool ok = false;
+};
+
+template <class F>
+bool Resolve(void* handle, const char* name, F& f) {
+    f = reinterpret_cast<F>(dlsym(handle, name));
+    return f != nullptr;
+}
+
+// The library frees its threads' memory in its finalizer, through an
+// object whose C++ destructor is registered when the library's statics
+// are built. Opened after start-up, that destructor runs before the
+// finalizer, which then crashes at exit. So a process that opened it ends
+// here, first among the exit handlers, with its output flushed and its
+// exit status; the memory goes back with the process.
+void EndBeforeTheLibraryFinalizer(int status, void*) {
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+const Library& Lib() {
+    static const Library lib = [] {
+        Library l;
+        void* h = dlopen("libdds.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!h) h = dlopen(MB_DDS_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (h) on_exit(EndBeforeTheLibraryFinalizer, nullptr);
+        l.ok = h && Resolve(h, "SetMaxThreads", l.SetMaxThreads) &&
+               Resolve(h, "SetResources", l.SetResources) &&
+               Resolve(h, "SolveAllChunksBin", l.SolveAllChunksBin) &&
+               Resolve(h, "CalcAllTables", l.CalcAllTables) && Resolve(h, "DealerParBin", l.DealerParBin) &&
+               Resolve(h, "AnalyseAllPlaysBin", l.AnalyseAllPlaysBin);
+        return l;
+    }();
+    return lib;
+}
+
 std::once_flag ResourcesSet;
 
-void EnsureResources() {
+// False when the library cannot be opened.
+bool EnsureResources() {
+    if (!Lib().ok) return false;
     // Without an explicit call the library sizes itself for every core.
-    std::call_once(ResourcesSet, [] { SetMaxThreads(0); });
+    std::call_once(ResourcesSet, [] { Lib().SetMaxThreads(0); });
+    return true;
 }
 
 void FillDeal(const Position& p, ::deal& d) {
@@ -55,8 +109,9 @@ void FillTableDeal(const RankMask* hands, ::ddTableDeal& d) {
 }  // namespace
 
 void SetResources(int threads, int memoryMB) {
+    if (!Lib().ok) return;
     std::call_once(ResourcesSet, [] {});
-    ::SetResources(memoryMB, threads);
+    Lib().SetResources(memoryMB, threads);
 }
 
 int CardValues::best() const {
@@ -66,7 +121,7 @@ int CardValues::best() const {
 }
 
 bool SolvePositions(const Position* in, size_t count, CardValues* out) {
-    EnsureResources();
+    if (!EnsureResources()) return false;
     thread_local std::unique_ptr<::boards> bo = std::make_unique<::boards>();
     thread_local std::unique_ptr<::solvedBoards> solved = std::make_unique<::solvedBoards>();
     for (size_t from = 0; from < count; from += MAXNOOFBOARDS) {
@@ -78,7 +133,7 @@ bool SolvePositions(const Position* in, size_t count, CardValues* out) {
             bo->solutions[i] = 3;
             bo->mode[i] = 1;
         }
-        if (SolveAllChunksBin(bo.get(), solved.get(), 1) != RETURN_NO_FAULT) return false;
+        if (Lib().SolveAllChunksBin(bo.get(), solved.get(), 1) != RETURN_NO_FAULT) return false;
         for (int i = 0; i < n; ++i) {
             const ::futureTricks& f = solved->solvedBoard[i];
             CardValues& v = out[from + size_t(i)];
@@ -101,7 +156,7 @@ bool SolvePositions(const std::vector<Position>& in, std::vector<CardValues>& ou
 }
 
 bool SolveTables(const std::vector<const RankMask*>& deals, std::vector<Table>& out) {
-    EnsureResources();
+    if (!EnsureResources()) return false;
     out.clear();
     out.reserve(deals.size());
     auto in = std::make_unique<::ddTableDeals>();
@@ -112,7 +167,7 @@ bool SolveTables(const std::vector<const RankMask*>& deals, std::vector<Table>& 
         const int n = int(std::min<size_t>(MAXNOOFTABLES, deals.size() - from));
         in->noOfTables = n;
         for (int i = 0; i < n; ++i) FillTableDeal(deals[from + size_t(i)], in->deals[i]);
-        if (CalcAllTables(in.get(), -1, filter, res.get(), par.get()) != RETURN_NO_FAULT) return false;
+        if (Lib().CalcAllTables(in.get(), -1, filter, res.get(), par.get()) != RETURN_NO_FAULT) return false;
         for (int i = 0; i < n; ++i) {
             Table t;
             for (int seat = 0; seat < 4; ++seat)
@@ -131,7 +186,7 @@ Par ParOf(const Table& t, int dealer, int vulnerability) {
             r.resTable[SolverStrain(strain)][HandOf[seat]] = t.tricks[seat][strain];
     ::parResultsMaster m{};
     Par out;
-    if (DealerParBin(&r, &m, HandOf[dealer & 3], vulnerability & 3) != RETURN_NO_FAULT) return out;
+    if (!Lib().ok || Lib().DealerParBin(&r, &m, HandOf[dealer & 3], vulnerability & 3) != RETURN_NO_FAULT) return out;
     out.score = m.score;
     static const char* const kSeats[] = {"N", "E", "S", "W", "NS", "EW"};
     static const char kDenoms[] = "NSHDC";
@@ -150,7 +205,7 @@ Par ParOf(const Table& t, int dealer, int vulnerability) {
 }
 
 bool AnalysePlays(const std::vector<PlayTrace>& in, std::vector<std::vector<int>>& ddTricks) {
-    EnsureResources();
+    if (!EnsureResources()) return false;
     ddTricks.clear();
     ddTricks.reserve(in.size());
     auto bo = std::make_unique<::boards>();
@@ -178,7 +233,7 @@ bool AnalysePlays(const std::vector<PlayTrace>& in, std::vector<std::vector<int>
                 pl.rank[k] = SolverRank(t.rank[k]);
             }
         }
-        if (AnalyseAllPlaysBin(bo.get(), plays.get(), solved.get(), 1) != RETURN_NO_FAULT) return false;
+        if (Lib().AnalyseAllPlaysBin(bo.get(), plays.get(), solved.get(), 1) != RETURN_NO_FAULT) return false;
         for (int i = 0; i < n; ++i) {
             const ::solvedPlay& sp = solved->solved[i];
             std::vector<int> v(sp.tricks, sp.tricks + std::min(sp.number, 53));
