@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include "UnitFop1.h"
@@ -56,6 +57,27 @@ QIcon PrintIcon() {
     g.drawRect(6, 13, 10, 7);
     return QIcon(p);
 }
+
+// Cells as a plain text grid draws them: the text one pixel from the
+// edge, never cut short with an ellipsis (two digits fill the narrow
+// columns), no selection or focus drawn; a cell with a background fills it.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        const QVariant bg = i.data(Qt::BackgroundRole);
+        if (bg.canConvert<QBrush>()) p->fillRect(o.rect, bg.value<QBrush>());
+        const QString text = i.data(Qt::DisplayRole).toString();
+        if (text.isEmpty()) return;
+        p->save();
+        p->setFont(o.font);
+        p->setPen(Teal);
+        const int align = i.data(Qt::TextAlignmentRole).toInt();
+        p->drawText(o.rect.adjusted(1, 0, -1, 0), align ? align : Qt::AlignLeft | Qt::AlignVCenter,
+                    text);
+        p->restore();
+    }
+};
 
 }  // namespace
 
@@ -192,6 +214,8 @@ TFormScSheet::TFormScSheet(QWidget* parent, bool team, const char* name)
     StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     StringGrid1->verticalHeader()->setDefaultSectionSize(RowHeight);
     StringGrid1->verticalHeader()->setMinimumSectionSize(RowHeight);
+    StringGrid1->horizontalHeader()->setMinimumSectionSize(0);
+    StringGrid1->setItemDelegate(new CellDelegate(StringGrid1));
     for (int c = 0; c < int(widths_.size()); ++c) StringGrid1->setColumnWidth(c, widths_[size_t(c)]);
     // Selected cells look like the others: no selection is visible.
     QPalette gp = StringGrid1->palette();
@@ -215,8 +239,10 @@ TFormScSheet::TFormScSheet(QWidget* parent, bool team, const char* name)
         ColumnLabel(names[room][0], 2 + o, 2 + o, 2, 190);
         ColumnLabel(names[room][1], 3 + o, 3 + o, 2, 194);
         ColumnLabel(names[room][2], 4 + o, 4 + o, 2, 455);
-        ColumnLabel(names[room][3], 6 + o, 6 + o, 2, 456);
-        ColumnLabel(names[room][4], 7 + o, 7 + o, 2, 457);
+        // Made and Down are wider than their columns: Made above, ending
+        // over its column, Down below, starting over its own.
+        ColumnLabel(names[room][3], 6 + o, 6 + o, 1, 456)->setProperty("align", "right");
+        ColumnLabel(names[room][4], 7 + o, 7 + o, 2, 457)->setProperty("align", "left");
         ColumnLabel(names[room][5], 8 + o, 8 + o, 1, 410);
         sideLabels_.push_back(ColumnLabel(names[room][6], 8 + o, 8 + o, 2, -1));
     }
@@ -235,7 +261,7 @@ void TFormScSheet::SetCaptions() {
     FormsLabel(TitleLbl, 450, 1, 3);
     FileBtn->setToolTip(FTx(471));
     PrintBtn->setToolTip(FTx(470));
-    for (const Caption& c : captions_) FormsLabel(c.label, c.textNo, 3);
+    for (const Caption& c : captions_) FormsLabel(c.label, c.textNo, 3, -1);
     for (QLabel* l : sideLabels_) l->setText(FSideLabel(session_.YourSeat >> 1));
     StringGrid1->setFont(FormsText().Font(4));
     TotalLbl->setFont(FormsText().Font(4));
@@ -268,9 +294,10 @@ void TFormScSheet::Lay() {
         const int right = ColumnX(c.last + 1);
         c.label->adjustSize();
         // Numbers are right-aligned: so are their captions.
-        const bool number =
-            c.first == c.last && c.first > 0 && (c.first == 18 || c.first % 8 == 6 ||
-                                                 c.first % 8 == 7 || c.first % 8 == 0);
+        const QString align = c.label->property("align").toString();
+        const bool number = align == "right" ||
+                            (align.isEmpty() && c.first == c.last && c.first > 0 &&
+                             (c.first == 18 || c.first % 8 == 0));
         const int w = qMax(c.label->sizeHint().width(), right - x);
         c.label->setGeometry(number ? right - w : x, CaptionRowY(c.row), w, 16);
         c.label->setAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
@@ -307,6 +334,15 @@ void TFormScSheet::Fill(const ScoreSession& s) {
         item->setForeground(Teal);
         StringGrid1->setItem(row, col, item);
     };
+    // The one-pixel spacer columns draw as rules between the rooms' cells.
+    for (int col = 0; col < int(widths_.size()); ++col) {
+        if (widths_[size_t(col)] != 1) continue;
+        for (int row = 0; row < 32; ++row) {
+            auto* item = new QTableWidgetItem;
+            item->setBackground(QColor(128, 128, 128));
+            StringGrid1->setItem(row, col, item);
+        }
+    }
     for (const SheetRow& r : sheet_.rows) {
         const int row = r.position - 1;
         put(row, 0, r.number, true);

@@ -1,0 +1,54 @@
+// Shows one record form filled with a fixture, for looking at it (under
+// Xvfb with the screenshot tool): forms_demo p1 | p2 | pdf OUT.pdf
+#include <QApplication>
+#include <QPrinter>
+
+#include "../forms_fixture.h"
+#include "records/forms/UnitScP.h"
+
+namespace {
+
+using namespace mb;
+
+ScoreSession Demo(bool team) {
+    ScoreSession s;
+    s.NumDeals = 8;
+    s.DealIndex = 6;
+    s.TeamMatch = team;
+    const struct {
+        const char* contract;
+        int declarer, tricks;
+    } open[] = {{"1N  ", South, 9}, {"P.O.", NoSeat, 0}, {"4H  ", East, 10},
+                {"3N  ", North, 8}, {"1S  ", West, 8},  {"5D  ", South, 11}};
+    const struct {
+        const char* contract;
+        int declarer, tricks;
+    } closed[] = {{"3N  ", North, 9}, {"1C  ", East, 7}, {"4H  ", East, 9}, {"P.O.", NoSeat, 0}};
+    for (int i = 0; i < 6; ++i)
+        s.Open[i] = ScoreBoard(open[i].contract, open[i].declarer, false, open[i].tricks);
+    if (team)
+        for (int i = 0; i < 4; ++i)
+            s.Closed[i] = ScoreBoard(closed[i].contract, closed[i].declarer, false, closed[i].tricks);
+    return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    formstest::Texts();
+    const QString what = argc > 1 ? argv[1] : "p1";
+    TFormScP1 p1;
+    TFormScP2 p2;
+    if (what == "pdf") {
+        p1.Fill(Demo(false));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(argc > 2 ? argv[2] : "sheet.pdf");
+        p1.PrintOn(printer);
+        return 0;
+    }
+    if (what == "p2") p2.ShowSheet(Demo(true), nullptr);
+    else p1.ShowSheet(Demo(false), nullptr);
+    return app.exec();
+}
