@@ -2,7 +2,11 @@
 
 #include "CVTerms.h"
 #include "UnitMain.h"
+#include "CVteam.h"
+#include "UnitCinf.h"
+#include "records/forms/UnitAnim.h"
 #include "records/forms/UnitScP.h"
+#include "records/forms/UnitScrm.h"
 
 namespace mb {
 
@@ -54,6 +58,28 @@ void RefreshScoreSheets() {
     for (TFormScSheet* sheet : {static_cast<TFormScSheet*>(f->FormScP1),
                                 static_cast<TFormScSheet*>(f->FormScP2)})
         if (sheet && sheet->isVisible()) sheet->Fill(SessionForForms(Cv()));
+}
+
+bool ConfirmClosedRoomView() {
+    TFormMain* f = FormMain();
+    return !f || !f->DilgCinf || f->DilgCinf->Confirm();
+}
+
+void ShowClosedRoomPlay(int n) {
+    TFormMain* f = FormMain();
+    if (!f || !f->FormAnim || n < 1) return;
+    f->FormAnim->Open(SessionForForms(Cv()), n);
+}
+
+void ViewClosedRoomPlay() {
+    CVglob& cv = Cv();
+    TFormMain* f = FormMain();
+    if (cv.Busy || !cv.TeamMatch || !f || !f->DilgScrm) return;
+    if (cv.AutoPlayerState == AutoPlayerRunning) ReadClosedResults();
+    const int n = f->DilgScrm->Choose(SessionForForms(cv), f);
+    if (n < 1) return;
+    if (!cv.OpenRoom[n - 1].played() && !ConfirmClosedRoomView()) return;
+    ShowClosedRoomPlay(n);
 }
 
 }  // namespace mb

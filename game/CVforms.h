@@ -16,5 +16,14 @@ ScoreSession SessionForForms(const CVglob& cv);
 void ShowScoreSheet();
 // At the end of a deal: the open sheet refilled, not brought forward.
 void RefreshScoreSheets();
+// Score > View Closed Room Play: the deal chooser, the question for a deal
+// not yet played here, then the review of the chosen deal.
+void ViewClosedRoomPlay();
+// The review of deal position n (from the last-deal window: no chooser,
+// no question).
+void ShowClosedRoomPlay(int n);
+// The question (TDilgCinf) before showing the closed room's play of a deal
+// not yet played at the table; false for No.
+bool ConfirmClosedRoomView();
 
 }  // namespace mb

@@ -26,7 +26,9 @@
 #include "engine/asmGlob.h"
 #include "engine/asmLevel.h"
 #include "records/forms/UnitSc.h"
+#include "records/forms/UnitAnim.h"
 #include "records/forms/UnitScP.h"
+#include "records/forms/UnitScrm.h"
 
 namespace mb {
 
@@ -135,6 +137,9 @@ int StartUp(const StartOptions& opt) {
     QObject::connect(f->FormSc, &TFormSc::ScoreSheetRequested, f, [] { ShowScoreSheet(); });
     f->FormScP1 = new TFormScP1(f);
     f->FormScP2 = new TFormScP2(f);
+    f->DilgScrm = new TDilgScrm(f);
+    f->FormAnim = new TFormAnim(f);
+    QObject::connect(f->FormSc, &TFormSc::ClosedRoomRequested, f, [](int n) { ShowClosedRoomPlay(n); });
     f->DilgAbou = new TDilgAbou(f);
     f->DilgCnd2 = new TDilgCnd2(f);
     f->DilgCnd1 = new TDilgCnd1(f->DilgCnd2, f);

@@ -21,6 +21,7 @@
 #include "CVteam.h"
 #include "UnitAbou.h"
 #include "records/forms/UnitSc.h"
+#include "records/forms/UnitAnim.h"
 #include "records/forms/UnitScP.h"
 
 namespace mb {
@@ -129,6 +130,9 @@ void TFormMain::CreateMenus() {
     LastDealCmd = action(ScoreMenu, "LastDealCmd", &TFormMain::LastDealCmdClick);
     ScoreSheetCmd = action(ScoreMenu, "ScoreSheetCmd", &TFormMain::ScoreSheetCmdClick);
     ScoreSheetCmd->setShortcut(QKeySequence(Qt::Key_F6));
+    ViewClosedRoomPlayCmd =
+        action(ScoreMenu, "ViewClosedRoomPlayCmd", &TFormMain::ViewClosedRoomPlayCmdClick);
+    ViewClosedRoomPlayCmd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
     OptionsMenu = menuBar()->addMenu(QString());
     OptionsMenu->setObjectName("OptionsMenu");
@@ -163,6 +167,7 @@ void TFormMain::SetCaptions() {
     ScoreMenu->setTitle(Tx(135));
     LastDealCmd->setText(Tx(136));
     ScoreSheetCmd->setText(Tx(137));
+    ViewClosedRoomPlayCmd->setText(Tx(138));
     OptionsMenu->setTitle(Tx(140));
     ShowAllHandsCmd->setText(Tx(141));
     SaveOptionSettingCmd->setText(Tx(146));
@@ -183,13 +188,14 @@ void TFormMain::UpdateMenus() {
     SaveOptionSettingCmd->setEnabled(true);
     LastDealCmd->setEnabled(cv.DealScored);
     ScoreSheetCmd->setEnabled(cv.GamePhase != -1);
+    ViewClosedRoomPlayCmd->setEnabled(cv.TeamMatch);
     CancelandExposeCmd->setEnabled(cv.GamePhase > 0);
     NextBoardCmd->setEnabled(cv.GamePhase != -1 && cv.DealIndex != cv.NumDeals);
     UpdateCommandMenus();
 }
 
 void TFormMain::DisableMenus() {
-    for (QAction* a : {PracticeCmd, TeamMatchCmd, ExitCmd, NextBoardCmd, CancelandExposeCmd, LastDealCmd, ScoreSheetCmd,
+    for (QAction* a : {PracticeCmd, TeamMatchCmd, ExitCmd, NextBoardCmd, CancelandExposeCmd, LastDealCmd, ScoreSheetCmd, ViewClosedRoomPlayCmd,
                        ShowAllHandsCmd, SaveOptionSettingCmd})
         a->setEnabled(false);
     DisableCommandMenus();
@@ -372,6 +378,11 @@ void TFormMain::ScoreSheetCmdClick() {
     ShowScoreSheet();
 }
 
+void TFormMain::ViewClosedRoomPlayCmdClick() {
+    if (Cv().Busy || !Cv().TeamMatch) return;
+    ViewClosedRoomPlay();
+}
+
 void TFormMain::LastDealCmdClick() {
     if (Cv().Busy || !FormSc) return;
     // Closed-room results may have come in since the deal was scored.
@@ -428,7 +439,9 @@ void TFormMain::closeEvent(QCloseEvent* e) {
         return;
     }
     if (FormSc) FormSc->hide();
-    for (QWidget* w : {static_cast<QWidget*>(FormScP1), static_cast<QWidget*>(FormScP2)})
+    if (FormAnim) FormAnim->Stop();
+    for (QWidget* w : {static_cast<QWidget*>(FormScP1), static_cast<QWidget*>(FormScP2),
+                       static_cast<QWidget*>(FormAnim)})
         if (w) w->hide();
     e->accept();
 }

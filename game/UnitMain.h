@@ -32,6 +32,8 @@ class TDilgSign;
 class TDilgCinf;
 class TDilgSBC;
 class TDilgHowP;
+class TFormAnim;
+class TDilgScrm;
 
 class TFormMain : public QMainWindow, public TableControls {
     Q_OBJECT
@@ -63,6 +65,7 @@ public:
     QMenu* ScoreMenu;
     QAction* LastDealCmd;
     QAction* ScoreSheetCmd;
+    QAction* ViewClosedRoomPlayCmd;
     QMenu* OptionsMenu;
     QAction* ShowAllHandsCmd;
     QAction* SaveOptionSettingCmd;
@@ -94,6 +97,8 @@ public:
     TFormSc* FormSc = nullptr;
     TFormScP1* FormScP1 = nullptr;
     TFormScP2* FormScP2 = nullptr;
+    TDilgScrm* DilgScrm = nullptr;
+    TFormAnim* FormAnim = nullptr;
     TDilgAbou* DilgAbou = nullptr;
     TDilgCnd1* DilgCnd1 = nullptr;
     TDilgCnd2* DilgCnd2 = nullptr;
@@ -137,6 +142,7 @@ public:
     void CancelandExposeCmdClick();
     void LastDealCmdClick();
     void ScoreSheetCmdClick();
+    void ViewClosedRoomPlayCmdClick();
     void ShowAllHandsCmdClick();
     void SaveOptionSettingCmdClick();
     void AboutCmdClick();

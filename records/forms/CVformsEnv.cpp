@@ -1,6 +1,9 @@
 #include "CVformsEnv.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -45,6 +48,20 @@ void FormsButton(QAbstractButton* c, int textNo, int font) {
 void FormsGroup(QGroupBox* c, int textNo, int font) {
     if (textNo >= 0) c->setTitle(FTx(textNo));
     c->setFont(FormsText().Font(font));
+}
+
+QHBoxLayout* OkCancelRow(QDialog* d, QPushButton*& ok, QPushButton*& cancel) {
+    ok = new QPushButton(d);
+    ok->setObjectName("OkBtn");
+    ok->setDefault(true);
+    cancel = new QPushButton(d);
+    cancel->setObjectName("CancelBtn");
+    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 QString FSeatName(int seat) {

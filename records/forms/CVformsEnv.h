@@ -11,6 +11,9 @@
 #include "records/CVscore.h"
 
 class QAbstractButton;
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -38,6 +41,10 @@ inline QString FTx(int n) { return FormsText().Text(n); }
 void FormsLabel(QLabel* c, int textNo, int font, int extraSize = 0);
 void FormsButton(QAbstractButton* c, int textNo, int font);
 void FormsGroup(QGroupBox* c, int textNo, int font);
+
+// The OK and Cancel buttons of a dialog (OkBtn, the default, and
+// CancelBtn, which rejects), right-aligned in a row for its layout.
+QHBoxLayout* OkCancelRow(QDialog* d, QPushButton*& ok, QPushButton*& cancel);
 
 // Names and letters of the installed notation set.
 QString FSeatName(int seat);

@@ -61,18 +61,8 @@ TDilgFop1::TDilgFop1(QWidget* parent) : QDialog(parent) {
     LastFileEdit->setMinimumWidth(320);
     (new QVBoxLayout(FileNameGroup))->addWidget(LastFileEdit);
 
-    OkBtn = new QPushButton(this);
-    OkBtn->setObjectName("OkBtn");
-    OkBtn->setDefault(true);
-    CancelBtn = new QPushButton(this);
-    CancelBtn->setObjectName("CancelBtn");
+    QHBoxLayout* buttons = OkCancelRow(this, OkBtn, CancelBtn);
     connect(OkBtn, &QPushButton::clicked, this, &TDilgFop1::OkBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkBtn);
-    buttons->addWidget(CancelBtn);
     auto* all = new QVBoxLayout(this);
     all->addWidget(GroupBox1);
     all->addWidget(FileNameGroup);

@@ -129,6 +129,11 @@ TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
     ScoreSheetBtn = new QPushButton(this);
     ScoreSheetBtn->setObjectName("ScoreSheetBtn");
     connect(ScoreSheetBtn, &QPushButton::clicked, this, &TFormSc::ScoreSheetRequested);
+    ClosedRoomBtn = new QPushButton(this);
+    ClosedRoomBtn->setObjectName("ClosedRoomBtn");
+    ClosedRoomBtn->hide();
+    connect(ClosedRoomBtn, &QPushButton::clicked, this,
+            [this] { emit ClosedRoomRequested(FilledDeal); });
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(24, 16, 24, 16);
@@ -152,6 +157,7 @@ TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addStretch();
     buttons->addWidget(CloseBtn);
     buttons->addWidget(ScoreSheetBtn);
+    buttons->addWidget(ClosedRoomBtn);
     buttons->addStretch();
     grid->addLayout(buttons, 7, 0, 1, 4);
     setFixedSize(453, 293);
@@ -173,6 +179,7 @@ void TFormSc::SetCaptions() {
     FormsLabel(ContinuationMsg, -1, 3);
     ContinuationMsg->setText(FTx(420) + "\n" + FTx(421));
     FormsButton(ScoreSheetBtn, 137, 3);
+    FormsButton(ClosedRoomBtn, 138, 3);
 }
 
 void TFormSc::Fill(const ScoreSession& s, const BoardResult& r, const ScoreParts& parts,
@@ -194,6 +201,9 @@ void TFormSc::Fill(const ScoreSession& s, const BoardResult& r, const ScoreParts
 
 void TFormSc::FillTeam(const ScoreSession& s) {
     ImpPanel->setVisible(s.TeamMatch);
+    // Offered once this deal's closed-room record has arrived.
+    ClosedRoomBtn->setVisible(s.TeamMatch && FilledDeal >= 1 && FilledDeal <= 32 &&
+                              s.Closed[FilledDeal - 1].played());
     ContinuationMsg->setVisible(s.TeamMatch && s.ClosedRoomFinished);
     if (!s.TeamMatch) return;
     const ImpPanelTexts t = MakeImpPanelTexts(s, FilledDeal);

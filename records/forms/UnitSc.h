@@ -58,6 +58,7 @@ public:
     QLabel* ImpLine5d;
     QLabel* ContinuationMsg;
     QPushButton* ScoreSheetBtn;  // text 137: the sheet of the session's kind
+    QPushButton* ClosedRoomBtn;  // text 138: the closed room's play of this deal
 
     void SetCaptions();
     void Fill(const ScoreSession& s, const BoardResult& r, const ScoreParts& parts, int tricks);
@@ -71,6 +72,7 @@ public:
 
 signals:
     void ScoreSheetRequested();
+    void ClosedRoomRequested(int deal);
 };
 
 }  // namespace mb

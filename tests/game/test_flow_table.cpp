@@ -531,8 +531,9 @@ TEST_F(StartUpFlow, MenusFollowThePhases) {
                           "NextBoardCmd", "PracticeCmd", "RestrictedDealCmd",
                           "SaveOptionSettingCmd", "ScoreSheetCmd", "ShowAllHandsCmd",
                           "TeamAutomaticDealCmd", "TeamLoadHandFromFileCmd", "TeamMatchCmd",
-                          "TeamRestrictedDealCmd"})
+                          "TeamRestrictedDealCmd", "ViewClosedRoomPlayCmd"})
         EXPECT_TRUE(names.contains(n)) << n;
+    EXPECT_EQ(f->ViewClosedRoomPlayCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(f->ScoreSheetCmd->shortcut(), QKeySequence(Qt::Key_F6));
     EXPECT_EQ(f->NextBoardCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(f->ShowAllHandsCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
