@@ -37,7 +37,7 @@ inline QStringList Others(const QString& dir, const QString& name) {
 
 // The ways a write is made to fail. A writer is run on path in dir; the
 // old file (or folder) must be there as it was afterwards.
-enum class Failure { FullDisk, FolderOfTheName, ReadOnlyFolder, UnreadableOldFile };
+enum class Failure { FullDisk, FolderOfTheName, ReadOnlyFolder, UnreadableOldFile, ReadOnlyFile };
 
 inline const char* Name(Failure f) {
     switch (f) {
@@ -45,6 +45,7 @@ inline const char* Name(Failure f) {
     case Failure::FolderOfTheName: return "a folder of the file's name";
     case Failure::ReadOnlyFolder: return "a folder the user cannot write";
     case Failure::UnreadableOldFile: return "an old file that cannot be read";
+    case Failure::ReadOnlyFile: return "an old file the user cannot write";
     }
     return "";
 }
@@ -60,7 +61,8 @@ inline void ExpectFailedWriteKeepsOld(Failure f, const QString& dir, const QStri
     QByteArray old(4096, 'x');
     for (int i = 0; i < old.size(); i += 64) old[i] = '\n';
     bool root = geteuid() == 0;
-    if (root && (f == Failure::ReadOnlyFolder || f == Failure::UnreadableOldFile)) return;
+    if (root && (f == Failure::ReadOnlyFolder || f == Failure::UnreadableOldFile || f == Failure::ReadOnlyFile))
+        return;
     const QStringList others = Others(dir, name);
     if (f == Failure::FolderOfTheName) {
         ASSERT_TRUE(QDir(dir).mkdir(name));
@@ -75,6 +77,10 @@ inline void ExpectFailedWriteKeepsOld(Failure f, const QString& dir, const QStri
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
         ok = write(path);
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else if (f == Failure::ReadOnlyFile) {
+        QFile::setPermissions(path, QFile::ReadOwner);
+        ok = write(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     } else if (f == Failure::UnreadableOldFile) {
         QFile::setPermissions(path, QFile::WriteOwner);
         ok = write(path);
@@ -94,6 +100,8 @@ inline void ExpectFailedWriteKeepsOld(Failure f, const QString& dir, const QStri
     EXPECT_EQ(Others(dir, name), others);
 }
 
+// The failures of a file replaced whole (ReadOnlyFile concerns appends:
+// a replacing write renames over it).
 inline constexpr Failure kFailures[] = {Failure::FullDisk, Failure::FolderOfTheName, Failure::ReadOnlyFolder,
                                  Failure::UnreadableOldFile};
 

@@ -20,9 +20,12 @@ TEST(WriteFailures, ScoreSheetsAndSavedHandsKeepTheOldFile) {
     for (FileKind kind : {FileKind::ScoreSheet, FileKind::Hands}) {
         for (FileTarget::Mode mode : {FileTarget::NewFile, FileTarget::AppendExisting, FileTarget::AppendLast}) {
             SCOPED_TRACE(int(mode));
-            for (Failure f : mbtest::kFailures) {
-                // A new file replaces the old one whole, without reading it.
-                if (f == Failure::UnreadableOldFile) continue;
+            const bool append = mode != FileTarget::NewFile;
+            for (Failure f : {Failure::FullDisk, Failure::FolderOfTheName, Failure::ReadOnlyFolder,
+                              Failure::ReadOnlyFile}) {
+                // A new file replaces the old one whole, through the folder;
+                // an append writes the file alone.
+                if (f == (append ? Failure::ReadOnlyFolder : Failure::ReadOnlyFile)) continue;
                 // Appending: the disk fills up within the block.
                 const rlim_t limit = mode == FileTarget::NewFile ? 64 : 4096 + 8;
                 mbtest::ExpectFailedWriteKeepsOld(
@@ -31,7 +34,7 @@ TEST(WriteFailures, ScoreSheetsAndSavedHandsKeepTheOldFile) {
                         FileTarget t;
                         t.mode = mode;
                         t.kind = kind;
-                        t.append = mode != FileTarget::NewFile;
+                        t.append = append;
                         t.path = path;
                         formstest::DialogQueue q;
                         q.Push(formstest::MessageBoxAnswer(FTx(32)));
