@@ -82,11 +82,15 @@ const Library& Lib() {
 
 std::once_flag ResourcesSet;
 
+// Left to itself the library takes a thread and its tables for every
+// core (near 1 GB on 15 cores); four threads keep a program well below.
+constexpr int DefaultThreads = 4;
+constexpr int DefaultMemoryMB = 640;
+
 // False when the library cannot be opened.
 bool EnsureResources() {
     if (!Lib().ok) return false;
-    // Without an explicit call the library sizes itself for every core.
-    std::call_once(ResourcesSet, [] { Lib().SetMaxThreads(0); });
+    std::call_once(ResourcesSet, [] { Lib().SetResources(DefaultMemoryMB, DefaultThreads); });
     return true;
 }
 
@@ -111,7 +115,7 @@ void FillTableDeal(const RankMask* hands, ::ddTableDeal& d) {
 void SetResources(int threads, int memoryMB) {
     if (!Lib().ok) return;
     std::call_once(ResourcesSet, [] {});
-    Lib().SetResources(memoryMB, threads);
+    Lib().SetResources(memoryMB > 0 ? memoryMB : DefaultMemoryMB, threads > 0 ? threads : DefaultThreads);
 }
 
 int CardValues::best() const {

@@ -12,9 +12,9 @@
 
 namespace mb::dd {
 
-// Threads and memory of the solver, for every later call; 0 threads lets
-// the library take one per core. Call before the first solve (the game
-// once at start-up, cvtool from its --threads option).
+// Threads and memory of the solver, for every later call; 0 takes the
+// default (4 threads, 640 MB). Without a call the first solve sets the
+// default; cvtool calls it from its --threads option.
 void SetResources(int threads, int memoryMB);
 
 // A position to solve: the cards every seat still holds, the cards

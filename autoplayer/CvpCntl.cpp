@@ -13,6 +13,7 @@
 #include "CvpHand.h"
 #include "common/mbtext.h"
 #include "engine/asmGlob.h"
+#include "analysis/mbExpert.h"
 #include "engine/asmLevel.h"
 #include "records/CVhandFile.h"
 #include "records/CVscore.h"
@@ -127,7 +128,8 @@ bool TFormAuto::StartUp(const AutoStartOptions& opt) {
     eng_->opt.LeadFromAKOption = u8(args_.leadFromAK);
     eng_->opt.TrustSignals = 1;
     eng_->hooks.pump = &PumpEvents;
-    LoadLevelParams(*eng_, args_.level, false);
+    SetExpertLevel(*eng_, args_.level);
+    LoadLevelParams(*eng_, EngineLevel(args_.level), false);
     // Step 5.
     records_.setFileName(Path(ClosedRecordsName));
     if (!records_.open(Unbuffered)) {

@@ -27,7 +27,7 @@ struct AutoArgs {
     int leadFromAK = 0;
 };
 // The highest play level the auto player accepts.
-constexpr int MaxAutoLevel = 3;
+constexpr int MaxAutoLevel = 4;   // 4 the Expert
 // Parses exactly three decimal integers (blanks around them allowed).
 // False with the error label's text, naming the argument that is wrong.
 bool ParseAutoArgs(const std::vector<std::string>& args, AutoArgs& out, std::string& error);

@@ -11,6 +11,7 @@
 #include "CVnewses.h"
 #include "UnitDcls.h"
 #include "UnitMain.h"
+#include "analysis/mbExpert.h"
 #include "engine/asmGlob.h"
 #include "engine/asmLevel.h"
 #include "engine/asmModul.h"
@@ -239,7 +240,8 @@ void OneStep(CVglob& cv, AsmGlob& eng, TFormMain& f) {
             f.StatusBar4->repaint();
             for (int s = 0; s < 4; ++s) cv.SavedHand[s] = cv.Hands[cv.CurrentSeat][s];
             const bool declSide = cv.CurrentSeat == cv.Declarer || cv.CurrentSeat == cv.Dummy;
-            LoadLevelParams(eng, cv.Settings.PlayLevel, declSide);
+            SetExpertLevel(eng, cv.Settings.PlayLevel);
+            LoadLevelParams(eng, EngineLevel(cv.Settings.PlayLevel), declSide);
             DisableMenus();
             PlayCard(eng, cv.Hands, cv.CardPlayed, mode, cv.NextToPlay, cv.TrickWinner,
                      cv.MoverTricks, cv.OtherTricks, claimStatus, result);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -239,6 +240,30 @@ TEST(CvtoolAnalyse, UnreadableFileExitsOne) {
     int code = -1;
     RunCvtool("analyse /nonexistent/file.hnd", code);
     EXPECT_EQ(WEXITSTATUS(code), 1);
+}
+
+}  // namespace
+
+#include <filesystem>
+#include <fstream>
+
+#include "records/CVpbn.h"
+
+namespace {
+
+TEST(CvtoolAnalyse, PbnFileGivesWhatTheSameDealsGiveAsAHandFile) {
+    auto deals = std::make_unique<mb::HandDeals>();
+    mb::HandFileError err;
+    ASSERT_TRUE(mb::ReadHandFile(Data("three_deals.hnd"), mb::HandRules::Game, *deals, err));
+    const auto path = std::filesystem::temp_directory_path() / ("analyse_" + std::to_string(getpid()) + ".pbn");
+    ASSERT_TRUE(mb::WritePbnFile(path.string(), *deals));
+    int code1 = -1, code2 = -1;
+    const std::string pbn = RunCvtool("analyse --threads 2 '" + path.string() + "'", code1);
+    const std::string hnd = RunCvtool("analyse --threads 2 '" + Data("three_deals.hnd") + "'", code2);
+    std::filesystem::remove(path);
+    EXPECT_EQ(code1, 0);
+    EXPECT_NE(pbn.find("Board 17"), std::string::npos);
+    EXPECT_EQ(pbn, hnd);
 }
 
 }  // namespace

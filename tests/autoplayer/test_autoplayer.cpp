@@ -59,7 +59,7 @@ TEST_F(AutoFixture, WrongArgumentsPlayNothing) {
         const char* says;
     } cases[] = {
         {{"0", "1", "0"}, "Parameter 1 (play level)"},
-        {{"4", "1", "0"}, "Parameter 1 (play level)"},
+        {{"5", "1", "0"}, "Parameter 1 (play level)"},
         {{"x", "1", "0"}, "Parameter 1 (play level)"},
         {{"2.5", "1", "0"}, "Parameter 1 (play level)"},
         {{"2", "T", "0"}, "Parameter 2 (T-10)"},

@@ -12,6 +12,7 @@
 #include "analysis/mbAnalysis.h"
 #include "cvtool.h"
 #include "records/CVhandFile.h"
+#include "records/CVpbn.h"
 
 namespace cvtool {
 
@@ -20,13 +21,13 @@ namespace {
 void Help(FILE* f) {
     std::fprintf(f,
                  "usage: cvtool analyse FILE [--json] [--vul] [--threads N]\n"
-                 "  FILE is a hand file or hand records (the output of cvtool play,\n"
-                 "  CLOSED.REC). For each deal prints the double-dummy table (tricks\n"
+                 "  FILE is a hand file, a PBN file or hand records (the output of\n"
+                 "  cvtool play, CLOSED.REC). For each deal prints the double-dummy table (tricks\n"
                  "  for each declarer in each strain) and par; for a played deal also\n"
                  "  the tricks each card cost its side and the cards that would have\n"
                  "  kept them. --json prints one list, an object per deal. --vul takes\n"
                  "  both sides vulnerable for par (as cvtool play scores). --threads\n"
-                 "  sets the solver's threads (default: one per core).\n");
+                 "  sets the solver's threads (default 4).\n");
 }
 
 // Seats in the solver's table order N E S W; strains NT S H D C.
@@ -126,7 +127,8 @@ void PrintJson(const std::vector<mb::DealAnalysis>& all) {
     std::printf("\n]\n");
 }
 
-// The deals of FILE: hand records when it holds any, else a hand file.
+// The deals of FILE: hand records when it holds any, else a PBN file or
+// a hand file.
 bool ReadInputs(const char* file, std::vector<mb::AnalysisInput>& out, std::string& fault) {
     std::ifstream f(file, std::ios::binary);
     if (!f) {
@@ -138,6 +140,17 @@ bool ReadInputs(const char* file, std::vector<mb::AnalysisInput>& out, std::stri
     const std::string text = ss.str();
     if (text.find("<Hand Record>") != std::string::npos) return mb::InputsFromRecordText(text, out, fault);
     auto deals = std::make_unique<mb::HandDeals>();
+    if (mb::LooksLikePbn(text)) {
+        mb::PbnError perr;
+        bool truncated = false;
+        if (!mb::ReadPbnText(text, *deals, perr, &truncated)) {
+            fault = "line " + std::to_string(perr.lineNo) + ": cannot be read (error " + std::to_string(perr.text) + ")";
+            return false;
+        }
+        if (truncated) std::fprintf(stderr, "cvtool analyse: %s: the first 32 deals only\n", file);
+        mb::InputsFromHandDeals(*deals, out);
+        return true;
+    }
     mb::HandFileError err;
     if (!mb::ReadHandText(text, mb::HandRules::Game, *deals, err)) {
         fault = "cannot be read (error " + std::to_string(err.text) + ")";

@@ -19,8 +19,9 @@ void Help(FILE* f) {
     std::fprintf(f,
                  "usage: cvtool bench [--level L] [--threads N]\n"
                  "  Four computer players play the bench deals at levels 1, 2 and 3 (or at\n"
-                 "  level L, 4 the Expert with N solver threads). Prints per level the number of decisions, the median, 90th\n"
-                 "  percentile and largest time per decision and the total, then\n"
+                 "  level L; 4 the Expert, with N solver threads, default 4). Prints per\n"
+                 "  level the number of decisions, the median, 90th percentile and\n"
+                 "  largest time per decision and the total, then\n"
                  "  \"signature XXXXXXXX\" over every card played at those levels.\n");
 }
 

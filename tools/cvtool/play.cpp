@@ -29,7 +29,7 @@ void Help(FILE* f) {
                  "  board=N contract=C declarer=D tricks=T ns=S ms=M\n"
                  "  (T the declaring side's tricks, S the North-South score, M the\n"
                  "  deal's decision time). Level 1..4 (default 2; 4 the Expert, on the\n"
-                 "  double-dummy solver with N threads, default one per core; --plain-dd\n"
+                 "  double-dummy solver with N threads, default 4; --plain-dd\n"
                  "  the plain 50-layout double-dummy sampler instead); the ten as T or 10;\n"
                  "  lead from A-K: 0 the king, 1 the ace; --vul scores both sides\n"
                  "  vulnerable. Exits 1 when the file cannot be read or a deal's play\n"
