@@ -220,6 +220,33 @@ TEST_F(Horizon, ScenarioGroupsFollowTheTrumpSituation) {
     EXPECT_GT(shortOfTrumps, 10);
 }
 
+// The second pass (the other side's plans, slots 9 to 17) runs only when
+// the search looks one trick ahead, and only when both sides hold trumps;
+// the first pass is the same either way.
+TEST_F(Horizon, SecondPassOnlyOneTrickDeep) {
+    std::mt19937 rng(56);
+    int second = 0;
+    for (int i = 0; i < 300; ++i) {
+        const int n = 3 + i % 6;
+        const NextTrickState p = RandomPosition(rng, n);
+        g->play.Trump = u8(i % 4);
+        g->search.MaxSearchTrick = 2;
+        HorizonEstimate(*g, p, n);
+        u8 deep[18][8];
+        std::memcpy(deep, g->horizon.Scenario, sizeof deep);
+        g->search.MaxSearchTrick = 1;
+        HorizonEstimate(*g, p, n);
+        bool more = false;
+        for (int s = 9; s < 18; ++s) more = more || g->horizon.Scenario[s][0] != 0xFF;
+        EXPECT_EQ(std::memcmp(deep, g->horizon.Scenario, 9 * 8), 0) << i;
+        if (!more) continue;
+        ++second;
+        const int t = g->play.Trump;
+        EXPECT_TRUE((p.Length[t][0] || p.Length[t][1]) && (p.Length[t][2] || p.Length[t][3])) << i;
+    }
+    EXPECT_GT(second, 10);
+}
+
 // RuffSuits removes only the discards of one hand in the second suit and
 // keeps every suit's relative numbering whole.
 TEST_F(Horizon, RuffSuitsDiscardsKeepThePositionWhole) {

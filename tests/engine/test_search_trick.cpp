@@ -104,6 +104,43 @@ TEST_F(Finesse, NotMarkedInAnOpenGuessSuit) {
     EXPECT_FALSE(g.search.Ply[4].finessed());
 }
 
+// Finesse marks: South leads the two, West plays second, North wins.
+struct FinesseCase {
+    const char* what;
+    const char *north, *south, *east, *west;
+    const char* cards;   // South, West, North, East
+    bool finessed;
+};
+
+struct FinessePattern : SearchFixture, ::testing::WithParamInterface<FinesseCase> {};
+
+TEST_P(FinessePattern, MarksTheTrick) {
+    const FinesseCase& c = GetParam();
+    Hands(c.north, c.south, c.east, c.west);
+    Start(NoTrump, South, South);
+    SpadeTrick(*this, c.cards);
+    EXPECT_EQ(g.search.Ply[4].finessed(), c.finessed) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, FinessePattern,
+    ::testing::Values(
+        // Cards of theirs above our winner: not the top one, or A-Q, A-J.
+        FinesseCase{"the king over the queen", "AQ", "32", "65", "K4", "24Q5", true},
+        FinesseCase{"ace and queen over the jack", "KJ", "32", "Q5", "A4", "24J5", true},
+        FinesseCase{"ace and jack over the ten", "KQT", "432", "J87", "A65", "25T7", true},
+        FinesseCase{"ace and king over the ten", "QT", "32", "K5", "A4", "24T5", false},
+        // d = 1: the king played second under our ace with the queen.
+        FinesseCase{"d 1: the king caught under ace-queen", "AQ5", "432", "T87", "K96", "2KA7", true},
+        FinesseCase{"d 1: without the queen", "AT5", "432", "Q87", "K96", "2KA7", false},
+        // d = 2: the queen played second, ours the jack.
+        FinesseCase{"d 2: the queen caught under ace-jack", "AJ5", "432", "K87", "Q96", "2QA7", true},
+        FinesseCase{"d 2: without the jack", "A65", "432", "K87", "QT9", "2QA7", false},
+        // d = 3: the jack played second, ours the ten; five cards of theirs.
+        FinesseCase{"d 3: the jack caught under ace-ten", "AT5", "432", "KQ8", "J96", "2JA8", true},
+        FinesseCase{"d 3: four cards of theirs are not enough", "AT5.-.-.-", "432.-.-.-", "K8.3.-.-",
+                    "J9.2.-.-", "2JA8", false}));
+
 // Two-way-guess charges on a trick of the guess suit that declarer's side
 // wins with low cards: what the open guess takes from the leader's side.
 struct ChargeCase {
