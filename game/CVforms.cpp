@@ -46,7 +46,7 @@ ScoreSession SessionForForms(const CVglob& cv) {
 
 void ShowScoreSheet() {
     TFormMain* f = FormMain();
-    if (!f) return;
+    if (!f || Cv().Busy) return;
     TFormScSheet* sheet = Cv().TeamMatch ? static_cast<TFormScSheet*>(f->FormScP2)
                                          : static_cast<TFormScSheet*>(f->FormScP1);
     if (sheet) sheet->ShowSheet(SessionForForms(Cv()), f);
@@ -67,7 +67,7 @@ bool ConfirmClosedRoomView() {
 
 void ShowClosedRoomPlay(int n) {
     TFormMain* f = FormMain();
-    if (!f || !f->FormAnim || n < 1) return;
+    if (!f || !f->FormAnim || n < 1 || Cv().Busy) return;
     f->FormAnim->Open(SessionForForms(Cv()), n);
 }
 

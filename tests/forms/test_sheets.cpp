@@ -72,6 +72,31 @@ protected:
         l << Trimmed(t.team ? t.totalsLine : t.totalsLabel);
         return l;
     }
+    // The sheet written to a new file through the save-options dialog: the
+    // lines of its block after the title line, blank lines dropped.
+    QStringList Filed(TFormScSheet& f, const QString& name) {
+        const QString path = dir.path() + "/" + name;
+        DialogQueue q;
+        q.Push({"options: new", [](QWidget* w) { return qobject_cast<TDilgFop1*>(w); },
+                [](QWidget* w) {
+                    auto* d = static_cast<TDilgFop1*>(w);
+                    d->NewFileBtn->setChecked(true);
+                    d->OkBtn->click();
+                }});
+        q.Push({"save dialog", [](QWidget* w) { return qobject_cast<QFileDialog*>(w); },
+                [path](QWidget* w) {
+                    w->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+                    static_cast<QDialog*>(w)->accept();
+                }});
+        f.WriteTextFile();
+        EXPECT_TRUE(q.Done());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList lines;
+        for (const QString& l : QString::fromLatin1(file.readAll()).split("\r\n").mid(1))
+            if (!l.trimmed().isEmpty()) lines << l.trimmed();
+        return lines;
+    }
     QStringList Printed(TFormScSheet& f) {
         const QString pdf = dir.path() + "/sheet.pdf";
         QPrinter printer(QPrinter::HighResolution);
@@ -123,7 +148,9 @@ TEST_F(Sheets, TeamPageShowsClosedRoomAndBlankWhenNotYetIn) {
     EXPECT_EQ(f.StringGrid1->item(2, 18)->text(), "");
     EXPECT_EQ(f.StringGrid1->item(0, 16)->text(), "-50");  // 3N one down by North
     EXPECT_EQ(f.StringGrid1->item(0, 18)->text(), "200");  // 150 - (-50)
+    EXPECT_EQ(f.TotalLbl->text(), QString::fromStdString(t.totalsLabel));
     EXPECT_EQ(Printed(f), Expected(t));
+    EXPECT_EQ(Filed(f, "team.txt"), Expected(t));
 }
 
 TEST_F(Sheets, AppendingToTheLastFileTwiceLeavesTwoCompleteBlocks) {

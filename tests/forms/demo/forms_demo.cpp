@@ -1,9 +1,13 @@
 // Shows one record form filled with a fixture, for looking at it (under
-// Xvfb with the screenshot tool): forms_demo p1 | p2 | pdf OUT.pdf
+// Xvfb with the screenshot tool): forms_demo p1 | p2 | pdf OUT.pdf |
+// anim DIR CARDS (DIR/AUTORSLT.B1 replayed up to CARDS cards)
 #include <QApplication>
 #include <QPrinter>
+#include <QTimer>
+#include <cstdlib>
 
 #include "../forms_fixture.h"
+#include "records/forms/UnitAnim.h"
 #include "records/forms/UnitScP.h"
 
 namespace {
@@ -47,6 +51,20 @@ int main(int argc, char** argv) {
         printer.setOutputFileName(argc > 2 ? argv[2] : "sheet.pdf");
         p1.PrintOn(printer);
         return 0;
+    }
+    TFormAnim anim;
+    if (what == "anim" && argc > 3) {
+        ScoreSession s;
+        s.ProgramDir = QString(argv[2]) + "/";
+        anim.Open(s, 1);
+        for (int k = atoi(argv[3]); k > 0; --k) {
+            anim.NextCard();
+            if (anim.ClearPending) {
+                anim.ReviewTimer->stop();
+                anim.ReviewTimerTimer();
+            }
+        }
+        return app.exec();
     }
     if (what == "p2") p2.ShowSheet(Demo(true), nullptr);
     else p1.ShowSheet(Demo(false), nullptr);
