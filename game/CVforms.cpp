@@ -7,6 +7,8 @@
 #include "records/forms/UnitAnim.h"
 #include "records/forms/UnitScP.h"
 #include "records/forms/UnitScrm.h"
+#include "engine/asmGlob.h"
+#include "records/forms/UnitSvHn.h"
 
 namespace mb {
 
@@ -80,6 +82,16 @@ void ViewClosedRoomPlay() {
     if (n < 1) return;
     if (!cv.OpenRoom[n - 1].played() && !ConfirmClosedRoomView()) return;
     ShowClosedRoomPlay(n);
+}
+
+HandsSession HandsForForms(const CVglob& cv) {
+    HandsSession s;
+    DealsFromBoards(Eng().board, cv.BoardNo, s.deals);
+    s.deals.count = std::min(s.deals.count, std::max(cv.NumDeals, 0));
+    for (int i = 0; i < 32; ++i) s.results[i] = cv.OpenRoom[i];
+    s.tenAsT = cv.Settings.tenAsT();
+    s.dir = cv.BaseDir + "MyHands";
+    return s;
 }
 
 }  // namespace mb

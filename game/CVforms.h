@@ -10,6 +10,9 @@ namespace mb {
 // Installs the program's texts (Terms()) and SymbolNo for the forms.
 void InstallFormsTexts();
 ScoreSession SessionForForms(const CVglob& cv);
+struct HandsSession;
+// The session's deals, results and T-10 for Save Hands and Print Hands.
+HandsSession HandsForForms(const CVglob& cv);
 
 // The team-match sheet in a team match, the practice sheet otherwise:
 // refilled and brought forward.

@@ -29,6 +29,7 @@
 #include "records/forms/UnitAnim.h"
 #include "records/forms/UnitScP.h"
 #include "records/forms/UnitScrm.h"
+#include "records/forms/UnitSvHn.h"
 
 namespace mb {
 
@@ -145,6 +146,7 @@ int StartUp(const StartOptions& opt) {
     f->DilgCnd1 = new TDilgCnd1(f->DilgCnd2, f);
     f->DilgIntr = new TDilgIntr(f);
     f->CreateCommandForms();
+    f->DilgSvHn = new TDilgSvHn(f);
     QString error;
     if (!LoadCardPictures(*f, cv, &error))
         qWarning("cvmini: card pictures not loaded: %s", qPrintable(error));

@@ -19,7 +19,9 @@
 #include "CVplay.h"
 #include "CVrestrict.h"
 #include "CVteam.h"
+#include "CVforms.h"
 #include "UnitAbou.h"
+#include "records/forms/UnitSvHn.h"
 #include "records/forms/UnitSc.h"
 #include "records/forms/UnitAnim.h"
 #include "records/forms/UnitScP.h"
@@ -124,6 +126,9 @@ void TFormMain::CreateMenus() {
     NextBoardCmd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     CancelandExposeCmd =
         action(ActionsMenu, "CancelandExposeCmd", &TFormMain::CancelandExposeCmdClick);
+    ActionsMenu->addSeparator();
+    SaveHandsCmd = action(ActionsMenu, "SaveHandsCmd", &TFormMain::SaveHandsCmdClick);
+    PrintHandsCmd = action(ActionsMenu, "PrintHandsCmd", &TFormMain::PrintHandsCmdClick);
 
     ScoreMenu = menuBar()->addMenu(QString());
     ScoreMenu->setObjectName("ScoreMenu");
@@ -164,6 +169,8 @@ void TFormMain::SetCaptions() {
     ActionsMenu->setTitle(Tx(120));
     NextBoardCmd->setText(Tx(128));
     CancelandExposeCmd->setText(Tx(130));
+    SaveHandsCmd->setText(Tx(131));
+    PrintHandsCmd->setText(Tx(132));
     ScoreMenu->setTitle(Tx(135));
     LastDealCmd->setText(Tx(136));
     ScoreSheetCmd->setText(Tx(137));
@@ -191,10 +198,14 @@ void TFormMain::UpdateMenus() {
     ViewClosedRoomPlayCmd->setEnabled(cv.TeamMatch);
     CancelandExposeCmd->setEnabled(cv.GamePhase > 0);
     NextBoardCmd->setEnabled(cv.GamePhase != -1 && cv.DealIndex != cv.NumDeals);
+    SaveHandsCmd->setEnabled(cv.GamePhase != -1);
+    PrintHandsCmd->setEnabled(cv.GamePhase != -1);
     UpdateCommandMenus();
 }
 
 void TFormMain::DisableMenus() {
+    for (QAction* a : {SaveHandsCmd, PrintHandsCmd})
+        a->setEnabled(false);
     for (QAction* a : {PracticeCmd, TeamMatchCmd, ExitCmd, NextBoardCmd, CancelandExposeCmd, LastDealCmd, ScoreSheetCmd, ViewClosedRoomPlayCmd,
                        ShowAllHandsCmd, SaveOptionSettingCmd})
         a->setEnabled(false);
@@ -381,6 +392,16 @@ void TFormMain::ScoreSheetCmdClick() {
 void TFormMain::ViewClosedRoomPlayCmdClick() {
     if (Cv().Busy || !Cv().TeamMatch) return;
     ViewClosedRoomPlay();
+}
+
+void TFormMain::SaveHandsCmdClick() {
+    if (Cv().Busy || !DilgSvHn || Cv().GamePhase == -1) return;
+    DilgSvHn->Run(false, HandsForForms(Cv()), frameGeometry().topLeft() + QPoint(30, 90));
+}
+
+void TFormMain::PrintHandsCmdClick() {
+    if (Cv().Busy || !DilgSvHn || Cv().GamePhase == -1) return;
+    DilgSvHn->Run(true, HandsForForms(Cv()), frameGeometry().topLeft() + QPoint(30, 90));
 }
 
 void TFormMain::LastDealCmdClick() {

@@ -19,6 +19,7 @@ class TDilgDcls;
 class TDilgAbou;
 class TDilgCnd1;
 class TDilgCnd2;
+class TDilgSvHn;
 class TFormSc;
 class TDilgIntr;
 class TFormScP1;
@@ -62,6 +63,8 @@ public:
     QMenu* ActionsMenu;
     QAction* NextBoardCmd;
     QAction* CancelandExposeCmd;
+    QAction* SaveHandsCmd;
+    QAction* PrintHandsCmd;
     QMenu* ScoreMenu;
     QAction* LastDealCmd;
     QAction* ScoreSheetCmd;
@@ -114,6 +117,7 @@ public:
     TDilgHowP* DilgHowP = nullptr;
     // Creates the forms above (after the main window, at start-up).
     void CreateCommandForms();
+    TDilgSvHn* DilgSvHn = nullptr;
 
     // Where the hand-file open dialog starts; cleared after a file is
     // chosen so it opens where the user last was.
@@ -140,6 +144,8 @@ public:
     void ExitCmdClick();
     void NextBoardCmdClick();
     void CancelandExposeCmdClick();
+    void SaveHandsCmdClick();
+    void PrintHandsCmdClick();
     void LastDealCmdClick();
     void ScoreSheetCmdClick();
     void ViewClosedRoomPlayCmdClick();

@@ -363,8 +363,9 @@ private:
     Game game_;
 };
 
-// The whole of a regular file, or false.
-bool Slurp(const std::string& path, std::string& out) {
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, std::string& out) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
     const auto size = std::filesystem::file_size(path, ec);
@@ -377,11 +378,9 @@ bool Slurp(const std::string& path, std::string& out) {
     return !f.bad();
 }
 
-}  // namespace
-
 std::string PbnText(const HandDeals& deals, const PbnOptions& opt) {
-    std::string s = "% PBN 2.1";
-    s.append(Crlf).append("% EXPORT").append(Crlf).append(Crlf);
+    std::string s;
+    if (opt.header) s.append("% PBN 2.1").append(Crlf).append("% EXPORT").append(Crlf).append(Crlf);
     const std::string date = opt.date.empty() ? std::string("????.??.??") : opt.date;
     for (int i = 0; i < deals.count; ++i) {
         const HandDeal& d = deals.deal[i];
@@ -449,10 +448,15 @@ std::string PbnErrorMessage(const PbnError& err, const std::function<std::string
 bool ReadDealFile(const std::string& path, HandDeals& out, DealFileRead& r) {
     r = DealFileRead{};
     std::string bytes;
-    if (!Slurp(path, bytes)) {
+    if (!ReadFileBytes(path, bytes)) {
         r.handErr.text = TextCannotOpen;
         return false;
     }
+    return ReadDealText(bytes, out, r);
+}
+
+bool ReadDealText(std::string_view bytes, HandDeals& out, DealFileRead& r) {
+    r = DealFileRead{};
     r.pbn = LooksLikePbn(bytes);
     if (r.pbn) return ReadPbnText(bytes, out, r.pbnErr, &r.truncated);
     return ReadHandText(bytes, HandRules::Game, out, r.handErr);

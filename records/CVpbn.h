@@ -43,6 +43,7 @@ struct PbnOptions {
     std::string date;                      // "YYYY.MM.DD"; empty: "????.??.??"
     const u8* vulnerability = nullptr;     // per deal: 0 none, 1 NS, 2 EW, 3 both; null: none
     const BoardResult* results = nullptr;  // per deal; null, or a record not played: "?"
+    bool header = true;                    // "% PBN 2.1", "% EXPORT" first (not when appending games)
 };
 
 // The PBN text of the deals in list order with their own board numbers.
@@ -91,6 +92,10 @@ struct DealFileRead {
     PbnError pbnErr;          // PBN failure
 };
 bool ReadDealFile(const std::string& path, HandDeals& out, DealFileRead& r);
+// The same over the bytes of a file.
+bool ReadDealText(std::string_view bytes, HandDeals& out, DealFileRead& r);
+// The whole of a regular file of at most 64 MB; false when it cannot be read.
+bool ReadFileBytes(const std::string& path, std::string& out);
 // The message of a failed ReadDealFile.
 std::string DealFileMessage(const DealFileRead& r, const std::function<std::string(int)>& textOf);
 

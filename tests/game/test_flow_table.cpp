@@ -528,8 +528,8 @@ TEST_F(StartUpFlow, MenusFollowThePhases) {
         if (!a->objectName().isEmpty() && a->objectName().endsWith("Cmd")) names << a->objectName();
     for (const char* n : {"AboutCmd", "AutomaticDealCmd", "CancelandExposeCmd",
                           "ContinuationCmd", "ExitCmd", "LastDealCmd", "LoadHandFromFileCmd",
-                          "NextBoardCmd", "PracticeCmd", "RestrictedDealCmd",
-                          "SaveOptionSettingCmd", "ScoreSheetCmd", "ShowAllHandsCmd",
+                          "NextBoardCmd", "PracticeCmd", "PrintHandsCmd", "RestrictedDealCmd",
+                          "SaveHandsCmd", "SaveOptionSettingCmd", "ScoreSheetCmd", "ShowAllHandsCmd",
                           "TeamAutomaticDealCmd", "TeamLoadHandFromFileCmd", "TeamMatchCmd",
                           "TeamRestrictedDealCmd", "ViewClosedRoomPlayCmd"})
         EXPECT_TRUE(names.contains(n)) << n;

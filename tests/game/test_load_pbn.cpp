@@ -12,28 +12,15 @@
 namespace {
 
 using namespace mb;
-using mbtest::TableFixture;
+using mbtest::ScriptedTable;
 
-const char* const Deal1[4][4] = {
-    {"AKQJ", "543", "543", "543"},
-    {"432", "AK2", "AK2", "AKQ2"},
-    {"765", "QJT", "QJT9", "JT9"},
-    {"T98", "9876", "876", "876"},
-};
 
-class LoadPbn : public TableFixture {
+class LoadPbn : public ScriptedTable {
 protected:
-    TFormMain* f = nullptr;
-    mbtest::DialogScript script;
-
-    void TearDown() override {
-        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
-        TableFixture::TearDown();
-    }
     QString WritePbn(const QString& name, int deals) {
         HandDeals list;
         list.count = std::min(deals, 32);
-        for (int i = 0; i < list.count; ++i) list.deal[i] = mbtest::MakeDeal(i + 1, i % 4, Deal1);
+        for (int i = 0; i < list.count; ++i) list.deal[i] = mbtest::MakeDeal(i + 1, i % 4, mbtest::SouthStrongDeal);
         std::string text = PbnText(list);
         for (int i = 32; i < deals; ++i) text += "[Board \"1\"]\r\n[Deal \"N:- - - -\"]\r\n\r\n";
         QFile file(hands + name);
@@ -51,7 +38,7 @@ TEST_F(LoadPbn, PbnFileMakesTheSession) {
     EXPECT_EQ(Cv().NumDeals, 4);
     EXPECT_EQ(Cv().BoardNo[3], 4);
     EXPECT_EQ(Eng().board.BoardDealer[1], South);
-    const HandDeal want = mbtest::MakeDeal(1, 0, Deal1);
+    const HandDeal want = mbtest::MakeDeal(1, 0, mbtest::SouthStrongDeal);
     for (int k = 0; k < 16; ++k) EXPECT_EQ(Eng().board.BoardHands[2][k], want.hands[k]);
 }
 

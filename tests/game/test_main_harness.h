@@ -250,4 +250,24 @@ protected:
     }
 };
 
+// A table fixture with a dialog script whose unexpected dialogs fail the
+// test at its end.
+class ScriptedTable : public TableFixture {
+protected:
+    mb::TFormMain* f = nullptr;
+    DialogScript script;
+    void TearDown() override {
+        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
+        TableFixture::TearDown();
+    }
+};
+
+// South 23 points, North 10, East 7, West 0 ([seat][suit], N S E W x C D H S).
+inline const char* const SouthStrongDeal[4][4] = {
+    {"AKQJ", "543", "543", "543"},
+    {"432", "AK2", "AK2", "AKQ2"},
+    {"765", "QJT", "QJT9", "JT9"},
+    {"T98", "9876", "876", "876"},
+};
+
 }  // namespace mbtest

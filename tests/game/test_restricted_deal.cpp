@@ -18,26 +18,20 @@ namespace {
 
 using namespace mb;
 using mbtest::Answer;
-using mbtest::TableFixture;
+using mbtest::ScriptedTable;
 
-class Restricted : public TableFixture {
+class Restricted : public ScriptedTable {
 protected:
-    TFormMain* f = nullptr;
-    mbtest::DialogScript script;
     TDilgCnd1* c1 = nullptr;
     TDilgCnd2* c2 = nullptr;
 
     void SetUp() override {
-        TableFixture::SetUp();
+        ScriptedTable::SetUp();
         WriteIni("");
         f = Start();
         c1 = f->DilgCnd1;
         c2 = f->DilgCnd2;
         ASSERT_TRUE(c1 && c2);
-    }
-    void TearDown() override {
-        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
-        TableFixture::TearDown();
     }
     QLineEdit* Field(int n) const { return c1->MaskEdit[n]; }
     static bool Red(QLineEdit* e) { return e->palette().color(QPalette::Text) == QColor(Qt::red); }
