@@ -1,6 +1,6 @@
 // Shows one record form filled with a fixture, for looking at it (under
 // Xvfb with the screenshot tool): forms_demo p1 | p2 | pdf OUT.pdf |
-// anim DIR CARDS (DIR/AUTORSLT.B1 replayed up to CARDS cards)
+// anim DIR CARDS (DIR/AUTORSLT.B1 replayed up to CARDS cards) | fop1 | scrm | print | sc
 #include <QApplication>
 #include <QPrinter>
 #include <QTimer>
@@ -8,7 +8,10 @@
 
 #include "../forms_fixture.h"
 #include "records/forms/UnitAnim.h"
+#include "records/forms/UnitFop1.h"
+#include "records/forms/UnitSc.h"
 #include "records/forms/UnitScP.h"
+#include "records/forms/UnitScrm.h"
 
 namespace {
 
@@ -65,6 +68,31 @@ int main(int argc, char** argv) {
             }
         }
         return app.exec();
+    }
+    TFormSc sc;
+    if (what == "sc") {
+        ScoreSession s = Demo(true);
+        s.DealIndex = 3;
+        ScoreParts parts;
+        const BoardResult r = ScoreBoard("4H  ", East, false, 10, &parts);
+        sc.Fill(s, r, parts, 10);
+        sc.show();
+        return app.exec();
+    }
+    if (what == "print") {
+        p1.Fill(Demo(false));
+        p1.PrintBtnClick();
+        return 0;
+    }
+    if (what == "fop1") {
+        LastFileName(FileKind::ScoreSheet) = "/home/player/MyHands/sheets.txt";
+        AskFileTarget(nullptr, FileKind::ScoreSheet, QString());
+        return 0;
+    }
+    if (what == "scrm") {
+        TDilgScrm d;
+        d.Choose(Demo(true), nullptr);
+        return 0;
     }
     if (what == "p2") p2.ShowSheet(Demo(true), nullptr);
     else p1.ShowSheet(Demo(false), nullptr);
