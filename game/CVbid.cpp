@@ -1,4 +1,5 @@
 #include "CVbid.h"
+#include "CVdialog.h"
 
 #include <algorithm>
 
@@ -102,7 +103,7 @@ void Announce(CVglob& cv, TFormMain& f) {
         for (;;) {
             const QString answer = f.DilgHcp->Ask(SeatName(cv.Settings.SymbolNo, seat), at);
             if (answer == QString::number(cv.SeatHcp[seat])) break;
-            QMessageBox::critical(&f, cv.ErrorCaption, Tx(62));
+            ShowError(&f, Tx(62));
         }
     }
     cv.AnnouncementText = text;
@@ -162,8 +163,7 @@ void RunAuction() {
         cv.Dummy = PartnerOf(cv.Declarer);
         // Step 8.
         if (cv.Control[cv.Dummy] == 1 && cv.Dummy == cv.YourSeat) {
-            if (QMessageBox::question(&f, cv.QuestionCaption, Tx(63),
-                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+            if (AskYesNo(&f, Tx(63))) {
                 SwapSeats();
                 cv.SeatsSwapped = true;
             }
@@ -187,7 +187,7 @@ void RunAuction() {
         ExposeAll();
         ScoreDeal();
     } else {
-        f.PlayStartBtn->setText(Tx(162));
+        SetBigButtonCaption(f.PlayStartBtn, Tx(162));
         f.PlayStartBtn->show();
         f.ButtonBorder->show();
         f.PlayStartBtn->raise();

@@ -1,6 +1,9 @@
 #include "CVdialog.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -9,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include "CVTerms.h"
@@ -34,16 +38,54 @@ QRect ScreenArea(const QWidget* w) {
 
 }  // namespace
 
-void PlaceDialog(QWidget* w, const QPoint& at) {
-    if (!w) return;
-    w->adjustSize();
-    const QSize size = w->size();
+namespace {
+
+void Place(QWidget* w, const QPoint& at) {
+    const QSize size = w->frameGeometry().size().expandedTo(w->size());
     QRect area = ScreenArea(w);
     if (const TFormMain* f = FormMain()) {
         const QRect win = f->frameGeometry();
         if (win.width() >= size.width() && win.height() >= size.height()) area = win;
     }
     w->move(KeepInside(area, at, size));
+}
+
+// A dialog may take its final size only as it is shown (the style's fonts
+// and margins): it is kept inside once more then, at the same anchor.
+class KeepInsideOnShow : public QObject {
+public:
+    explicit KeepInsideOnShow(QObject* parent) : QObject(parent) {}
+    QPoint anchor;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            // Once the showing is done, not in the middle of it.
+            QPointer<QWidget> w(static_cast<QWidget*>(obj));
+            const QPoint at = anchor;
+            QTimer::singleShot(0, this, [w, at] {
+                if (w && w->isVisible()) Place(w, at);
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void PlaceDialog(QWidget* w, const QPoint& at) {
+    if (!w) return;
+    w->adjustSize();
+    // Found by its name: the class has no meta-object of its own.
+    auto* keep = static_cast<KeepInsideOnShow*>(
+        w->findChild<QObject*>("KeepInsideOnShow", Qt::FindDirectChildrenOnly));
+    if (!keep) {
+        keep = new KeepInsideOnShow(w);
+        keep->setObjectName("KeepInsideOnShow");
+        w->installEventFilter(keep);
+    }
+    keep->anchor = at;
+    Place(w, at);
 }
 
 void PlaceDialogAt(QWidget* w, int dx, int dy) {
@@ -104,6 +146,31 @@ bool AskYesNo(QWidget* parent, const QString& text, QMessageBox::Icon icon,
     const QString title = caption.isEmpty() ? Cv().QuestionCaption : caption;
     return MessageBox(parent, icon, title, text, QMessageBox::Yes | QMessageBox::No,
                       QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+// ------------------------------------------------------------ Qt's texts
+
+void InstallQtTranslation(int language) {
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    static constexpr struct {
+        int language;
+        const char* locale;
+    } Locales[] = {{1, "ja"}, {2, "fr"}, {3, "zh_CN"}, {4, "zh_TW"}};
+    for (const auto& l : Locales) {
+        if (l.language != language) continue;
+        auto* t = new QTranslator;
+        if (t->load(QString("qtbase_") + l.locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QCoreApplication::installTranslator(t)) {
+            installed = t;
+        } else {
+            delete t;
+        }
+    }
 }
 
 // ------------------------------------------------------------ buttons
@@ -176,8 +243,9 @@ void KeyboardRadioGroup(const QList<QRadioButton*>& items) {
     if (items.isEmpty()) return;
     for (QRadioButton* b : items) b->setAutoExclusive(true);
     // One watcher per group, made once.
-    if (items.first()->findChild<RadioKeys*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    if (items.first()->findChild<QObject*>("RadioKeys", Qt::FindDirectChildrenOnly)) return;
     auto* k = new RadioKeys(items, items.first());
+    k->setObjectName("RadioKeys");
     k->Watch();
 }
 

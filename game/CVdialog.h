@@ -46,6 +46,10 @@ void ShowInformation(QWidget* parent, const QString& text);  // caption text 11
 bool AskYesNo(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Question,
               const QString& caption = QString());
 
+// Qt's own texts (the buttons of its standard dialogs) in the language of
+// the texts, where Qt ships a translation for it.
+void InstallQtTranslation(int language);
+
 // A push button with its objectName; the default one answers Enter.
 QPushButton* NewButton(QWidget* parent, const char* name, bool isDefault = false);
 // A dialog's row of buttons, to the right.

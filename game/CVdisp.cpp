@@ -547,6 +547,10 @@ void ClearTable(CVglob& g, TableControls& t) {
     ClearTrick(t);
     t.PlayPanel->hide();
     HideContract(t);
+    // The last deal's auction, passed out or not, and its dealer marker.
+    for (QFrame* p : t.BidPanel) p->hide();
+    t.AuctionPanel->hide();
+    t.DealerSide->hide();
 }
 
 }  // namespace mb

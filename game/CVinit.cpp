@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "CVTerms.h"
+#include "CVdialog.h"
 #include "CVdisp.h"
 #include "CVforms.h"
 #include "CVlayout.h"
@@ -126,6 +127,7 @@ int StartUp(const StartOptions& opt) {
     cv.InfoCaption = Tx(11).left(16);
     cv.QuestionCaption = Tx(12).left(16);
     cv.WarningCaption = Tx(13).left(16);
+    InstallQtTranslation(cv.Settings.Language);
     if (cv.StartFailed) return 1;
     // Step 7.
     QApplication::setApplicationDisplayName("Zelvo MiniBridge");

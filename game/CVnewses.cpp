@@ -127,7 +127,7 @@ void SessionReady() {
     f->SessionStartLabel->hide();
     f->PlayStartBtn->hide();
     f->ContinueBtn->hide();
-    f->AuctionStartBtn->setText(Tx(161));
+    SetBigButtonCaption(f->AuctionStartBtn, Tx(161));
     f->AuctionStartBtn->show();
     f->ButtonBorder->show();
     f->AuctionStartBtn->raise();
@@ -285,7 +285,7 @@ void AfterDeal() {
     TFormMain* f = FormMain();
     if (f) {
         if (cv.DealIndex < cv.NumDeals) {
-            f->AuctionStartBtn->setText(Tx(160));
+            SetBigButtonCaption(f->AuctionStartBtn, Tx(160));
             f->AuctionStartBtn->show();
             f->ButtonBorder->show();
             f->AuctionStartBtn->raise();

@@ -1,5 +1,7 @@
 #include "CVtable.h"
 
+#include <QFontMetrics>
+
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -204,14 +206,48 @@ void SetTableCaptions(TableControls& t) {
     SetTermFont(t.DummyLabel, 2, 0, true);
     for (QLabel* l : t.Bidding) SetLabelCaption(l, -1, 1);
     for (QLabel* l : t.SideLabel) SetLabelCaption(l, -1, 1);
-    SetButtonCaption(t.AuctionStartBtn, 161, 1);
-    SetButtonCaption(t.PlayStartBtn, 162, 1);
-    SetButtonCaption(t.ContinueBtn, 163, 1);
-    for (QPushButton* b : {t.AuctionStartBtn, t.PlayStartBtn, t.ContinueBtn}) SetTermFont(b, 1, 3, true);
+    SetBigButtonCaption(t.AuctionStartBtn, Tx(161));
+    SetBigButtonCaption(t.PlayStartBtn, Tx(162));
+    SetBigButtonCaption(t.ContinueBtn, Tx(163));
     t.SessionStartLabel->setText(Tx(100) + "\n" + Tx(101) + "\n" + Tx(102));
     SetTermFont(t.SessionStartLabel, 1, 3, true);
     t.SessionStartLabel->setWordWrap(true);
     for (QLabel* l : {t.StatusBar0, t.StatusBar1, t.StatusBar2, t.StatusBar4}) SetTermFont(l, 2);
+}
+
+// ---------------------------------------------------------------- big buttons
+
+namespace {
+// What the button's frame and margins take from its width.
+constexpr int BigButtonMargin = 16;
+}  // namespace
+
+bool CaptionFits(const QFont& font, const QString& text, int width) {
+    const QFontMetrics fm(font);
+    QString plain = text;
+    plain.remove('&');
+    for (const QString& line : plain.split('\n'))
+        if (fm.horizontalAdvance(line) > width - BigButtonMargin) return false;
+    return true;
+}
+
+void SetBigButtonCaption(QPushButton* b, const QString& text) {
+    QFont font = Terms().font(1, 3);
+    font.setBold(true);
+    QString caption = text;
+    if (!CaptionFits(font, caption, BigButtonWidth)) {
+        // Two lines, broken at the blank nearest the middle.
+        int best = -1;
+        for (int i = 0; i < caption.size(); ++i)
+            if (caption[i] == ' ' && (best < 0 || std::abs(i - int(caption.size()) / 2) <
+                                                      std::abs(best - int(caption.size()) / 2)))
+                best = i;
+        if (best > 0) caption[best] = '\n';
+    }
+    while (!CaptionFits(font, caption, BigButtonWidth) && font.pointSize() > 6)
+        font.setPointSize(font.pointSize() - 1);
+    b->setFont(font);
+    b->setText(caption);
 }
 
 }  // namespace mb

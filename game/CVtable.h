@@ -107,4 +107,14 @@ void CreateTableControls(QWidget* parent, TableControls& t);
 // texts were reloaded).
 void SetTableCaptions(TableControls& t);
 
+// The width of the three big buttons.
+constexpr int BigButtonWidth = 183;
+// A big button's caption in font 1 at its size plus 3, bold; a caption too
+// wide for the button is broken into two lines at the blank nearest its
+// middle, and the font is made smaller while it is still too wide.
+void SetBigButtonCaption(QPushButton* b, const QString& text);
+// Whether a caption (one or more lines) fits a button of the given width
+// in that font.
+bool CaptionFits(const QFont& font, const QString& text, int width);
+
 }  // namespace mb

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "CVTerms.h"
+#include "CVdialog.h"
 
 namespace mb {
 
@@ -49,8 +50,7 @@ bool TDilgDcls::Ask(bool concede, const QPoint& topLeft) {
     SetLabelCaption(Label1, first, 3);
     SetLabelCaption(Label2, first + 1, 3);
     SetLabelCaption(Label3, first + 2, 3);
-    adjustSize();
-    move(topLeft);
+    PlaceDialog(this, topLeft);
     YesBtn->setFocus();
     return exec() == QDialog::Accepted;
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "CVTerms.h"
+#include "CVdialog.h"
 
 namespace mb {
 
@@ -52,8 +53,7 @@ QString TDilgHcp::Ask(const QString& seatName, const QPoint& topLeft) {
     SideLb->setText(seatName);
     SpinEdit1->setValue(10);
     Answer.clear();
-    adjustSize();
-    move(topLeft);
+    PlaceDialog(this, topLeft);
     SpinEdit1->setFocus();
     SpinEdit1->selectAll();
     exec();

@@ -278,8 +278,15 @@ void TFormMain::Timer1Timer() { TimerStep(); }
 
 bool TFormMain::KeyFilter(int key) {
     CVglob& cv = Cv();
-    if (cv.Busy || cv.GamePhase != 2 || cv.DealEnded) return false;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    // Enter presses the button the table offers, as Space does.
+    if (enter && !cv.Busy)
+        for (QPushButton* b : {AuctionStartBtn, PlayStartBtn, ContinueBtn})
+            if (!b->isHidden()) {
+                b->click();
+                return true;
+            }
+    if (cv.Busy || cv.GamePhase != 2 || cv.DealEnded) return false;
     if (cv.WaitingForClick) {
         if (!enter) return false;
         cv.WaitingForClick = false;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "CVTerms.h"
+#include "CVdialog.h"
 
 namespace mb {
 
@@ -45,6 +46,8 @@ TDilgTarg::TDilgTarg(QWidget* parent) : QDialog(parent) {
     col->addLayout(row);
     col->addWidget(Button1, 0, Qt::AlignHCenter);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    KeyboardRadioGroup({TargetItem[0], TargetItem[1]});
+    KeyboardRadioGroup({TrumpItem[0], TrumpItem[1], TrumpItem[2], TrumpItem[3], TrumpItem[4]});
     SetCaptions();
 }
 
@@ -57,14 +60,16 @@ void TDilgTarg::SetCaptions() {
     // Notrump first, clubs last.
     for (int i = 0; i < 5; ++i) SetButtonCaption(TrumpItem[i], 199 - i, 3);
     SetButtonCaption(Button1, 1, 3);
+    AddAccelerators({TargetItem[0], TargetItem[1], TrumpItem[0], TrumpItem[1], TrumpItem[2],
+                     TrumpItem[3], TrumpItem[4]});
 }
 
 void TDilgTarg::Ask(const QPoint& topLeft, int& target, int& trumpItem) {
     TargetItem[0]->setChecked(true);
     TrumpItem[0]->setChecked(true);
-    adjustSize();
-    move(topLeft);
-    Button1->setFocus();
+    PlaceDialog(this, topLeft);
+    // The keyboard starts in the target group; Enter takes what is checked.
+    TargetItem[0]->setFocus();
     exec();
     target = targetGroup_->checkedId() < 0 ? 0 : targetGroup_->checkedId();
     trumpItem = trumpGroup_->checkedId() < 0 ? 0 : trumpGroup_->checkedId();

@@ -29,9 +29,10 @@ int ReviewWinnerCell(const Cell3& winnerCell) {
 
 QString ReviewCellText(const Cell3& cell, int symbolNo, bool winner) {
     const std::string_view v = cell.view();
-    const int suit = SuitFromLetter(v[0]);
-    if (suit < 0) {
-        // Claim words and the dashes of unplayed tricks, blanks kept.
+    int suit = -1, rankIndex = -1;
+    if (!ParseCardCode(v, suit, rankIndex)) {
+        // Claim words ("C l" is no club) and the dashes of unplayed
+        // tricks, blanks kept.
         return QString::fromLatin1(v.data(), int(v.size())).toHtmlEscaped().replace(' ', "&nbsp;");
     }
     QString rank = QString::fromLatin1(v.data() + 1, 2).trimmed();
