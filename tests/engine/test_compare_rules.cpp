@@ -45,6 +45,12 @@ void FourthSeatGuard(Position& p, const char* X, char e) {
     p.Played(E, H, e);
 }
 
+// West leads the queen of trumps, too high for the finesse rule.
+void TrumpQueenLed(Position& p) {
+    p.Hands("AT62.AT62.AT6.AT", "J84.Q84.Q84.Q84", "K95.K95.K952.K95", "Q73.J73.J73.J7632");
+    p.Played(W, Sp, 'Q');
+}
+
 const RuleCase kCases[] = {
     // --- R1-R20: both seats of the computer's side ---------------------
     {"R2", "second-hand defender keeps the lowest spot card early",
@@ -104,6 +110,33 @@ const RuleCase kCases[] = {
          p.Lead(S);
      },
      0, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '4'), true, -1},
+    {"R10", "partner's bare king: the queen is not led",
+     [](Position& p) { p.Lead(S); p.Hands("AT62.K.AT62.AT62", "Q84.AQ4.Q84.Q84", "K95.J95.K952.K95", "J73.T7632.J73.J7"); },
+     0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '4'), true, -1},
+    {"R10", "partner's bare queen: not the king over it",
+     [](Position& p) { p.Lead(S); p.Hands("AT62.Q.AT62.AT62", "Q84.AK94.Q84.Q84", "K95.J85.K952.K95", "J73.T7632.J73.J7"); },
+     0, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '9'), true, -1},
+    {"T8", "partner's bare queen: king against jack is no R10",
+     [](Position& p) { p.Lead(S); p.Hands("AT62.Q.AT62.AT62", "Q84.AKJ4.Q84.Q84", "K95.985.K952.K95", "J73.T7632.J73.J7"); },
+     0, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, 'J'), true, -1},
+    {"R10", "partner's bare queen: not the jack",
+     [](Position& p) { p.Lead(S); p.Hands("AT62.Q.AT62.AT62", "Q84.AJ4.Q84.Q84", "K95.985.K952.K95", "J73.T7632.J73.J7"); },
+     0, Rec(5, 3).card(H, 'J'), Rec(5, 3).card(H, '4'), true, -1},
+    {"R10", "partner's king-queen: not the jack",
+     [](Position& p) { p.Lead(S); p.Hands("AT62.KQ.AT62.AT62", "Q84.AJ4.Q84.Q84", "K95.985.K952.K95", "J73.T7632.J73.J7"); },
+     0, Rec(5, 3).card(H, 'J'), Rec(5, 3).card(H, '4'), true, -1},
+    {"R10", "third hand under partner's ace",
+     [](Position& p) { p.Lead(N); p.Hands("AT62.A62.AT6.AT", "Q84.K84.Q84.Q84", "K95.J95.K952.K95", "J73.T73.J73.J7632"); p.Played(N, H, 'A'); p.Played(E, H, '5'); },
+     2, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '4'), true, -1},
+    {"R10", "third hand under partner's king: not the queen",
+     [](Position& p) { p.Lead(N); p.Hands("AT62.K62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.J95.K952.K95", "J73.T73.J73.J7632"); p.Played(N, H, 'K'); p.Played(E, H, '5'); },
+     2, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '4'), true, -1},
+    {"R10", "third hand under partner's queen: not the king",
+     [](Position& p) { p.Lead(N); p.Hands("AT62.Q62.AT6.AT", "Q84.K84.Q84.Q84", "K95.J95.K952.K95", "J73.T73.J73.J7632"); p.Played(N, H, 'Q'); p.Played(E, H, '5'); },
+     2, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '4'), true, -1},
+    {"N-final", "third hand under partner's queen: king against jack is no R10",
+     [](Position& p) { p.Lead(N); p.Hands("AT62.Q62.AT6.AT", "Q84.KJ4.Q84.Q84", "K95.T95.K952.K95", "J73.873.J73.J7632"); p.Played(N, H, 'Q'); p.Played(E, H, '5'); },
+     2, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, 'J'), true, -1},
     {"R11", "a side-suit lead beats a trump lead that gives no control",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(Sp, 'Q'), false, 0},
@@ -143,6 +176,13 @@ const RuleCase kCases[] = {
          p.Played(S, H, 'J');
      },
      1, Rec(3, 4).card(H, 'Q').won(W), Rec(3, 4).card(H, '3').won(N), false, 0},
+    {"R15", "second-hand defender covers the ten (the highest card it covers)",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.AQ62.AT6.AT", "Q84.T84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(S, H, 'T');
+     },
+     1, Rec(3, 4).card(H, 'J').won(W), Rec(3, 4).card(H, '3').won(N), false, 0},
     {"R15", "second-hand defender plays low early in the suit",
      [](Position& p) { p.Lead(S); p.Played(S, H, '4'); },
      1, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '3'), true, 0},
@@ -186,6 +226,13 @@ const RuleCase kCases[] = {
     {"R18", "trump lead that makes more trump tricks for the leader's side",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(Sp, 'Q').trumpTricks(1, 0), Rec(5, 3).card(Sp, '8').trumpTricks(2, 0), true, -1},
+    {"R18", "second seat over a trump lead: more trump tricks for us",
+     [](Position& p) { TrumpQueenLed(p); },
+     1, Rec(4, 4).card(Sp, 'A').won(N).trumpTricks(0, 2), Rec(4, 4).card(Sp, '2').won(W).trumpTricks(0, 1), false,
+     0},
+    {"R18", "second seat over a trump lead: the challenger's more trump tricks for us",
+     [](Position& p) { TrumpQueenLed(p); },
+     1, Rec(4, 4).card(Sp, 'T').trumpTricks(0, 1), Rec(4, 4).card(Sp, '2').trumpTricks(0, 2), true, 0},
     {"R19", "cash the sure winners rather than take a finesse",
      [](Position& p) {
          SouthLeadsNT(p);
@@ -799,6 +846,15 @@ TEST(CompareRules, EdgeAdjustedByALeadAwayFromAnAce) {
     EXPECT_EQ(p.G().cmp.EdgeAdjusted, 1);
     EXPECT_TRUE(v.take);
     EXPECT_EQ(RuleName(v.rule), "R27");
+    // Eight hearts out still count; seven do not.
+    for (int seven : {0, 1}) {
+        Position q;
+        q.Contract(S, NT, 3);
+        q.Hands("AT62.KT.AT6.AT", seven ? "Q84.Q.Q84.Q84" : "Q84.Q8.Q84.Q84", "K95.J9.K952.K95",
+                "J73.A7.J73.J7632");
+        q.Judge(0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'));
+        EXPECT_EQ(q.G().cmp.EdgeAdjusted, seven ? 0 : 1) << (seven ? "seven" : "eight") << " hearts out";
+    }
 }
 
 TEST(CompareRules, EqualTrumpLengthCountsOnlyWithTheTricks) {
@@ -810,6 +866,18 @@ TEST(CompareRules, EqualTrumpLengthCountsOnlyWithTheTricks) {
     EXPECT_EQ(p.G().cmp.TrumpControlA, 0);
     EXPECT_TRUE(v.take);
     EXPECT_EQ(RuleName(v.rule), "N6");
+}
+
+TEST(CompareRules, EqualTrumpLengthKeptWhenBothHaveIt) {
+    // R12 drops "equal longest trumps" only against a record without it.
+    Position p;
+    p.Lead(S);
+    p.Judge(0, Rec(5, 3).alt(4, 3).card(H, '8').control(2), Rec(5, 3).alt(6, 3).card(D, '8').control(2));
+    EXPECT_EQ(p.G().cmp.TrumpControlA, 2);
+    EXPECT_EQ(p.G().cmp.TrumpControlB, 2);
+    // One trick behind counts for declarer's side (+1).
+    p.Judge(0, Rec(5, 3).alt(5, 3).card(H, '8').control(2), Rec(5, 3).alt(6, 3).card(D, '8'));
+    EXPECT_EQ(p.G().cmp.TrumpControlA, 2);
 }
 
 TEST(CompareRules, SolidSuitSendsThirdHandToTheDiscardTest) {
