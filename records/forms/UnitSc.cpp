@@ -1,5 +1,7 @@
 #include "UnitSc.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -160,8 +162,26 @@ TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addWidget(ClosedRoomBtn);
     buttons->addStretch();
     grid->addLayout(buttons, 7, 0, 1, 4);
-    setFixedSize(453, 293);
     SetCaptions();
+    FitHeight();
+}
+
+// The window is 453 x 293; its rows move closer together when their
+// fonts need it, and only lines that still do not fit (the taller East
+// Asian fonts in a team match) make it taller, never overlapping.
+void TFormSc::FitHeight() {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (int spacing : {-1, 4, 2, 0}) {
+        grid->setVerticalSpacing(spacing);
+        grid->activate();
+        if (grid->totalMinimumSize().height() <= 293) {
+            setFixedSize(453, 293);
+            return;
+        }
+    }
+    grid->setVerticalSpacing(2);
+    grid->activate();
+    setFixedSize(453, grid->totalMinimumSize().height());
 }
 
 void TFormSc::SetCaptions() {
@@ -205,10 +225,14 @@ void TFormSc::FillTeam(const ScoreSession& s) {
     ClosedRoomBtn->setVisible(s.TeamMatch && FilledDeal >= 1 && FilledDeal <= 32 &&
                               s.Closed[FilledDeal - 1].played());
     ContinuationMsg->setVisible(s.TeamMatch && s.ClosedRoomFinished);
-    if (!s.TeamMatch) return;
+    if (!s.TeamMatch) {
+        FitHeight();
+        return;
+    }
     const ImpPanelTexts t = MakeImpPanelTexts(s, FilledDeal);
     for (int i = 0; i < 6; ++i) ImpLine[i]->setText(t.line[i]);
     ImpLine5d->setText(t.diff);
+    FitHeight();
 }
 
 void TFormSc::ShowOver(QWidget& main, int screenClass) {

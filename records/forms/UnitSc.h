@@ -69,6 +69,7 @@ public:
     // Opens over the main window: 65 / 87 pixels from its corner (122 /
     // 105 for the largest table).
     void ShowOver(QWidget& main, int screenClass);
+    void FitHeight();
 
 signals:
     void ScoreSheetRequested();

@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 
 #include "CVdisp.h"
+#include "CVforms.h"
+#include "records/CVscore.h"
+#include "records/forms/UnitSc.h"
 #include "CVlayout.h"
 #include "CVTerms.h"
 #include "CVnotation.h"
@@ -146,6 +149,33 @@ TEST_F(TermsFit, CaptionsFitTheTableAtBothSizes) {
                     }
                 }
             }
+            // The last-deal window of a team match: its lines one below the
+            // other, none squeezed below its font's height.
+            // A practice deal keeps the window's own size in English.
+            ScoreSession ss = SessionForForms(g);
+            ss.DealIndex = 1;
+            ScoreParts parts;
+            const BoardResult open = ScoreBoard("3N  ", South, false, 9, &parts);
+            f->FormSc->Fill(ss, open, parts, 9);
+            if (lang.language == 0) EXPECT_EQ(f->FormSc->size(), QSize(453, 293));
+            ss.TeamMatch = true;
+            ss.ClosedRoomFinished = true;
+            ss.Closed[0] = ScoreBoard("4S  ", West, true, 10);
+            f->FormSc->Fill(ss, open, parts, 9);
+            f->FormSc->show();
+            QApplication::processEvents();
+            int below = 0;
+            for (QLabel* l : f->FormSc->ImpLine) {
+                const QRect r(l->mapTo(f->FormSc, QPoint(0, 0)), l->size());
+                if (r.top() < below || r.height() < QFontMetrics(l->font()).height() - 2)
+                    faults.push_back(what + " last deal " + l->objectName().toStdString() +
+                                     " squeezed or overlapping");
+                below = r.bottom() + 1;
+            }
+            CheckAll(f, what + " last deal");
+            for (QLabel* l : f->FormSc->findChildren<QLabel*>())
+                if (l->isVisibleTo(f->FormSc) && !l->wordWrap()) Check(l, l->text(), 0, what + " last deal");
+            f->FormSc->hide();
             ShutDown();
         }
     }
