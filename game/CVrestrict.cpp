@@ -44,7 +44,7 @@ bool DealRestrictedSession() {
         eng.hooks = kept;
         line1 = progress.LbSatisfy1->text();
         line2 = progress.LbSatisfy2->text();
-        progress.close();
+        progress.hide();
     }
     bool missed = false;
     for (int i = 0; i < cv.NumDeals; ++i) missed |= eng.board.BoardStatus[i] == 1;
