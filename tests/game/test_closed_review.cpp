@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "CVforms.h"
 #include "CVTerms.h"
@@ -13,6 +14,7 @@
 #include "records/CVhandRecord.h"
 #include "records/CVteamFiles.h"
 #include "records/forms/UnitAnim.h"
+#include "records/forms/UnitScP.h"
 #include "records/forms/UnitScrm.h"
 
 namespace {
@@ -114,6 +116,27 @@ TEST_F(ClosedReview, LastDealWindowOffersTheClosedRoomOnceItsResultIsIn) {
     EXPECT_EQ(f->FormSc->ClosedRoomBtn->text(), Tx(138));
     f->FormSc->ClosedRoomBtn->click();  // no chooser, no question
     EXPECT_TRUE(f->FormAnim->isVisible());
+    EXPECT_TRUE(script.unexpected.empty());
+}
+
+// At a deal's end the open sheet is refilled; the sheet of the session's
+// kind is the one the command shows.
+TEST_F(ClosedReview, OpenSheetRefilledAtTheDealsEnd) {
+    TFormMain* f = StartTeam();
+    f->ScoreSheetCmd->trigger();
+    ASSERT_TRUE(f->FormScP2->isVisible());
+    EXPECT_FALSE(f->FormScP1->isVisible());
+    QTableWidget* grid = f->FormScP2->StringGrid1;
+    EXPECT_EQ(grid->item(1, 2), nullptr);  // deal 2 not yet played here
+    CVglob& cv = Cv();
+    cv.DealIndex = 2;
+    cv.Declarer = NoSeat;
+    cv.Contract.set("P.O.");
+    ScoreDeal();
+    ASSERT_NE(grid->item(1, 2), nullptr);
+    EXPECT_EQ(grid->item(1, 2)->text(), Tx(193));
+    EXPECT_EQ(grid->item(1, 10)->text(), Tx(193));  // the closed room passed it out too
+    EXPECT_EQ(grid->item(1, 18)->text(), "0");
     EXPECT_TRUE(script.unexpected.empty());
 }
 
