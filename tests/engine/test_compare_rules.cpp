@@ -446,6 +446,13 @@ const RuleCase kCases[] = {
     {"T7", "a defender: neither card the top one, N17 skips N18 to N20 (no N20 for the potential)",
      Plain,
      0, Rec(3, 4).card(H, '7').otherFlags(0, 0, 1, 0), Rec(3, 4).card(D, '7'), true, -1},
+    {"T13", "both ruff second hand, the next hand holds two, their trumps all low: the higher stays",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AKQ6..AT62.AT62", "JT98.Q84.Q84.Q8", "5.K9.K952.K9532", "4.J73.J73.J763");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(Sp, 'Q').ruffed(), Rec(4, 4).card(Sp, '6').ruffed(), false, -1},
     {"T13", "both ruff second hand, the next hand holds three: the lower trump",
      [](Position& p) {
          p.Root(0, W);
@@ -593,6 +600,14 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AT62.T6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73..A73.J7632");
      },
      1, Rec(3, 4).card(D, 'A'), Rec(3, 4).card(C, '2'), true, -1},
+    {"S13", "a defender keeps a lone top spade in no trump",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Lead(S);
+         p.Hands("T62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "KJ95.K95.K952.K95", "A73..J73.J7632");
+         p.Played(S, H, '4');
+     },
+     1, Rec(3, 4).card(Sp, 'A'), Rec(3, 4).card(C, '2'), true, -1},
     {"S16", "the other side's potential",
      [](Position& p) {
          p.Lead(S);
@@ -693,6 +708,19 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J.J76532");
      },
      0, Rec(5, 3).card(H, '4'), Rec(5, 3).card(D, '4'), false, -1},
+    {"T7", "declarer keeps the finesse while holding the top of the other suit",
+     [](Position& p) { p.Lead(S); p.Root(1, W); },
+     0, Rec(5, 3).card(H, 'Q').finessed(), Rec(5, 3).card(D, '4'), false, -1},
+    {"T7", "declarer takes the finesse while holding the top of the other suit",
+     [](Position& p) { p.Lead(S); p.Root(1, W); },
+     0, Rec(5, 3).card(D, '4'), Rec(5, 3).card(H, 'Q').finessed(), true, -1},
+    {"T7", "declarer cashes the top card of the suit partner ruffs, partner with a singleton",
+     [](Position& p) {
+         p.Lead(S);
+         p.Root(1, W);
+         p.Hands("AT62..A.AT6543", "KQJ8.AK4.Q84.Q", "..K952.K987", ".QJT98.JT73.J2");
+     },
+     0, Rec(5, 3).card(H, 'A'), Rec(5, 3).card(C, 'Q'), false, -1},
     {"T8", "a defender's honour lead toward dummy's bare king",
      [](Position& p) {
          p.Root(1, N);
