@@ -435,6 +435,46 @@ const RuleCase kCases[] = {
          p.G().know.InferredLength[D * 4 + E] = 4;
      },
      0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, -1},
+    {"T7", "the opening lead: partner known to hold three: no N15",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Tricks(12);
+         p.G().know.InferredLength[D * 4 + E] = 3;
+     },
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, -1},
+    {"N15", "the opening lead: an opponent known to hold four of the suit led: the other suit",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Tricks(12);
+         p.G().know.InferredLength[H * 4 + N] = 4;
+     },
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, -1},
+    {"N15", "the opening lead: an opponent known to hold four of the other suit: keep",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Tricks(12);
+         p.G().know.InferredLength[D * 4 + S] = 4;
+     },
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), false, -1},
+    {"T7", "the opening lead: an opponent known to hold three: no N15",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Tricks(12);
+         p.G().know.InferredLength[H * 4 + N] = 3;
+     },
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, -1},
+    {"N18", "draw trumps from the short hand first: dummy leads from the long one",
+     [](Position& p) {
+         p.Lead(N);
+         p.Hands("AT62.AT62.AT6.AT", "Q8.Q84.Q84.Q842", "K95.K95.K952.K95", "J73.J73.J73.J763");
+     },
+     0, Rec(5, 3).card(Sp, 'A').won(N), Rec(5, 3).card(Sp, '2').won(S), true, -1},
+    {"T8", "the short hand leads trumps to partner's winner: no N18",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT6.AT62.AT6.AT6", "Q8.Q84.Q84.Q842", "K95.K95.K952.K95", "J73.J73.J73.J763");
+     },
+     0, Rec(5, 3).card(Sp, 'Q').won(N), Rec(5, 3).card(Sp, '8').won(N), false, -1},
     {"N16", "with trumps out, fewer finesses",
      [](Position& p) { p.Lead(S); },
      0, Rec(4, 3).card(H, '8').leadFlags(0, 1, 0, 0), Rec(4, 3).card(D, '8'), true, -1},
@@ -906,6 +946,45 @@ TEST(CompareRules, EqualTrumpLengthKeptWhenBothHaveIt) {
     // One trick behind counts for declarer's side (+1).
     p.Judge(0, Rec(5, 3).alt(5, 3).card(H, '8').control(2), Rec(5, 3).alt(6, 3).card(D, '8'));
     EXPECT_EQ(p.G().cmp.TrumpControlA, 2);
+}
+
+// R10a steps 1 to 3 by their flags: South leads with three trumps, North
+// holds four, the opponents three each. E = 5 trump tricks by drawing;
+// X = 4 expected after the opponents' trumps are drawn.
+struct TrumpPlanCase {
+    const char* what;
+    int suitA, suitB;          // the records' suits
+    int trumpA, trumpB;        // their leader-side trump tricks
+    int altA, altB;            // leader-side tricksAlt (5 = equal to the tricks)
+    int drawExact, expected, extraLines;
+};
+
+TEST(CompareRules, TrumpManagementFlags) {
+    const TrumpPlanCase cases[] = {
+        {"T below E: skipped", H, D, 4, 3, 5, 5, 0, 0, 0},
+        {"T = E: drawing is exact; A above X", H, D, 5, 3, 5, 5, 1, 4, 1},
+        {"both above X", H, D, 6, 5, 5, 5, 0, 4, 3},
+        {"A at X, B above", H, D, 4, 6, 5, 5, 0, 4, 2},
+        {"A below X, B above", H, D, 3, 6, 5, 5, 0, 4, 2},
+        {"A leads trumps, B above X", Sp, H, 6, 5, 4, 5, 0, 4, 2},
+        {"A leads trumps, B at X", Sp, H, 6, 4, 4, 5, 0, 4, 0},
+        {"A leads trumps, B below X: skipped", Sp, H, 6, 3, 4, 5, 0, 4, 0},
+        {"B leads trumps, A above X", H, Sp, 6, 5, 5, 4, 0, 4, 1},
+        {"B leads trumps, its count sure and level: skipped", H, Sp, 6, 5, 5, 5, 0, 4, 0},
+        {"B leads trumps, A at X", H, Sp, 4, 6, 5, 4, 0, 4, 0},
+        {"both lead trumps: skipped", Sp, Sp, 6, 5, 5, 5, 0, 4, 0},
+    };
+    for (const TrumpPlanCase& c : cases) {
+        Position p;
+        p.Lead(S);
+        Rec a = Rec(5, 3).alt(c.altA, 3).card(c.suitA, '8').trumpTricks(c.trumpA, 0);
+        Rec b = Rec(5, 3).alt(c.altB, 3).card(c.suitB, c.suitB == c.suitA ? '4' : '8').trumpTricks(c.trumpB, 0);
+        p.Judge(0, a, b);
+        const CompareState& cs = p.G().cmp;
+        EXPECT_EQ(cs.DrawExact, c.drawExact) << c.what;
+        EXPECT_EQ(cs.ExpectedTrumpTricks, c.expected) << c.what;
+        EXPECT_EQ(cs.ExtraTrumpLines, c.extraLines) << c.what;
+    }
 }
 
 TEST(CompareRules, SolidSuitSendsThirdHandToTheDiscardTest) {
