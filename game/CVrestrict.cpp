@@ -25,6 +25,8 @@ bool DealRestrictedSession() {
 
     HideButtons();
     ResetSession();
+    // Nothing but the window's painting runs while the engine deals.
+    DisableMenus();
     cv.NumDeals = cnd1.RestrictedDealCount;
     QString line1, line2;
     {

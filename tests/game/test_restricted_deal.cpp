@@ -309,6 +309,7 @@ TEST_F(Restricted, WindowIsServicedAndProgressMovesWhileDealing) {
     struct Seen {
         int ticks = 0;
         bool busy = true;
+        bool menus = false;  // a menu command enabled while dealing
         QStringList lines;
         QString title;
     } seen;
@@ -319,6 +320,7 @@ TEST_F(Restricted, WindowIsServicedAndProgressMovesWhileDealing) {
         if (!d || !d->isVisible() || d->OKbutton->isVisible()) return;
         ++seen.ticks;
         seen.busy = seen.busy && Cv().Busy;
+        seen.menus = seen.menus || f->PracticeCmd->isEnabled() || f->SaveHandsCmd->isEnabled();
         seen.title = d->LbTitle->text();
         if (seen.lines.isEmpty() || seen.lines.back() != d->LbSatisfy1->text())
             seen.lines << d->LbSatisfy1->text();
@@ -336,6 +338,8 @@ TEST_F(Restricted, WindowIsServicedAndProgressMovesWhileDealing) {
     // Rough: 10,000 tries a board, so the pump runs twice within each.
     EXPECT_GE(seen.ticks, 3);
     EXPECT_TRUE(seen.busy);
+    EXPECT_FALSE(seen.menus);
+    EXPECT_TRUE(f->PracticeCmd->isEnabled());
     EXPECT_EQ(seen.title, Tx(339));
     EXPECT_EQ(seen.lines, QStringList({"", "X", "XX"}));
     EXPECT_EQ(l1, "XXX");
