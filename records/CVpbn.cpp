@@ -423,7 +423,8 @@ bool ReadPbnText(std::string_view bytes, HandDeals& out, PbnError& err, bool* tr
 }
 
 bool LooksLikePbn(std::string_view bytes) {
-    size_t i = 0;
+    // Editors that save "UTF-8" may put a byte-order mark first.
+    size_t i = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     while (i < bytes.size()) {
         const char c = bytes[i];
         if (c == '\n' || IsSpace(c)) {

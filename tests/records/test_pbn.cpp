@@ -212,6 +212,11 @@ TEST(Pbn, FilesOfOtherProgramsLoad) {
          "[Play \"E\"]\nS2 SA S3 SK\n*\n"
          "[Board \"7\"]\n[Dealer \"S\"]\n"
          "[Deal \"N:K5.KJ.AJ8543.KT5 - T973.7.T62.Q6432 AQJ4.A8542.K7.87\"]\n"},
+        {"byte-order mark",
+         "\xEF\xBB\xBF[Board \"1\"]\n[Dealer \"N\"]\n"
+         "[Deal \"N:K5.KJ.AJ8543.KT5 862.QT963.Q9.AJ9 T973.7.T62.Q6432 AQJ4.A8542.K7.87\"]\n\n"
+         "[Board \"7\"]\n[Dealer \"S\"]\n"
+         "[Deal \"N:K5.KJ.AJ8543.KT5 862.QT963.Q9.AJ9 T973.7.T62.Q6432 AQJ4.A8542.K7.87\"]\n"},
         {"header game without a deal, escaped quote, tabs",
          "[Event \"Say \\\"hi\\\"\"]\n[Site \"Home\"]\n\n"
          "[Board\t\"1\"]\n  [Dealer \"N\"]  \n"
@@ -341,6 +346,8 @@ TEST(Pbn, WhichReaderAFileGets) {
         {"; comment\n  {note} [Board \"1\"]", true},
         {"", false},
         {"% only a comment", false},
+        {"\xEF\xBB\xBF[Board \"1\"]", true},
+        {"\xEF\xBB\xBF         1              N\r\n", false},
     };
     for (const auto& c : cases) EXPECT_EQ(LooksLikePbn(c.text), c.pbn) << c.text;
     EXPECT_TRUE(IsPbnName("/a/b/deals.pbn"));
