@@ -446,14 +446,15 @@ std::string PbnErrorMessage(const PbnError& err, const std::function<std::string
            ": [" + err.line + "]\r" + textOf(err.text);
 }
 
-bool ReadDealFile(const std::string& path, HandDeals& out, DealFileRead& r) {
+bool ReadDealFile(const std::string& path, HandDeals& out, DealFileRead& r, std::string* bytes) {
     r = DealFileRead{};
-    std::string bytes;
-    if (!ReadFileBytes(path, bytes)) {
+    std::string own;
+    std::string& b = bytes ? *bytes : own;
+    if (!ReadFileBytes(path, b)) {
         r.handErr.text = TextCannotOpen;
         return false;
     }
-    return ReadDealText(bytes, out, r);
+    return ReadDealText(b, out, r);
 }
 
 bool ReadDealText(std::string_view bytes, HandDeals& out, DealFileRead& r) {

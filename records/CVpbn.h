@@ -91,7 +91,9 @@ struct DealFileRead {
     HandFileError handErr;    // column-format failure (or 32: cannot open)
     PbnError pbnErr;          // PBN failure
 };
-bool ReadDealFile(const std::string& path, HandDeals& out, DealFileRead& r);
+// bytes, when given, receives the file as read (an append keeps a PBN file's text).
+bool ReadDealFile(const std::string& path, HandDeals& out, DealFileRead& r,
+                  std::string* bytes = nullptr);
 // The same over the bytes of a file.
 bool ReadDealText(std::string_view bytes, HandDeals& out, DealFileRead& r);
 // The whole of a regular file of at most 64 MB; false when it cannot be read.

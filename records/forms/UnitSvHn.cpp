@@ -124,9 +124,7 @@ bool SaveHandsTo(QWidget* parent, const FileTarget& target, const HandsSession& 
     std::string oldBytes;
     DealFileRead read;
     if (target.append) {
-        const bool ok = ReadFileBytes(path, oldBytes) ? ReadDealText(oldBytes, *old, read)
-                                                      : (read.handErr.text = 32, false);
-        if (!ok) {
+        if (!ReadDealFile(path, *old, read, &oldBytes)) {
             QString msg = QString::fromStdString(
                 DealFileMessage(read, [](int n) { return FTx(n).toStdString(); }));
             msg.replace('\r', '\n');
