@@ -50,8 +50,15 @@ void Place(QWidget* w, const QPoint& at) {
     w->move(KeepInside(area, at, size));
 }
 
+// The keyboard goes back to the table when a dialog closes (a desktop
+// without a window manager would leave it nowhere).
+void ActivateTable() {
+    if (TFormMain* f = FormMain(); f && f->isVisible()) f->activateWindow();
+}
+
 // A dialog may take its final size only as it is shown (the style's fonts
-// and margins): it is kept inside once more then, at the same anchor.
+// and margins): it is kept inside once more then, at the same anchor. When
+// it closes the table takes the keyboard back.
 class KeepInsideOnShow : public QObject {
 public:
     explicit KeepInsideOnShow(QObject* parent) : QObject(parent) {}
@@ -67,6 +74,7 @@ protected:
                 if (w && w->isVisible()) Place(w, at);
             });
         }
+        if (e->type() == QEvent::Hide) ActivateTable();
         return false;
     }
 };
@@ -130,7 +138,9 @@ QMessageBox::StandardButton MessageBox(QWidget* parent, QMessageBox::Icon icon,
     QMessageBox box(icon, caption, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
     SetBoxButtonCaptions(box);
-    return QMessageBox::StandardButton(box.exec());
+    const auto answer = QMessageBox::StandardButton(box.exec());
+    ActivateTable();
+    return answer;
 }
 
 void ShowError(QWidget* parent, const QString& text) {

@@ -17,7 +17,7 @@ namespace mb {
 namespace {
 // Texts 621 to 632 in order; the headings have no bullet.
 constexpr bool Heading[12] = {true,  false, false, false, false, false,
-                              true,  false, true,  false, false, false};
+                              false, true,  false, true,  false, false};
 }  // namespace
 
 TDilgSign::TDilgSign(QWidget* parent) : QDialog(parent) {

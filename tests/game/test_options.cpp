@@ -158,6 +158,9 @@ TEST_F(CommandTable, LevelAndSignalsReachTheEngineOnTheNextCard) {
         EXPECT_TRUE(d->RadioButton1->isChecked());
         EXPECT_FALSE(d->RadioButton3->isEnabled());
         EXPECT_FALSE(d->Text[1]->isEnabled());
+        // The three headings stand out to the left of their conventions.
+        for (int heading : {0, 7, 9}) EXPECT_LT(d->Text[heading]->x(), d->Text[heading + 1]->x()) << heading;
+        EXPECT_EQ(d->Text[6]->x(), d->Text[5]->x());
         d->RadioButton2->setChecked(true);
         EXPECT_TRUE(d->RadioButton3->isEnabled());
         EXPECT_TRUE(d->Text[1]->isEnabled());
