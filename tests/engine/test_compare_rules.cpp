@@ -154,6 +154,33 @@ const RuleCase kCases[] = {
          p.Hands("AT62.KQ.AT62.AT6", "Q84.A543.Q84.Q84", "K95.JT98.K95.K95", "J73.762.J73.J7632");
      },
      0, Rec(5, 3).card(H, 'A').won(S), Rec(5, 3).card(H, '3').won(N), true, 0},
+    {"R13", "unblock: lead low to partner's bare king from ace-small",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.K.AT62.AT62", "Q84.A53.Q84.Q84", "K95.QJT9.K952.K95", "J73.8762.J73.J7");
+     },
+     0, Rec(5, 3).card(H, 'A').won(S), Rec(5, 3).card(H, '3').won(N), true, 0},
+    {"T8", "no unblock to partner's bare king from ace-queen-jack",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.K.AT62.AT62", "Q84.AQJ5.Q84.Q84", "K95.T98.K952.K95", "J73.7632.J73.J7");
+     },
+     0, Rec(5, 3).card(H, 'A').won(S), Rec(5, 3).card(H, '5').won(N), true, 0},
+    {"R13", "unblock: lead low to partner's bare queen from ace-king-small",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.Q.AT62.AT62", "Q84.AK5.Q84.Q84", "K95.JT98.K952.K95", "J73.7632.J73.J7");
+     },
+     0, Rec(5, 3).card(H, 'A').won(S), Rec(5, 3).card(H, '5').won(N), true, 0},
+    {"R13", "both discards blocked, the shorter hand: keep",
+     [](Position& p) {
+         p.Lead(S);
+         p.Root(2, N, 1);
+         p.Hands("AT62..J6.AT6", "Q84.Q84.Q842.Q84", "K95.K95.AK.K95", "J73.J73.T9.J73");
+         p.Played(S, H, '4');
+         p.Played(W, H, '7');
+     },
+     2, Rec(4, 4).card(D, '6').block(), Rec(4, 4).card(D, 'J').block(), false, 0},
     {"R11", "second seat following a trump lead that the leader's side wins anyway",
      [](Position& p) { p.Played(W, Sp, '7'); },
      1, Rec(5, 3).card(Sp, 'T').won(E), Rec(4, 4).card(Sp, '2').won(E), true, -1},
@@ -564,6 +591,18 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 3).alt(4, 3).card(D, '2'), Rec(4, 3).alt(3, 4).card(Sp, '6').ruffed().won(N), true, -1},
+    {"S7", "a ruff that costs the leader's side a trick is kept",
+     [](Position& p) {
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", ".K95.K952.K95", ".J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 3).alt(3, 4).card(Sp, '6').ruffed().won(N), Rec(4, 3).alt(4, 3).card(D, '2'), false, -1},
+    {"S5", "with trumps out, the leader's edge and equal tricks for us: no S3",
+     [](Position& p) {
+         p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(D, '6'), Rec(3, 4).card(C, '6'), true, -1},
     {"S8", "fewer finesses for the other side",
      [](Position& p) {
          p.Contract(S, NT, 3);
