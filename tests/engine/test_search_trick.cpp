@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         FinesseCase{"d 2: without the jack", "A65", "432", "K87", "QT9", "2QA7", false},
         // d = 3: the jack played second, ours the ten; five cards of theirs.
         FinesseCase{"d 3: the jack caught under ace-ten", "AT5", "432", "KQ8", "J96", "2JA8", true},
-        FinesseCase{"d 3: four cards of theirs are not enough", "AT5.-.-.-", "432.-.-.-", "K8.3.-.-",
+        FinesseCase{"d 3: four cards of theirs are not enough", "AT5.-.-.-", "Q32.-.-.-", "K8.3.-.-",
                     "J9.2.-.-", "2JA8", false}));
 
 // Two-way-guess charges on a trick of the guess suit that declarer's side
@@ -149,6 +149,7 @@ struct ChargeCase {
     const char* south;
     int depth, open, length;
     int tricks, tricksAlt;   // taken from the leader's side
+    const char* cards = "24J5";   // South, West, North, East
 };
 
 struct GuessCharge : SearchFixture, ::testing::WithParamInterface<ChargeCase> {
@@ -161,7 +162,7 @@ struct GuessCharge : SearchFixture, ::testing::WithParamInterface<ChargeCase> {
             g.search.GuessOpen[3] = u8(c.open);
             g.search.GuessLength[3] = u8(c.length);
         }
-        SpadeTrick(*this, "24J5");
+        SpadeTrick(*this, c.cards);
         const Outcome& o = g.search.Ply[4];
         return {o.lead.tricks, o.lead.tricksAlt};
     }
@@ -183,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChargeCase{"A, depth 2, the jack above the third card", "AJ9.-.-.-", "T32.-.-.-", 2, 1, 6, 1, 1},
         ChargeCase{"A, depth 3: the jack is not low enough", "AJ9.-.-.-", "T32.-.-.-", 3, 1, 6, 0, 0},
         ChargeCase{"A, the guess not open", "AJ9.-.-.-", "T32.-.-.-", 1, 0, 6, 0, 0},
+        ChargeCase{"A, depth 1, the opponents win the trick: none", "AJ9.-.-.-", "T32.-.-.-", 1, 1, 6, 0, 0,
+                   "2KJ5"},
         ChargeCase{"A fails on the length, B takes it at two longer", "AJ9.-.-.-", "T32.-.-.-", 1, 1, 8, 1, 1},
         ChargeCase{"four longer than the fit: neither case", "AJ9.-.-.-", "T32.-.-.-", 1, 1, 10, 0, 0},
         // Case B: a shorter fit, the guess suit two or three longer.
