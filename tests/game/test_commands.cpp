@@ -46,10 +46,9 @@ TEST_P(UndoAt, ResumesAtItsStopTrick) {
             EXPECT_EQ(cv.PlayRecord.trick[t][k].view(), before.trick[t][k].view()) << t << ' ' << k;
     EXPECT_EQ(cv.NsTricks + cv.EwTricks, c.resumeTrick - 1);
     EXPECT_EQ(f->TrickNsLabel->text().toInt(), cv.NsTricks);
-    // The stop trick holds only what was played again before the user.
-    for (int t = c.resumeTrick - 1; t < 13; ++t)
-        for (int k = 0; k < 4; ++k)
-            if (t > c.resumeTrick - 1) EXPECT_EQ(cv.PlayRecord.trick[t][k].view(), "   ");
+    // The tricks after the stop trick are empty again.
+    for (int t = c.resumeTrick; t < 13; ++t)
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(cv.PlayRecord.trick[t][k].view(), "   ") << t << ' ' << k;
     int shown = 0;
     for (int k = 0; k < 52; ++k) shown += f->Image[k]->isVisible();
     EXPECT_GT(shown, 0) << "the hands are drawn again";
@@ -281,10 +280,14 @@ TEST_F(CommandTable, ShortcutsOfTheCommands) {
 // has a letter of its own to reach it from the keyboard, in every
 // language shipped.
 TEST_F(CommandTable, EveryCommandIsReachableByKeyboard) {
-    for (const QString& lang : {QString("en"), QString("fr")}) {
-        QFile::remove(bin + "terms_" + lang + ".TXT");
-        QFile::copy(QString(MB_SOURCE_DATA) + "/terms_" + lang + ".TXT", bin + "terms_" + lang + ".TXT");
-        WriteIni(lang == "fr" ? "Language=2\r\n" : "");
+    static constexpr struct { const char* suffix; int language; } Languages[] = {
+        {"en", 0}, {"jp", 1}, {"fr", 2}, {"sc", 3}, {"tc", 4}};
+    for (const auto& l : Languages) {
+        const QString lang = l.suffix, file = "terms_" + lang + ".TXT";
+        if (!QFile::exists(QString(MB_SOURCE_DATA) + "/" + file)) continue;
+        QFile::remove(bin + file);
+        QFile::copy(QString(MB_SOURCE_DATA) + "/" + file, bin + file);
+        WriteIni(QString("Language=%1\r\n").arg(l.language));
         f = Start();
         auto letter = [](const QString& t) {
             const int i = t.indexOf('&');
@@ -310,9 +313,11 @@ TEST_F(CommandTable, EveryCommandIsReachableByKeyboard) {
             titles.insert(c);
             walk(top->menu());
         }
-        for (QAction* a : f->findChildren<QAction*>())
-            if (a->objectName().endsWith("Cmd"))
+        for (QAction* a : f->findChildren<QAction*>()) {
+            if (a->objectName().endsWith("Cmd")) {
                 EXPECT_TRUE(reached.contains(a)) << a->objectName().toStdString();
+            }
+        }
         ShutDown();
     }
 }

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QUrl>
 
 #include "CVdialog.h"
@@ -547,6 +548,11 @@ TEST_F(CommandTable, YesAndNoInTheLanguageOfTheTexts) {
     QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(Cv().SeatsSwapped);
+    // Qt's own boxes speak French as well, where Qt ships the translation.
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm")) {
+        QMessageBox plain(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+        EXPECT_NE(plain.button(QMessageBox::Yes)->text().remove('&'), "Yes");
+    }
 }
 
 TEST_F(CommandTable, ANewSessionAfterAPassedOutDealShowsAnEmptyTable) {
