@@ -69,14 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 class HintAt : public CommandTable {
 protected:
+    int leadHints = 0;  // hints asked at the first card of a later trick
     // Plays the deal through; hints at the user's turns in the tricks
     // listed (each checked to leave the table as it was).
-    std::string PlayWithHints(std::initializer_list<int> tricks) {
-        EXPECT_TRUE(LoadSessionFromPath(WriteHands("e.hnd", {mbtest::MakeDeal(1, North, mbtest::EastDeclares)})));
+    std::string PlayWithHints(std::initializer_list<int> tricks,
+                              const char* const (*deal)[4] = mbtest::EastDeclares) {
+        EXPECT_TRUE(LoadSessionFromPath(WriteHands("e.hnd", {mbtest::MakeDeal(1, North, deal)})));
         QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
         QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
         for (int trick : tricks) {
             EXPECT_TRUE(UserTurnIn(trick));
+            if (Cv().CardNo == 1 && Cv().TrickNo > 1) ++leadHints;
             const std::string before = mbtest::Snapshot(*f);
             QString shown;
             script.Push(mbtest::BoxStarting(Tx(52), &shown));
@@ -104,6 +107,20 @@ TEST_F(HintAt, OpeningLeadAndMidPlayLeaveThePlayAsWithoutIt) {
     // card the same, the computer's included.
     const std::string hinted = PlayWithHints({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     EXPECT_EQ(hinted, plain);
+}
+
+// The user declares and leads most tricks: hints at the first card of a
+// trick after the first, where the replay stops after a trick's last card.
+TEST_F(HintAt, TheFirstCardOfATrickLeavesThePlayAsWithoutIt) {
+    WriteIni("");
+    f = Start();
+    AllowCounts();
+    script.Allow({"TDilgTarg", [](QWidget* w) { return qobject_cast<TDilgTarg*>(w) != nullptr; },
+                  [](QWidget* w) { static_cast<TDilgTarg*>(w)->Button1->click(); }});
+    const std::string plain = PlayWithHints({}, mbtest::SouthDeclares);
+    const std::string hinted = PlayWithHints({2, 3, 5, 7, 9, 11}, mbtest::SouthDeclares);
+    EXPECT_EQ(hinted, plain);
+    EXPECT_GT(leadHints, 0);
 }
 
 TEST(HintText, TheNotationsLetters) {
