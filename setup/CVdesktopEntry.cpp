@@ -113,7 +113,15 @@ QString DesktopEntryText(const QString& setupFolder) {
     t += "Version=1.4\n";
     t += "Name=Zelvo MiniBridge\n";
     t += "GenericName=MiniBridge Card Game\n";
+    t += "GenericName[fr]=Jeu de cartes MiniBridge\n";
+    t += "GenericName[ja]=ミニブリッジ\n";
+    t += "GenericName[zh_CN]=迷你桥牌\n";
+    t += "GenericName[zh_TW]=迷你橋牌\n";
     t += "Comment=Play MiniBridge, the teaching form of bridge, with and against the computer\n";
+    t += "Comment[fr]=Jouez au MiniBridge, la forme d'initiation au bridge, avec et contre l'ordinateur\n";
+    t += "Comment[ja]=ブリッジ入門のミニブリッジをコンピューターと遊ぶ\n";
+    t += "Comment[zh_CN]=与电脑一起玩迷你桥牌，桥牌的入门形式\n";
+    t += "Comment[zh_TW]=與電腦一起玩迷你橋牌，橋牌的入門形式\n";
     t += "Exec=" + DesktopExecArg(bin + "/cvmini") + "\n";
     t += "Path=" + DesktopEntryString(bin) + "\n";
     t += "Icon=" + DesktopEntryString(IconPath(setupFolder)) + "\n";
