@@ -84,6 +84,28 @@ TEST_F(CommandTable, PlayerModeWithNoSeatTickedIsTheDemonstration) {
     EXPECT_EQ(Cv().TurnOwner, 1);
 }
 
+TEST_F(CommandTable, NormalModeInMidTrickLetsTheComputerPlayTheSeatItGotBack) {
+    // The user plays South (declaring, with North) and East.
+    WriteIni("PlayerMode=3\r\nControlSouth=1\r\nControlEast=1\r\n");
+    f = Start();
+    ToPlay(mbtest::SouthDeclares);
+    ASSERT_TRUE(PlayUntil([] { return Cv().TurnOwner == 1 && Cv().NextToPlay == East && !Cv().WaitingForClick; }));
+    const int trick = Cv().TrickNo, card = Cv().CardNo;
+    script.Push(DialogAnswer<TDilgPmod>("Player Mode, normal", [](TDilgPmod* d) {
+        EXPECT_TRUE(d->RadioBtnMulti->isChecked());
+        EXPECT_TRUE(d->CheckBox[East]->isChecked());
+        EXPECT_FALSE(d->CheckBox[North]->isChecked());
+        d->RadioBtnNormal->setChecked(true);
+        d->BitBtn3->click();
+    }));
+    f->PlayerModeCmd->trigger();
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(Cv().Control[East], 0);
+    // East's card is on the table at once, by the computer.
+    EXPECT_TRUE(Cv().TrickNo > trick || Cv().CardNo > card);
+    EXPECT_NE(Cv().PlayRecord.trick[trick - 1][TrickCell(East)].view(), "   ");
+}
+
 // ------------------------------------------------------------ Change Seat
 
 TEST_F(CommandTable, ChangeSeatInTheAuctionRepeatsItFromTheNewSeat) {
