@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -37,6 +39,10 @@ TFormSetup::TFormSetup(const QString& setupFolder, QWidget* parent)
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(48, 32, 48, 32);
     l->addWidget(Label1);
+    // In the middle of the screen, where a setup window is looked for.
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 bool TFormSetup::event(QEvent* e) {
