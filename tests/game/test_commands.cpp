@@ -123,6 +123,24 @@ TEST_F(HintAt, TheFirstCardOfATrickLeavesThePlayAsWithoutIt) {
     EXPECT_GT(leadHints, 0);
 }
 
+// Undo, then the same cards again: the computer plays as it did, its
+// knowledge back to what it was at that point.
+TEST_F(HintAt, UndoThenTheSameCardsPlaysAsBefore) {
+    WriteIni("");
+    f = Start();
+    AllowCounts();
+    const std::string plain = PlayWithHints({});
+    ASSERT_TRUE(LoadSessionFromPath(WriteHands("e.hnd", {mbtest::MakeDeal(1, North, mbtest::EastDeclares)})));
+    QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+    QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
+    for (int trick : {9, 6, 3}) {
+        ASSERT_TRUE(UserTurnIn(trick));
+        PlayUserCard();
+        f->UndoCmd->trigger();
+    }
+    EXPECT_EQ(PlayToTheEnd(), plain);
+}
+
 TEST(HintText, TheNotationsLetters) {
     struct Row { const char* code; int symbolNo; const char* shown; };
     const Row rows[] = {{"SK ", 0, "SK"}, {"SK ", 1, "PR"}, {"HT ", 1, "CX"},
