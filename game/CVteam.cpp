@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "CVTerms.h"
+#include "CVdialog.h"
 #include "CVdisp.h"
 #include "CVnewses.h"
 #include "CVprocess.h"
@@ -165,9 +166,9 @@ void EndTeamMatch() {
     const std::string text = SummaryText(deals, cv.OpenRoom, cv.ClosedRoom);
     const std::string path = InProgramDir(SummaryName).toStdString();
     while (!WriteFileAtomic(path, text)) {
-        QMessageBox box(QMessageBox::Critical, cv.ErrorCaption, Tx(33),
-                        QMessageBox::Retry | QMessageBox::Cancel, FormMain());
-        if (box.exec() != QMessageBox::Retry) return;
+        if (MessageBox(FormMain(), QMessageBox::Critical, cv.ErrorCaption, Tx(33),
+                       QMessageBox::Retry | QMessageBox::Cancel) != QMessageBox::Retry)
+            return;
     }
     SetContinuation(true);
 }
@@ -177,8 +178,7 @@ bool AskCloseWhileClosedRoomPlays() {
     if (!cv.TeamMatch || cv.AutoPlayerState != AutoPlayerRunning) return true;
     ReadClosedResults();
     if (cv.AutoPlayerState != AutoPlayerRunning) return true;
-    return QMessageBox::warning(FormMain(), cv.WarningCaption, Tx(65) + "\n" + Tx(66),
-                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return AskYesNo(FormMain(), Tx(65) + "\n" + Tx(66), QMessageBox::Warning, cv.WarningCaption);
 }
 
 void ContinueLastSession() {
