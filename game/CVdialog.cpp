@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include "CVTerms.h"
@@ -66,14 +65,8 @@ public:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override {
-        if (e->type() == QEvent::Show) {
-            // Once the showing is done, not in the middle of it.
-            QPointer<QWidget> w(static_cast<QWidget*>(obj));
-            const QPoint at = anchor;
-            QTimer::singleShot(0, this, [w, at] {
-                if (w && w->isVisible()) Place(w, at);
-            });
-        }
+        // Polished and laid out by now, not yet on the screen.
+        if (e->type() == QEvent::Show) Place(static_cast<QWidget*>(obj), anchor);
         if (e->type() == QEvent::Hide) ActivateTable();
         return false;
     }

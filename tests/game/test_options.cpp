@@ -456,7 +456,7 @@ TEST_F(CommandTable, TargetDialogChosenFromTheKeyboardAndKeptInsideTheWindow) {
             << ' ' << d->frameGeometry().width() << 'x' << d->frameGeometry().height() << " in "
             << window.x() << ',' << window.y() << ' ' << window.width() << 'x' << window.height();
         // The keyboard starts on the checked target; Down chooses Game.
-        ASSERT_TRUE(d->TargetItem[0]->hasFocus());
+        ASSERT_EQ(d->focusWidget(), d->TargetItem[0]);
         QTest::keyClick(d->TargetItem[0], Qt::Key_Down);
         EXPECT_TRUE(d->TargetItem[1]->isChecked());
         // Tab goes to the checked trump, not to an item it does not choose.
