@@ -6,6 +6,7 @@
 #include "../common/write_failures.h"
 #include "forms_fixture.h"
 #include "records/forms/UnitFop1.h"
+#include "records/forms/UnitSvHn.h"
 
 namespace {
 
@@ -46,6 +47,31 @@ TEST(WriteFailures, ScoreSheetsAndSavedHandsKeepTheOldFile) {
                     limit);
             }
         }
+    }
+}
+
+// Save Hands to a new file (the append's failed write is SvHn's own test).
+TEST(WriteFailures, SavedHandsToANewFileKeepTheOldFile) {
+    formstest::EnsureApp();
+    formstest::Texts();
+    QTemporaryDir tmp;
+    HandsSession session;
+    session.deals.count = 2;
+    const bool selected[32] = {true, true};
+    for (Failure f : mbtest::kFailures) {
+        if (f == Failure::UnreadableOldFile) continue;  // a new file does not read the old one
+        mbtest::ExpectFailedWriteKeepsOld(f, tmp.path(), "saved.hnd", [&](const QString& path) {
+            FileTarget t;
+            t.mode = FileTarget::NewFile;
+            t.kind = FileKind::Hands;
+            t.path = path;
+            formstest::DialogQueue q;
+            q.Push(formstest::MessageBoxAnswer(FTx(32) + "\n" + path));
+            const bool ok = SaveHandsTo(nullptr, t, session, selected);
+            EXPECT_TRUE(q.Done());
+            EXPECT_TRUE(q.unexpected.empty());
+            return ok;
+        });
     }
 }
 
