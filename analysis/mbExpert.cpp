@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/asmClaim.h"
@@ -35,9 +36,44 @@ struct CardScore {
     int tricks = 0;   // the side's tricks, summed
     int layouts = 0;
 };
-bool Better(const CardScore& a, const CardScore& b, bool plain) {
-    if (!plain && a.goal != b.goal) return a.goal > b.goal;
-    return a.tricks > b.tricks;
+// Making (or defeating) the contract first, then tricks. A lead in the
+// contract's count smaller than margin layouts is within the layouts'
+// noise, and the tricks decide. The plain sampler counts tricks only.
+bool Better(const CardScore& a, const CardScore& b, bool plain, int margin) {
+    if (!plain && std::abs(a.goal - b.goal) >= margin) return a.goal > b.goal;
+    if (a.tricks != b.tricks) return a.tricks > b.tricks;
+    return !plain && a.goal > b.goal;
+}
+
+// A seat's points at the start of the trick: as announced (the true
+// count) less those of the cards it played in earlier tricks.
+int PointsAtTrickStart(const AsmGlob& g, int seat) {
+    const PlayState& p = g.play;
+    int played = 0;
+    for (int s = 0; s < 4; ++s)
+        for (int r = 0; r < 13; ++r) {
+            const u8 f = p.PlayedCards[s * 13 + r];
+            if ((f & PlayedBit) && (f & 3) == seat && !(p.RemainingCards[s] & (1u << r))) played += HcpOfRank(r);
+        }
+    return g.know.AnnouncedHcpMin[seat] - played;
+}
+
+// The working layout keeps every hidden seat's points and shown voids.
+bool LayoutFitsShown(const AsmGlob& g) {
+    const PlayState& p = g.play;
+    const int mover = p.SeatToMove;
+    const bool beforeDummy = p.TricksLeftMinusOne == 12 && p.TrickPos == 0;
+    const int seen = beforeDummy ? -1 : (mover == p.Dummy ? PartnerOf(mover) : p.Dummy);
+    for (int seat = 0; seat < 4; ++seat) {
+        if (seat == mover || seat == seen) continue;
+        int hcp = 0;
+        for (int s = 0; s < 4; ++s) {
+            if (p.ShownOut[s][seat] && p.TrickStartMask[s][seat]) return false;
+            hcp += Hcp(AbsoluteMask(p.RemainingCards[s], p.TrickStartMask[s][seat]));
+        }
+        if (hcp != PointsAtTrickStart(g, seat)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -45,6 +81,7 @@ bool Better(const CardScore& a, const CardScore& b, bool plain) {
 Expert::Expert(ExpertConfig config) : config_(config) {
     positions_.reserve(size_t(std::max(config_.layouts, config_.leadLayouts)));
     values_.reserve(positions_.capacity());
+    spare_.reserve(positions_.capacity());
 }
 
 void Expert::Install(AsmGlob& g) {
@@ -106,13 +143,7 @@ bool SamplePlainLayout(AsmGlob& g, u32& seed) {
     for (int k = 0; k < nh; ++k) {
         const int seat = hidden[k];
         for (int s = 0; s < 4; ++s) need[seat] += p.RealLength[s][seat];
-        int played = 0;
-        for (int s = 0; s < 4; ++s)
-            for (int r = 0; r < 13; ++r) {
-                const u8 f = p.PlayedCards[s * 13 + r];
-                if ((f & PlayedBit) && (f & 3) == seat && !(p.RemainingCards[s] & (1u << r))) played += HcpOfRank(r);
-            }
-        points[seat] = g.know.AnnouncedHcpMin[seat] - played;
+        points[seat] = PointsAtTrickStart(g, seat);
     }
     for (int k = 0; k < p.TrickPos; ++k) {
         const int seat = SeatOrder[p.Leader][k];
@@ -186,23 +217,37 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
     if (!legal) return false;
 
     CardScore score[52] = {};
+    int margin = 1;
     int bestSuit = onlySuit, bestRel = onlyRel;
     if (legal > 1) {
         // 2. The layouts: the engine's sampler (or the plain one), from
         // the play seed pair, each turned into a solver position.
         const bool lead = p.TricksLeftMinusOne == 12 && p.TrickPos == 0;
         const int n = lead ? config_.leadLayouts : config_.layouts;
+        margin = std::max(1, (n * config_.goalMarginPercent + 99) / 100);
         g.deal.SeedLow = g.PlaySeedLow;
         g.deal.SeedHigh = g.PlaySeedHigh;
         u32 seed = (u32(g.PlaySeedHigh) << 16) ^ g.PlaySeedLow;
         positions_.clear();
-        for (int i = 0; i < n; ++i) {
-            if (config_.plain) {
+        if (config_.plain) {
+            for (int i = 0; i < n; ++i) {
                 SamplePlainLayout(g, seed);
-            } else {
-                SampleLayout(g);
+                AddPosition(g);
             }
-            AddPosition(g);
+        } else {
+            // The sampler's layouts that keep the points and voids shown;
+            // when too few do, the first others fill up.
+            spare_.clear();
+            for (int draw = 0; draw < 6 * n && int(positions_.size()) < n; ++draw) {
+                SampleLayout(g);
+                if (LayoutFitsShown(g)) AddPosition(g);
+                else if (int(spare_.size()) < n) {
+                    std::swap(positions_, spare_);
+                    AddPosition(g);
+                    std::swap(positions_, spare_);
+                }
+            }
+            for (size_t i = 0; int(positions_.size()) < n && i < spare_.size(); ++i) positions_.push_back(spare_[i]);
         }
         std::memcpy(p.TrickStartMask, p.RealMask, sizeof p.TrickStartMask);
         std::memcpy(p.TrickStartLength, p.RealLength, sizeof p.TrickStartLength);
@@ -236,7 +281,7 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
         int best = -1;
         for (int c = 51; c >= 0; --c) {
             if (!score[c].layouts || !((p.RealMask[c / 13][mover] >> (c % 13)) & 1)) continue;
-            if (best < 0 || Better(score[c], score[best], config_.plain)) best = c;
+            if (best < 0 || Better(score[c], score[best], config_.plain, margin)) best = c;
         }
         if (best < 0) return false;
         bestSuit = best / 13;
@@ -253,7 +298,7 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
     if (legal > 1) {
         const CardScore& a = score[bestSuit * 13 + rel];
         const CardScore& b = score[bestSuit * 13 + bestRel];
-        if (!a.layouts || Better(b, a, config_.plain)) rel = bestRel;
+        if (!a.layouts || Better(b, a, config_.plain, margin)) rel = bestRel;
     }
     if (!((p.RealMask[bestSuit][mover] >> rel) & 1)) rel = bestRel;
     p.ChosenSuit = u8(bestSuit);

@@ -17,11 +17,14 @@ namespace mb {
 constexpr int ExpertLevel = 4;
 
 struct ExpertConfig {
-    int layouts = 50;          // sampled layouts a decision
-    int leadLayouts = 50;      // for the opening lead
+    int layouts = 100;         // sampled layouts a decision
+    int leadLayouts = 50;      // for the opening lead, the longest to solve
+    // The contract's count decides between two cards only when it differs
+    // by this share of the layouts; below that the tricks decide.
+    int goalMarginPercent = 3;
     // The plain double-dummy sampler to measure against: uniform layouts
     // that fit the announced points and the shown voids, nothing else,
-    // and the card of the most tricks on average.
+    // and the card of the most tricks on average (50 layouts a card).
     bool plain = false;
 };
 
@@ -40,7 +43,7 @@ private:
     bool AddPosition(const AsmGlob& g);
 
     ExpertConfig config_;
-    std::vector<dd::Position> positions_;
+    std::vector<dd::Position> positions_, spare_;
     std::vector<dd::CardValues> values_;
 };
 

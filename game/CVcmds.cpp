@@ -11,6 +11,7 @@
 #include "CVnotation.h"
 #include "CVplay.h"
 #include "UnitMain.h"
+#include "analysis/mbExpert.h"
 #include "engine/asmGlob.h"
 #include "engine/asmKnow.h"
 #include "engine/asmLevel.h"
@@ -153,6 +154,7 @@ void Hint() {
     // the rewind's cards would write again: both are taken back, so the
     // next computer card is the one it would have been without the hint.
     HintKnowledge = Eng().know;
+    SetExpertLevel(Eng(), cv.Settings.PlayLevel);   // level 4 hints the Expert's card
     PlayCard(Eng(), cv.Hands, advice, mode, next, winner, mover, other, claim, result);
     Eng().know = HintKnowledge;
     ClearStatusText(*f);
@@ -316,7 +318,8 @@ void ApplyLevel(int level) {
     CVglob& cv = Cv();
     cv.Settings.PlayLevel = level;
     // The defenders' parameters until the play step loads the proper side.
-    LoadLevelParams(Eng(), level, false);
+    SetExpertLevel(Eng(), level);
+    LoadLevelParams(Eng(), EngineLevel(level), false);
     if (TFormMain* f = FormMain()) ShowStatus(cv, *f);
 }
 

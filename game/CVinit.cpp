@@ -21,6 +21,7 @@
 #include "UnitHcp.h"
 #include "UnitIntr.h"
 #include "UnitLang.h"
+#include "UnitAnal.h"
 #include "UnitMain.h"
 #include "UnitOinf.h"
 #include "UnitTarg.h"
@@ -148,6 +149,7 @@ int StartUp(const StartOptions& opt) {
     f->DilgCnd1 = new TDilgCnd1(f->DilgCnd2, f);
     f->DilgIntr = new TDilgIntr(f);
     f->CreateCommandForms();
+    CreateAnalysisCommand();
     f->DilgSvHn = new TDilgSvHn(f);
     QString error;
     if (!LoadCardPictures(*f, cv, &error))

@@ -14,7 +14,7 @@ struct CVglob;
 struct CVsettings {
     int SymbolNo = 0;            // notation set 0..10
     int Language = 0;            // 0, 1, 2, 3, 4 or 30
-    int PlayLevel = 2;           // 1..3
+    int PlayLevel = 2;           // 1..4 (4 the Expert)
     int TenMode = 1;             // key T-10: 1 "T", anything else "10"
     QString CardFaceType = "L";  // non-empty: "j" faces, empty: "s" faces
     QString CardBackType = "1";  // set letter of the card backs

@@ -19,6 +19,7 @@ inline constexpr LevelChoice LevelChoices[] = {
     {1, 595},  // "Level &1       Low (Faster)"
     {2, 596},  // "Level &2       Normal"
     {3, 597},  // "Level &3       High (Slower)"
+    {4, 598},  // "Level &4       Expert (Slowest)"
 };
 
 class TDilgLevl : public QDialog {

@@ -116,6 +116,7 @@ int Play(int argc, char** argv) {
     if (threads) mb::dd::SetResources(threads, 0);
     mb::ExpertConfig config;
     config.plain = plain;
+    if (plain) config.layouts = config.leadLayouts = 50;
     mb::Expert expert(config);
     if (plain) table.level = mb::ExpertLevel;
     if (table.level == mb::ExpertLevel) expert.Install(*g);

@@ -1,0 +1,303 @@
+#include "UnitAnal.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "CVTerms.h"
+#include "CVcmds.h"
+#include "CVglob.h"
+#include "CVnotation.h"
+#include "UnitMain.h"
+#include "records/CVteamFiles.h"
+
+namespace mb {
+
+namespace {
+
+// Table order of the solver's tables: seats N E S W, strains NT S H D C.
+constexpr int TableSeats[4] = {North, East, South, West};
+constexpr int TableStrains[5] = {NoTrump, Spades, Hearts, Diamonds, Clubs};
+// Play record columns, as the review of the play shows them: S W N E.
+constexpr int ColumnSeats[4] = {South, West, North, East};
+
+QString CardName(int suit, int rank, int symbolNo) {
+    return HintCardText(MakeCardCode(suit, rank, true), symbolNo);
+}
+
+QString StrainName(int strain, int symbolNo) {
+    const QString s = StrainLetter(symbolNo, strain);
+    // A one-letter no trump reads as a seat beside the seats: "NT".
+    return strain == NoTrump && s.size() == 1 ? s + "T" : s;
+}
+
+}  // namespace
+
+struct TFormAnal::Page {
+    QWidget* widget;
+    QTableWidget* table;
+    QLabel* par;
+    QLabel* summary;
+    QTableWidget* play;
+    QLabel* better;
+    // The card of each cell of the play grid: index into the analysis.
+    int cardAt[13][4];
+};
+
+TFormAnal::TFormAnal(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("TFormAnal");
+    RoomTabs = new QTabWidget(this);
+    RoomTabs->setObjectName("RoomTabs");
+    Progress = new QProgressBar(this);
+    Progress->setObjectName("Progress");
+    Progress->setRange(0, 0);   // busy: the solver gives no steps
+    StatusLabel = new QLabel(this);
+    StatusLabel->setObjectName("StatusLabel");
+    CloseBtn = new QPushButton(this);
+    CloseBtn->setObjectName("CloseBtn");
+    connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(StatusLabel, 1);
+    bottom->addWidget(Progress, 1);
+    bottom->addWidget(CloseBtn);
+    auto* col = new QVBoxLayout(this);
+    col->addWidget(RoomTabs, 1);
+    col->addLayout(bottom);
+    resize(560, 640);
+    SetCaptions();
+}
+
+TFormAnal::~TFormAnal() {
+    if (worker_) worker_->wait();
+}
+
+void TFormAnal::SetCaptions() {
+    setWindowTitle(Tx(701));
+    CloseBtn->setText(Tx(3));
+    StatusLabel->setText(Solving() ? Tx(703) : QString());
+    for (int i = 0; i < RoomTabs->count(); ++i) RoomTabs->setTabText(i, Tx(i == 0 ? 704 : 705));
+}
+
+bool TFormAnal::Solving() const { return worker_ && worker_->isRunning(); }
+
+QTableWidget* TFormAnal::TableGrid(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->table : nullptr; }
+QTableWidget* TFormAnal::PlayGrid(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->play : nullptr; }
+QLabel* TFormAnal::BetterLabel(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->better : nullptr; }
+
+void TFormAnal::Analyse(const std::vector<AnalysisInput>& rooms, int symbolNo) {
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+        worker_ = nullptr;
+    }
+    inputs_ = rooms;
+    symbolNo_ = symbolNo;
+    // 1. A page a room, empty until the solver is done.
+    RoomTabs->clear();
+    pages_.clear();
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        auto p = std::make_unique<Page>();
+        p->widget = new QWidget;
+        p->table = new QTableWidget(4, 5, p->widget);
+        p->table->setObjectName("TableGrid");
+        p->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        p->table->setSelectionMode(QAbstractItemView::NoSelection);
+        p->par = new QLabel(p->widget);
+        p->par->setObjectName("ParLabel");
+        p->summary = new QLabel(p->widget);
+        p->summary->setObjectName("SummaryLabel");
+        p->summary->setWordWrap(true);
+        p->play = new QTableWidget(13, 4, p->widget);
+        p->play->setObjectName("PlayGrid");
+        p->play->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        p->play->setSelectionMode(QAbstractItemView::SingleSelection);
+        p->better = new QLabel(p->widget);
+        p->better->setObjectName("BetterLabel");
+        p->better->setWordWrap(true);
+        for (auto& row : p->cardAt)
+            for (int& c : row) c = -1;
+        for (QTableWidget* t : {p->table, p->play}) t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        // Four rows and the header, no scrolling.
+        p->table->setHorizontalHeaderLabels({"NT", "S", "H", "D", "C"});
+        p->table->setFixedHeight(p->table->horizontalHeader()->sizeHint().height() +
+                                 4 * p->table->verticalHeader()->defaultSectionSize() + 2 * p->table->frameWidth());
+        p->table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        for (QLabel* l : {p->par, p->summary, p->better}) l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        auto* col = new QVBoxLayout(p->widget);
+        col->addWidget(p->table);
+        col->addWidget(p->par);
+        col->addWidget(p->summary);
+        col->addWidget(p->play, 1);
+        col->addWidget(p->better);
+        const int room = int(i);
+        connect(p->play, &QTableWidget::currentCellChanged, this,
+                [this, room](int row, int column) { ShowBetter(room, row, column); });
+        RoomTabs->addTab(p->widget, Tx(i == 0 ? 704 : 705));
+        pages_.push_back(std::move(p));
+    }
+    // 2. The solver on its own thread; the result comes back queued.
+    results_ = std::make_shared<std::vector<DealAnalysis>>();
+    auto results = results_;
+    auto inputs = inputs_;
+    worker_ = QThread::create([results, inputs] {
+        if (!AnalyseDeals(inputs, 0, *results)) results->clear();
+    });
+    connect(worker_, &QThread::finished, this, &TFormAnal::ShowResults, Qt::QueuedConnection);
+    Progress->show();
+    StatusLabel->setText(Tx(703));
+    worker_->start();
+    show();
+    raise();
+}
+
+void TFormAnal::ShowResults() {
+    Progress->hide();
+    StatusLabel->clear();
+    const auto& all = *results_;
+    for (size_t i = 0; i < pages_.size() && i < all.size(); ++i) {
+        Page& p = *pages_[i];
+        const DealAnalysis& a = all[i];
+        // The table.
+        QStringList seats, strains;
+        for (int seat : TableSeats) seats << SeatLetter(symbolNo_, seat);
+        for (int strain : TableStrains) strains << StrainName(strain, symbolNo_);
+        p.table->setVerticalHeaderLabels(seats);
+        p.table->setHorizontalHeaderLabels(strains);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 5; ++c) {
+                auto* item = new QTableWidgetItem(QString::number(a.table.tricks[TableSeats[r]][TableStrains[c]]));
+                item->setTextAlignment(Qt::AlignCenter);
+                p.table->setItem(r, c, item);
+            }
+        QStringList contracts;
+        for (const auto& c : a.par.contracts) contracts << QString::fromStdString(c);
+        p.par->setText(Tx(702) + QString("  %1%2  %3").arg(a.par.score > 0 ? "+" : "").arg(a.par.score).arg(contracts.join(", ")));
+        // The play, a row a trick, the costly cards marked.
+        QStringList columns;
+        for (int seat : ColumnSeats) columns << SeatLetter(symbolNo_, seat);
+        p.play->setHorizontalHeaderLabels(columns);
+        if (a.played)
+            p.summary->setText(Tx(711).arg(a.ddStart).arg(a.ddEnd) +
+                               (a.declarerLoss + a.defenceLoss ? QString() : "  " + Tx(709)));
+        for (size_t k = 0; k < a.cards.size(); ++k) {
+            const CardCost& c = a.cards[k];
+            const int row = int(k / 4);
+            int column = 0;
+            while (ColumnSeats[column] != c.seat) ++column;
+            QString text = CardName(c.suit, c.rank, symbolNo_);
+            auto* item = new QTableWidgetItem(c.cost ? text + QString("  -%1").arg(c.cost) : text);
+            item->setTextAlignment(Qt::AlignCenter);
+            if (c.cost) {
+                item->setForeground(QColor(176, 0, 0));
+                item->setBackground(QColor(255, 224, 224));
+            }
+            p.play->setItem(row, column, item);
+            p.cardAt[row][column] = int(k);
+        }
+        p.play->resizeRowsToContents();
+
+    }
+    emit Solved();
+}
+
+void TFormAnal::ShowBetter(int room, int row, int column) {
+    if (room >= int(pages_.size()) || room >= int(results_->size()) || row < 0 || row > 12 || column < 0 ||
+        column > 3)
+        return;
+    Page& p = *pages_[size_t(room)];
+    const int k = p.cardAt[row][column];
+    if (k < 0) {
+        p.better->clear();
+        return;
+    }
+    const CardCost& c = (*results_)[size_t(room)].cards[size_t(k)];
+    if (!c.cost) {
+        p.better->clear();
+        return;
+    }
+    QStringList cards;
+    for (int s = 3; s >= 0; --s)
+        for (int r = 0; r < 13; ++r)
+            if (c.better[s] & (1u << r)) cards << CardName(s, r, symbolNo_);
+    p.better->setText(CardName(c.suit, c.rank, symbolNo_) + ": " + Tx(707).arg(c.cost) + "   " + Tx(708) + " " +
+                      cards.join(" "));
+}
+
+// ------------------------------------------------------------ the game's side
+
+namespace {
+
+TFormAnal* Window = nullptr;
+
+// The open room's deal as the game holds it.
+bool OpenRoomInput(const CVglob& cv, AnalysisInput& out) {
+    HandRecordBoard b;
+    b.boardNo = cv.DealIndex >= 1 ? cv.BoardNo[cv.DealIndex - 1] : 0;
+    b.dealer = cv.Dealer & 3;
+    for (int seat = 0; seat < 4; ++seat)
+        for (int s = 0; s < 4; ++s) {
+            RankMask m = 0;
+            if (!ParseHolding(cv.DealtHands[seat][s].view(), m)) return false;
+            b.hands[seat * 4 + s] = m;
+        }
+    b.contract = cv.Contract;
+    b.declarer = cv.Declarer >= 0 && cv.Declarer <= 3 ? cv.Declarer : NoSeat;
+    b.play = cv.PlayRecord;
+    std::string fault;
+    return InputFromRecord(b, out, fault);
+}
+
+// The closed room's record of deal n, when its result file has come in.
+bool ClosedRoomInput(const CVglob& cv, int n, AnalysisInput& out) {
+    QFile f(cv.ProgramDir + QString::fromStdString(ResultFileName(n)));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = f.readAll();
+    const int from = bytes.indexOf("<Hand Record>");
+    if (from < 0) return false;
+    HandRecordRead r;
+    if (!ReadHandRecord(std::string_view(bytes.constData() + from, size_t(bytes.size() - from)), r)) return false;
+    std::string fault;
+    return InputFromRecord(r.board, out, fault);
+}
+
+}  // namespace
+
+void ShowAnalysis() {
+    CVglob& cv = Cv();
+    TFormMain* f = FormMain();
+    if (!f || cv.Busy || !cv.DealScored) return;
+    std::vector<AnalysisInput> rooms(1);
+    if (!OpenRoomInput(cv, rooms[0])) return;
+    AnalysisInput closed;
+    if (cv.TeamMatch && ClosedRoomInput(cv, cv.DealIndex, closed)) rooms.push_back(closed);
+    if (!Window) Window = new TFormAnal(f);
+    Window->SetCaptions();
+    Window->Analyse(rooms, cv.Settings.SymbolNo);
+}
+
+void CreateAnalysisCommand() {
+    TFormMain* f = FormMain();
+    if (!f || !f->ScoreMenu) return;
+    auto* cmd = new QAction(f);
+    cmd->setObjectName("AnalysisCmd");
+    f->ScoreMenu->addAction(cmd);
+    QObject::connect(cmd, &QAction::triggered, f, [] { ShowAnalysis(); });
+    // Caption and state as the menu opens: the language may have changed,
+    // and a deal been scored, since.
+    QObject::connect(f->ScoreMenu, &QMenu::aboutToShow, cmd, [cmd] {
+        cmd->setText(Tx(700));
+        cmd->setEnabled(Cv().DealScored && !Cv().Busy);
+    });
+    cmd->setText(Tx(700));
+}
+
+}  // namespace mb

@@ -1,0 +1,66 @@
+// The Analysis window: the deal just played solved double dummy, its
+// table and par, and the play record with every card that cost its side
+// a trick marked; selecting a card says what would have kept the tricks.
+// In a team match the closed room's play has a page of its own. The
+// solver runs on a thread of its own; the window shows its progress and
+// stays responsive.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "analysis/mbAnalysis.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QThread;
+
+namespace mb {
+
+class TFormAnal : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormAnal(QWidget* parent = nullptr);
+    ~TFormAnal() override;
+
+    QTabWidget* RoomTabs;       // one page a room: text 704, 705
+    QProgressBar* Progress;     // busy while the solver runs
+    QLabel* StatusLabel;        // text 703 while solving
+    QPushButton* CloseBtn;      // text 3
+
+    // Starts the analysis of the rooms' deals (the open room first) and
+    // shows the window; a running analysis is finished first.
+    void Analyse(const std::vector<AnalysisInput>& rooms, int symbolNo);
+    bool Solving() const;
+    // The page widgets of room i, for tests.
+    QTableWidget* TableGrid(int room) const;
+    QTableWidget* PlayGrid(int room) const;
+    QLabel* BetterLabel(int room) const;
+    void SetCaptions();
+
+signals:
+    void Solved();
+
+private:
+    void ShowResults();
+    void ShowBetter(int room, int row, int column);
+
+    struct Page;
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::vector<AnalysisInput> inputs_;
+    std::shared_ptr<std::vector<DealAnalysis>> results_;
+    QThread* worker_ = nullptr;
+    int symbolNo_ = 0;
+};
+
+// The Score menu's Analysis command and the last-deal window's button:
+// the deal just scored (and its closed-room play, when it has come in).
+void ShowAnalysis();
+// Adds the command to the Score menu of the main window.
+void CreateAnalysisCommand();
+
+}  // namespace mb
