@@ -39,23 +39,27 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   white() { import -window root "$shot" 2>/dev/null &&
             convert "$shot" -fuzz 3% -fill black +opaque white -fill white -opaque white \
               -format "%[fx:mean > 0.01 ? 1 : 0]" info:; }
-  for i in $(seq 100); do
-    xdotool search --onlyvisible --name "^Welcome$" >/dev/null 2>&1 && break; sleep 0.1
-  done
+  # Generous waits: a loaded machine may take seconds for each window.
+  wait_for() {
+    for i in $(seq 600); do
+      xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0; sleep 0.1
+    done
+    return 1
+  }
+  wait_for "^Welcome$" || { echo "no Welcome dialog"; exit 1; }
   xdotool key Return
-  for i in $(seq 50); do
-    xdotool search --onlyvisible --name "^Zelvo MiniBridge" >/dev/null 2>&1 && break; sleep 0.1
-  done
+  wait_for "^Zelvo MiniBridge" || { echo "no main window"; exit 1; }
   # How to Play a Card opens over the table at the first start: closed.
-  for i in $(seq 30); do
-    xdotool search --onlyvisible --name "^How to Play a Card$" >/dev/null 2>&1 && break; sleep 0.1
-  done
+  wait_for "^How to Play a Card$" || { echo "no How to Play window"; exit 1; }
   xdotool key Escape
+  for i in $(seq 100); do
+    xdotool search --onlyvisible --name "^How to Play a Card$" >/dev/null 2>&1 || break; sleep 0.1
+  done
   sleep 0.3
   xdotool key alt+n p a
   sleep 0.5
   xdotool key Tab space
-  for i in $(seq 20); do
+  for i in $(seq 120); do
     [ "$(white)" = 1 ] && { echo "cards drawn"; exit 0; }
     sleep 0.25
   done
