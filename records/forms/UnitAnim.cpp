@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -187,6 +188,12 @@ TFormAnim::TFormAnim(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TFormAnim::SetCaptions() {
     setWindowTitle(FTx(520));
     FormsLabel(TitleLabel, 521, 1);
+    // A longer title (French, Japanese) takes a smaller size, never a cut.
+    QFont title = TitleLabel->font();
+    while (QFontMetrics(title).horizontalAdvance(TitleLabel->text()) > TitleLabel->width() &&
+           title.pointSizeF() > 6)
+        title.setPointSizeF(title.pointSizeF() - 0.5);
+    TitleLabel->setFont(title);
     for (QLabel* l : {BoradNoLbl, DealerLbl, TrickNsLabel, TrickEwLabel}) FormsLabel(l, -1, 3);
     for (QLabel* l : {ContractLbl1a, ContractLbl1b, ContractLbl2a, ContractLbl2b, DeclarerLbl,
                       MakeDownLbl, ScoreLbl})

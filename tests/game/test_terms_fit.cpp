@@ -11,6 +11,9 @@
 #include "CVdisp.h"
 #include "CVforms.h"
 #include "records/CVscore.h"
+#include "records/CVhandRecord.h"
+#include "records/CVteamFiles.h"
+#include "records/forms/UnitAnim.h"
 #include "records/forms/UnitSc.h"
 #include "CVlayout.h"
 #include "CVTerms.h"
@@ -178,6 +181,75 @@ TEST_F(TermsFit, CaptionsFitTheTableAtBothSizes) {
             f->FormSc->hide();
             ShutDown();
         }
+    }
+    for (const std::string& s : faults) ADD_FAILURE() << s;
+}
+
+// The letter Alt presses on a button: the one after a single '&'.
+QChar Accelerator(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return text[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// The closed-room review window in every shipped language: its labels and
+// buttons hold their texts; and the buttons of the last-deal window and of
+// the review window each answer a letter of their own.
+TEST_F(TermsFit, ReviewWindowAndLastDealButtonsInEveryLanguage) {
+    for (const auto& lang : Languages) {
+        if (!IsShipped(lang.suffix)) continue;
+        const std::string what = lang.suffix;
+        SCOPED_TRACE(what);
+        QFile::remove(bin + "terms" + lang.suffix + ".TXT");
+        QFile::copy(QString(MB_SOURCE_DATA) + "/terms" + lang.suffix + ".TXT",
+                    bin + "terms" + lang.suffix + ".TXT");
+        const int symbolNo = TDilgLang::NotationOfLanguage(lang.language);
+        WriteIni(QString("Language=%1\r\nSymbolNo=%2\r\n").arg(lang.language).arg(symbolNo));
+        TFormMain* f = Start();
+        ASSERT_TRUE(f);
+        CVglob& g = Cv();
+        g.TeamMatch = true;
+        g.NumDeals = 1;
+        // West went one down in 3N: the longest of the contract's lines.
+        HandRecordBoard b;
+        b.boardNo = 32;
+        b.dealer = West;
+        for (int seat = 0; seat < 4; ++seat) b.hands[seat * 4 + seat] = FullSuit;
+        b.contract.set("3N  ");
+        b.declarer = West;
+        b.result = -1;
+        b.nsScore = 50;
+        HandRecordHeader h;
+        h.symbolNo = symbolNo;
+        QFile file(bin + QString::fromStdString(ResultFileName(1)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::string text = ResultFileHead(ScoreBoard("3N  ", West, false, 8)) + HandRecordText(b, h);
+        file.write(text.data(), qint64(text.size()));
+        file.close();
+        f->FormAnim->Open(SessionForForms(g), 1);
+        ASSERT_TRUE(f->FormAnim->isVisible());
+        QApplication::processEvents();
+        // The holdings are pictures of cards, not texts of the language.
+        for (QLabel* l : f->FormAnim->findChildren<QLabel*>())
+            if (l->isVisibleTo(f->FormAnim) && !l->wordWrap() && l->textFormat() != Qt::RichText)
+                Check(l, l->text(), 0, what + " review");
+        for (QAbstractButton* button : f->FormAnim->findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(f->FormAnim) && !button->text().isEmpty())
+                Check(button, button->text(), 8, what + " review");
+        f->FormAnim->close();
+
+        QString letters;
+        for (QAbstractButton* button : f->FormSc->findChildren<QPushButton*>()) {
+            const QChar c = Accelerator(button->text());
+            if (c.isNull()) continue;
+            if (letters.contains(c))
+                faults.push_back(what + " last deal: two buttons answer Alt+" + QString(c).toStdString());
+            letters += c;
+        }
+        ShutDown();
     }
     for (const std::string& s : faults) ADD_FAILURE() << s;
 }
