@@ -260,6 +260,10 @@ const RuleCase kCases[] = {
     {"R18", "second seat over a trump lead: the challenger's more trump tricks for us",
      [](Position& p) { TrumpQueenLed(p); },
      1, Rec(4, 4).card(Sp, 'T').trumpTricks(0, 1), Rec(4, 4).card(Sp, '2').trumpTricks(0, 2), true, 0},
+    {"S10", "second seat over a trump lead: equal trump tricks for us, no R18",
+     [](Position& p) { TrumpQueenLed(p); },
+     1, Rec(4, 4).card(Sp, 'A').won(N).trumpTricks(0, 1), Rec(4, 4).card(Sp, '2').won(W).trumpTricks(0, 1), false,
+     -1},
     {"R19", "cash the sure winners rather than take a finesse",
      [](Position& p) {
          SouthLeadsNT(p);
@@ -873,6 +877,15 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 4).card(Sp, '6').ruffed().won(E), Rec(4, 4).card(C, '2').won(S), false, -1},
+    {"T13", "fourth seat: a discard the leader's side wins beats the ruff",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62.AT62.AT6.AT", "Q84..Q84.Q8432", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+         p.Played(W, H, '7');
+         p.Played(N, H, '2');
+         p.Played(E, H, 'K');
+     },
+     3, Rec(4, 4).card(Sp, '8').ruffed().won(S), Rec(4, 4).card(C, '2').won(E), true, -1},
     {"R27", "with trumps out: fewer tricks for the opponents",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(H, '8'), Rec(5, 4).card(D, '8'), false, 1},
@@ -996,6 +1009,7 @@ struct TrumpPlanCase {
     int trumpA, trumpB;        // their leader-side trump tricks
     int altA, altB;            // leader-side tricksAlt (5 = equal to the tricks)
     int drawExact, expected, extraLines;
+    int otherB = 3;            // B's other-side tricks: below A's, R8 goes straight to R10a
 };
 
 TEST(CompareRules, TrumpManagementFlags) {
@@ -1012,12 +1026,13 @@ TEST(CompareRules, TrumpManagementFlags) {
         {"B leads trumps, its count sure and level: skipped", H, Sp, 6, 5, 5, 5, 0, 4, 0},
         {"B leads trumps, A at X", H, Sp, 4, 6, 5, 4, 0, 4, 0},
         {"both lead trumps: skipped", Sp, Sp, 6, 5, 5, 5, 0, 4, 0},
+        {"the defenders' edge against a trump lead: straight to R10a", Sp, H, 6, 5, 4, 5, 0, 4, 2, 2},
     };
     for (const TrumpPlanCase& c : cases) {
         Position p;
         p.Lead(S);
         Rec a = Rec(5, 3).alt(c.altA, 3).card(c.suitA, '8').trumpTricks(c.trumpA, 0);
-        Rec b = Rec(5, 3).alt(c.altB, 3).card(c.suitB, c.suitB == c.suitA ? '4' : '8').trumpTricks(c.trumpB, 0);
+        Rec b = Rec(5, c.otherB).alt(c.altB, c.otherB).card(c.suitB, c.suitB == c.suitA ? '4' : '8').trumpTricks(c.trumpB, 0);
         p.Judge(0, a, b);
         const CompareState& cs = p.G().cmp;
         EXPECT_EQ(cs.DrawExact, c.drawExact) << c.what;
