@@ -144,6 +144,7 @@ int StartUp(const StartOptions& opt) {
     f->DilgScrm = new TDilgScrm(f);
     f->FormAnim = new TFormAnim(f);
     QObject::connect(f->FormSc, &TFormSc::ClosedRoomRequested, f, [](int n) { ShowClosedRoomPlay(n); });
+    QObject::connect(f->FormSc, &TFormSc::AnalysisRequested, f, [] { ShowAnalysis(); });
     f->DilgAbou = new TDilgAbou(f);
     f->DilgCnd2 = new TDilgCnd2(f);
     f->DilgCnd1 = new TDilgCnd1(f->DilgCnd2, f);

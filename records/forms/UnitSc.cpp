@@ -136,6 +136,9 @@ TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
     ClosedRoomBtn->hide();
     connect(ClosedRoomBtn, &QPushButton::clicked, this,
             [this] { emit ClosedRoomRequested(FilledDeal); });
+    AnalysisBtn = new QPushButton(this);
+    AnalysisBtn->setObjectName("AnalysisBtn");
+    connect(AnalysisBtn, &QPushButton::clicked, this, &TFormSc::AnalysisRequested);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(24, 16, 24, 16);
@@ -160,6 +163,7 @@ TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addWidget(CloseBtn);
     buttons->addWidget(ScoreSheetBtn);
     buttons->addWidget(ClosedRoomBtn);
+    buttons->addWidget(AnalysisBtn);
     buttons->addStretch();
     grid->addLayout(buttons, 7, 0, 1, 4);
     SetCaptions();
@@ -200,6 +204,7 @@ void TFormSc::SetCaptions() {
     ContinuationMsg->setText(FTx(420) + "\n" + FTx(421));
     FormsButton(ScoreSheetBtn, 137, 3);
     FormsButton(ClosedRoomBtn, 138, 3);
+    FormsButton(AnalysisBtn, 706, 3);
 }
 
 void TFormSc::Fill(const ScoreSession& s, const BoardResult& r, const ScoreParts& parts,
@@ -224,6 +229,9 @@ void TFormSc::FillTeam(const ScoreSession& s) {
     // Offered once this deal's closed-room record has arrived.
     ClosedRoomBtn->setVisible(s.TeamMatch && FilledDeal >= 1 && FilledDeal <= 32 &&
                               s.Closed[FilledDeal - 1].played());
+    // The row holds three buttons: with the closed room's, the analysis
+    // is reached from the Score menu.
+    AnalysisBtn->setVisible(ClosedRoomBtn->isHidden());
     ContinuationMsg->setVisible(s.TeamMatch && s.ClosedRoomFinished);
     if (!s.TeamMatch) {
         FitHeight();

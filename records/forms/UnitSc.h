@@ -59,6 +59,7 @@ public:
     QLabel* ContinuationMsg;
     QPushButton* ScoreSheetBtn;  // text 137: the sheet of the session's kind
     QPushButton* ClosedRoomBtn;  // text 138: the closed room's play of this deal
+    QPushButton* AnalysisBtn;    // text 706: the deal solved double dummy
 
     void SetCaptions();
     void Fill(const ScoreSession& s, const BoardResult& r, const ScoreParts& parts, int tricks);
@@ -74,6 +75,7 @@ public:
 signals:
     void ScoreSheetRequested();
     void ClosedRoomRequested(int deal);
+    void AnalysisRequested();
 };
 
 }  // namespace mb

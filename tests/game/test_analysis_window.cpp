@@ -11,6 +11,7 @@
 
 #include "UnitAnal.h"
 #include "UnitDcls.h"
+#include "records/forms/UnitSc.h"
 
 namespace {
 
@@ -79,6 +80,12 @@ TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
         w->grab().save(QString(dir) + "/analysis.png");
         if (const char* hold = std::getenv("MB_SHOT_HOLD")) QTest::qWait(std::atoi(hold) * 1000);
     }
+    w->close();
+    // The last-deal window opens it too.
+    ASSERT_FALSE(f->FormSc->AnalysisBtn->isHidden());
+    f->FormSc->AnalysisBtn->click();
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_TRUE(WaitFor([&] { return !w->Solving(); }));
     w->close();
 }
 
