@@ -418,7 +418,7 @@ void TFormMain::LastDealCmdClick() {
         if (Cv().AutoPlayerState == AutoPlayerRunning) ReadClosedResults();
         FormSc->FillTeam(SessionForForms(Cv()));
     }
-    FormSc->ShowOver(*this, Cv().ScreenClass);
+    FormSc->ShowOver(*this, Cv().ScreenClass, true);
 }
 
 void TFormMain::ShowAllHandsCmdClick() {

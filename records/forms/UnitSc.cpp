@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -243,7 +245,7 @@ void TFormSc::FillTeam(const ScoreSession& s) {
     FitHeight();
 }
 
-void TFormSc::ShowOver(QWidget& main, int screenClass) {
+void TFormSc::ShowOver(QWidget& main, int screenClass, bool takeKeyboard) {
     const bool large = screenClass == 2;
     // The top is measured from the main window's client area.
     const QWidget* client = static_cast<QMainWindow&>(main).centralWidget();
@@ -251,6 +253,20 @@ void TFormSc::ShowOver(QWidget& main, int screenClass) {
     move(main.frameGeometry().left() + (large ? 122 : 65), clientTop + (large ? 105 : 87));
     show();
     raise();
+    if (takeKeyboard) activateWindow();
+}
+
+void TFormSc::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TFormSc::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    if (isActiveWindow() && parentWidget()) parentWidget()->activateWindow();
 }
 
 }  // namespace mb

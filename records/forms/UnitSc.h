@@ -68,9 +68,16 @@ public:
     void FillTeam(const ScoreSession& s);
     int FilledDeal = 0;   // the deal position the window shows
     // Opens over the main window: 65 / 87 pixels from its corner (122 /
-    // 105 for the largest table).
-    void ShowOver(QWidget& main, int screenClass);
+    // 105 for the largest table). Asked for by the user (the Last Deal
+    // command), it takes the keyboard; at a deal's end the table keeps it.
+    void ShowOver(QWidget& main, int screenClass, bool takeKeyboard = false);
     void FitHeight();
+
+protected:
+    // Escape closes the window as Close does; a window that had the
+    // keyboard gives it back to the table.
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 signals:
     void ScoreSheetRequested();

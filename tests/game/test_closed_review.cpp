@@ -119,6 +119,29 @@ TEST_F(ClosedReview, LastDealWindowOffersTheClosedRoomOnceItsResultIsIn) {
     EXPECT_TRUE(script.unexpected.empty());
 }
 
+// Asked for from the menu, the last-deal window takes the keyboard, so its
+// buttons can be reached; Escape closes it and gives the keyboard back to
+// the table.
+TEST_F(ClosedReview, LastDealCommandGivesTheWindowTheKeyboard) {
+    TFormMain* f = StartTeam();
+    CVglob& cv = Cv();
+    cv.DealIndex = 2;
+    cv.Declarer = NoSeat;
+    cv.Contract.set("P.O.");
+    ScoreDeal();
+    f->FormSc->hide();
+    f->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == f; }));
+    ASSERT_TRUE(f->LastDealCmd->isEnabled());
+    f->LastDealCmd->trigger();
+    ASSERT_TRUE(f->FormSc->isVisible());
+    EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == f->FormSc; }, 2000));
+    QTest::keyClick(f->FormSc, Qt::Key_Escape);
+    EXPECT_FALSE(f->FormSc->isVisible());
+    EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
+    EXPECT_TRUE(script.unexpected.empty());
+}
+
 // At a deal's end the open sheet is refilled; the sheet of the session's
 // kind is the one the command shows.
 TEST_F(ClosedReview, OpenSheetRefilledAtTheDealsEnd) {
