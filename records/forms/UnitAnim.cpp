@@ -1,5 +1,7 @@
 #include "UnitAnim.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontMetrics>
@@ -496,9 +498,15 @@ void TFormAnim::Stop() {
 }
 
 void TFormAnim::SetButtons(bool enabled) {
-    for (QWidget* b : std::initializer_list<QWidget*>{StartPosButton, PrevCardButton,
-                                                      NextCardButton, AutomateButton, CloseButton})
-        b->setEnabled(enabled);
+    const std::initializer_list<QWidget*> buttons{StartPosButton, PrevCardButton, NextCardButton,
+                                                  AutomateButton, CloseButton};
+    // The keyboard follows the play: on Stop while it runs (a key that
+    // started it can stop it), on Automatic again once it has stopped.
+    QWidget* focus = focusWidget();
+    if (!enabled && std::find(buttons.begin(), buttons.end(), focus) != buttons.end())
+        StopButton->setFocus(Qt::OtherFocusReason);
+    for (QWidget* b : buttons) b->setEnabled(enabled);
+    if (enabled && focus == StopButton) AutomateButton->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormAnim::PrevCard() {

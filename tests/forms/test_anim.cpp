@@ -249,6 +249,25 @@ TEST_F(Anim, AutomaticPausesRunOnTheTimer) {
     }
 }
 
+// From the keyboard: Space on Automatic starts the play, the next Space
+// stops it, the one after starts it again.
+TEST_F(Anim, TheKeyThatStartsTheAutomaticPlayStopsIt) {
+    WriteResult(1, Board(13, false));
+    TFormAnim a;
+    a.Open(session, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    a.AutomateButton->setFocus();
+    QTest::keyClick(a.focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(a.ReviewRunning);
+    QTest::keyClick(a.focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(a.ReviewRunning);
+    EXPECT_TRUE(a.NextCardButton->isEnabled());
+    QTest::keyClick(a.focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(a.ReviewRunning);
+    a.Stop();
+    a.hide();
+}
+
 TEST_F(Anim, AutomaticPlayRunsByItselfToTheEnd) {
     WriteResult(1, Board(1, false));
     TFormAnim a;
