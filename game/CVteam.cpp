@@ -29,7 +29,9 @@ QString InProgramDir(const char* name) { return Cv().ProgramDir + name; }
 void ShowError(const QString& text) {
     QString t = text;
     t.replace('\r', '\n');
-    QMessageBox::critical(FormMain(), Cv().ErrorCaption, t);
+    // The game's own box: its button from the texts, the keyboard back on
+    // the table when it closes.
+    MessageBox(FormMain(), QMessageBox::Critical, Cv().ErrorCaption, t);
 }
 
 void SetContinuation(bool on) {
@@ -199,6 +201,8 @@ void ContinueLastSession() {
         if (f) {
             ClearTable(cv, *f);
             HideHands(cv, *f);
+            // The session of CLOSED.HND stays, a team match.
+            ShowStatus(cv, *f);
         }
         UpdateMenus();
     };

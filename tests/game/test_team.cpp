@@ -451,6 +451,7 @@ TEST_F(Continuation, RefusedSummaries) {
         EXPECT_EQ(Cv().NumDeals, 4);
         EXPECT_EQ(Cv().GamePhase, 0);
         EXPECT_TRUE(Cv().TeamMatch);
+        EXPECT_EQ(f->StatusBar0->text(), Tx(180));   // and the status bar says so
     }
 }
 
