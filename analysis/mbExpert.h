@@ -17,8 +17,8 @@ namespace mb {
 constexpr int ExpertLevel = 4;
 
 struct ExpertConfig {
-    int layouts = 100;         // sampled layouts a decision
-    int leadLayouts = 50;      // for the opening lead, the longest to solve
+    int layouts = 64;          // sampled layouts a decision
+    int leadLayouts = 40;      // for the opening lead, the longest to solve
     // The contract's count decides between two cards only when it differs
     // by this share of the layouts; below that the tricks decide.
     int goalMarginPercent = 3;
