@@ -49,12 +49,6 @@ void Place(QWidget* w, const QPoint& at) {
     w->move(KeepInside(area, at, size));
 }
 
-// The keyboard goes back to the table when a dialog closes (a desktop
-// without a window manager would leave it nowhere).
-void ActivateTable() {
-    if (TFormMain* f = FormMain(); f && f->isVisible()) f->activateWindow();
-}
-
 // A dialog may take its final size only as it is shown (the style's fonts
 // and margins): it is kept inside once more then, at the same anchor. When
 // it closes the table takes the keyboard back.
@@ -73,6 +67,11 @@ protected:
 };
 
 }  // namespace
+
+// A desktop without a window manager would leave the keyboard nowhere.
+void ActivateTable() {
+    if (TFormMain* f = FormMain(); f && f->isVisible()) f->activateWindow();
+}
 
 void PlaceDialog(QWidget* w, const QPoint& at) {
     if (!w) return;

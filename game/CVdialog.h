@@ -29,6 +29,8 @@ void PlaceDialogAt(QWidget* w, int dx, int dy);
 // Centred on the main window (on the screen when there is none).
 void CenterDialog(QWidget* w);
 void CenterOnScreen(QWidget* w);
+// The table takes the keyboard back (after a dialog of Qt's own closes).
+void ActivateTable();
 
 // A message box with caption, icon and the given buttons, captioned from
 // the language texts (OK 1, Cancel 2, Close 3, Yes 4, No 5). Returns the

@@ -16,6 +16,7 @@
 #include "CVTerms.h"
 #include "CVbid.h"
 #include "CVcmds.h"
+#include "CVdialog.h"
 #include "CVdisp.h"
 #include "CVforms.h"
 #include "CVplay.h"
@@ -80,7 +81,7 @@ bool LoadSessionFromPath(const QString& path) {
         QString text = QString::fromStdString(msg);
         text.replace('\r', '\n');
         if (f) {
-            QMessageBox::critical(f, cv.ErrorCaption, text);
+            ShowError(f, text);
             ClearTable(cv, *f);
             HideHands(cv, *f);
             // No session now: the invitation, not the old session's button.
@@ -97,7 +98,7 @@ bool LoadSessionFromPath(const QString& path) {
     for (int i = 0; i < MaxBoards; ++i) cv.BoardNo[i] = boardNo[i];
     SessionReady();
     // A PBN file may hold any number of deals; the session takes 32.
-    if (read.truncated && f) QMessageBox::information(f, cv.InfoCaption, Tx(49));
+    if (read.truncated && f) ShowInformation(f, Tx(49));
     return true;
 }
 
@@ -109,7 +110,9 @@ bool LoadSessionFromFile() {
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    const bool chosen = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
+    ActivateTable();
+    if (!chosen) return false;
     // From now on the dialog opens where the user last was.
     f->OpenDialogDir = QFileInfo(dlg.selectedFiles().first()).absolutePath();
     return LoadSessionFromPath(dlg.selectedFiles().first());

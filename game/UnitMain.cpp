@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "CVTerms.h"
+#include "CVdialog.h"
 #include "CVdisp.h"
 #include "CVforms.h"
 #include "CVlayout.h"
@@ -404,11 +405,13 @@ void TFormMain::ViewClosedRoomPlayCmdClick() {
 void TFormMain::SaveHandsCmdClick() {
     if (Cv().Busy || !DilgSvHn || Cv().GamePhase == -1) return;
     DilgSvHn->Run(false, HandsForForms(Cv()), frameGeometry().topLeft() + QPoint(30, 90));
+    ActivateTable();
 }
 
 void TFormMain::PrintHandsCmdClick() {
     if (Cv().Busy || !DilgSvHn || Cv().GamePhase == -1) return;
     DilgSvHn->Run(true, HandsForForms(Cv()), frameGeometry().topLeft() + QPoint(30, 90));
+    ActivateTable();
 }
 
 void TFormMain::LastDealCmdClick() {

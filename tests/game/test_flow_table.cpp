@@ -3,6 +3,7 @@
 #include "test_main_harness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTableWidget>
 
 #include "CVTerms.h"
@@ -366,6 +367,9 @@ TEST_F(Flow, HandFileChosenInTheOpenDialogStartsInMyHands) {
     EXPECT_EQ(Cv().NumDeals, 2);
     EXPECT_EQ(Cv().BoardNo[0], 7);
     EXPECT_EQ(Cv().BoardNo[1], 9);
+    // The keyboard is the table's again: Enter starts the bidding.
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), f);
 }
 
 TEST_F(Flow, BrokenHandFileLeavesNoSession) {

@@ -4,6 +4,7 @@
 #include "test_main_harness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -70,6 +71,9 @@ TEST_F(SaveHands, CheckedDealReachesTheChosenFile) {
     ASSERT_EQ(got.count, 1);
     EXPECT_EQ(got.deal[0].boardNo, 1);
     EXPECT_EQ(got.deal[0].dealer, East);
+    // The keyboard is the table's again.
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), f);
 }
 
 }  // namespace
