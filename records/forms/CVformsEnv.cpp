@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +49,16 @@ void FormsButton(QAbstractButton* c, int textNo, int font) {
 void FormsGroup(QGroupBox* c, int textNo, int font) {
     if (textNo >= 0) c->setTitle(FTx(textNo));
     c->setFont(FormsText().Font(font));
+}
+
+bool CloseOnEscape(QWidget* w, const QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier) return false;
+    w->close();
+    return true;
+}
+
+void ReturnKeyboard(QWidget* w) {
+    if (w->isActiveWindow() && w->parentWidget()) w->parentWidget()->activateWindow();
 }
 
 QHBoxLayout* OkCancelRow(QDialog* d, QPushButton*& ok, QPushButton*& cancel) {

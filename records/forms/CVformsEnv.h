@@ -13,6 +13,7 @@
 class QAbstractButton;
 class QDialog;
 class QHBoxLayout;
+class QKeyEvent;
 class QPushButton;
 class QGroupBox;
 class QLabel;
@@ -41,6 +42,12 @@ inline QString FTx(int n) { return FormsText().Text(n); }
 void FormsLabel(QLabel* c, int textNo, int font, int extraSize = 0);
 void FormsButton(QAbstractButton* c, int textNo, int font);
 void FormsGroup(QGroupBox* c, int textNo, int font);
+
+// Escape closes a window that has no other use for it; true when it did.
+bool CloseOnEscape(QWidget* w, const QKeyEvent* e);
+// A window that closes while it has the keyboard gives it back to the
+// window that opened it (the table).
+void ReturnKeyboard(QWidget* w);
 
 // The OK and Cancel buttons of a dialog (OkBtn, the default, and
 // CancelBtn, which rejects), right-aligned in a row for its layout.

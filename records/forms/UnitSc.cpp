@@ -257,16 +257,12 @@ void TFormSc::ShowOver(QWidget& main, int screenClass, bool takeKeyboard) {
 }
 
 void TFormSc::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!CloseOnEscape(this, e)) QWidget::keyPressEvent(e);
 }
 
 void TFormSc::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
-    if (isActiveWindow() && parentWidget()) parentWidget()->activateWindow();
+    ReturnKeyboard(this);
 }
 
 }  // namespace mb

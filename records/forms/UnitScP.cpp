@@ -321,6 +321,15 @@ void TFormScSheet::resizeEvent(QResizeEvent* e) {
     Lay();
 }
 
+void TFormScSheet::keyPressEvent(QKeyEvent* e) {
+    if (!CloseOnEscape(this, e)) QWidget::keyPressEvent(e);
+}
+
+void TFormScSheet::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    ReturnKeyboard(this);
+}
+
 void TFormScSheet::Fill(const ScoreSession& s) {
     session_ = s;
     SetCaptions();

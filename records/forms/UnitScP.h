@@ -60,6 +60,10 @@ protected:
     virtual void Place(QWidget* mainWindow) = 0;
     void SetCaptions();
     void resizeEvent(QResizeEvent* e) override;
+    // The sheet has no Close button: Escape closes it, and a sheet that had
+    // the keyboard gives it back to the table.
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     // A caption label over grid columns [first, last].
     QLabel* ColumnLabel(const char* name, int first, int last, int row, int textNo);
 

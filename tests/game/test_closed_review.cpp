@@ -121,7 +121,7 @@ TEST_F(ClosedReview, LastDealWindowOffersTheClosedRoomOnceItsResultIsIn) {
 
 // Asked for from the menu, the last-deal window takes the keyboard, so its
 // buttons can be reached; Escape closes it and gives the keyboard back to
-// the table.
+// the table, and so it does the score sheet.
 TEST_F(ClosedReview, LastDealCommandGivesTheWindowTheKeyboard) {
     TFormMain* f = StartTeam();
     CVglob& cv = Cv();
@@ -138,6 +138,12 @@ TEST_F(ClosedReview, LastDealCommandGivesTheWindowTheKeyboard) {
     EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == f->FormSc; }, 2000));
     QTest::keyClick(f->FormSc, Qt::Key_Escape);
     EXPECT_FALSE(f->FormSc->isVisible());
+    EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
+    // The score sheet has no Close button: Escape closes it too.
+    f->ScoreSheetCmd->trigger();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == f->FormScP2; }, 2000));
+    QTest::keyClick(f->FormScP2, Qt::Key_Escape);
+    EXPECT_FALSE(f->FormScP2->isVisible());
     EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
     EXPECT_TRUE(script.unexpected.empty());
 }
