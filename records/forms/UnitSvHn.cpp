@@ -183,6 +183,13 @@ bool SaveHandsTo(QWidget* parent, const FileTarget& target, const HandsSession& 
     return true;
 }
 
+QString PrintStamp(const QLocale& locale, const QDateTime& when) {
+    // The locale's long time adds its zone and some its own day-period
+    // letters: the 24-hour clock is read everywhere.
+    return locale.toString(when.date(), QLocale::ShortFormat) + " " +
+           when.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
 QList<PrintPage> HandsPages(const HandDeals& chosen, bool tenAsT, const QString& dateTime) {
     QList<PrintPage> pages;
     const QString margin(Margin, ' ');
@@ -354,10 +361,7 @@ void TDilgSvHn::PrintBtnClick() {
             auto chosen = std::make_unique<HandDeals>();
             for (int i = 0; i < session_.deals.count; ++i)
                 if (Selected[i]) chosen->deal[chosen->count++] = session_.deals.deal[i];
-            const QLocale locale;
-            const QDateTime now = QDateTime::currentDateTime();
-            const QString stamp = locale.toString(now.date(), QLocale::ShortFormat) + " " +
-                                  locale.toString(now.time(), QLocale::LongFormat);
+            const QString stamp = PrintStamp(QLocale(), QDateTime::currentDateTime());
             PrintPages(printer, HandsPages(*chosen, session_.tenAsT, stamp));
             QApplication::restoreOverrideCursor();
         }

@@ -17,6 +17,8 @@
 class QCheckBox;
 class QGroupBox;
 class QPrinter;
+class QLocale;
+class QDateTime;
 class QPushButton;
 
 namespace mb {
@@ -58,6 +60,9 @@ using PrintPage = QList<PrintLine>;
 // then up to four rows of up to three diagrams (18 lines a row). Names,
 // suit labels and honour letters are the installed notation's.
 QList<PrintPage> HandsPages(const HandDeals& chosen, bool tenAsT, const QString& dateTime);
+// The page header's date and time: the locale's short date and the
+// time to the second, within the 22 characters the header has room for.
+QString PrintStamp(const QLocale& locale, const QDateTime& when);
 // The text of one page as printed (pieces joined, rules as blanks).
 QString PageText(const PrintPage& page);
 // Prints pages on printer: a new page (form feed) before each but the first.

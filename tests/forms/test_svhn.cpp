@@ -2,7 +2,10 @@
 // 32-deal limit, a failed write that leaves the old file, PBN files, the
 // dialog's guises, and printed pages read back from a PDF.
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
+#include <QLocale>
+#include <QTimeZone>
 #include <QFile>
 #include <QGroupBox>
 #include <QPrinter>
@@ -307,6 +310,17 @@ TEST_F(SvHn, DiagramsUseTheNotation) {
     formstest::Texts().symbolNo = 0;
     EXPECT_TRUE(text.contains(QString::fromUtf8(NotationOf(1).seatName[West]))) << text.toStdString();
     EXPECT_FALSE(text.contains("West"));
+}
+
+TEST(PrintStamp, TheTimeFitsTheHeaderWhole) {
+    // The long time format carries the time zone: 24 characters in English,
+    // cut to "... 04:40:48 U" on the page.
+    const QDateTime when(QDate(2026, 12, 25), QTime(16, 40, 48), QTimeZone::utc());
+    for (const char* name : {"C", "en_US", "en_GB", "fr_FR", "ja_JP", "zh_CN", "zh_TW"}) {
+        const QString stamp = PrintStamp(QLocale(QString::fromLatin1(name)), when);
+        EXPECT_LE(stamp.size(), 22) << name << " " << stamp.toStdString();
+        EXPECT_TRUE(stamp.endsWith("16:40:48")) << name << " " << stamp.toStdString();
+    }
 }
 
 }  // namespace
