@@ -1,5 +1,7 @@
 #include "CVforms.h"
 
+#include <algorithm>
+
 #include "CVTerms.h"
 #include "UnitMain.h"
 #include "CVteam.h"
@@ -38,7 +40,11 @@ ScoreSession SessionForForms(const CVglob& cv) {
         s.Closed[i] = cv.ClosedRoom[i];
     }
     s.TeamMatch = cv.TeamMatch;
-    s.ClosedRoomFinished = cv.AutoPlayerState != AutoPlayerRunning;
+    // Finished: the last deal's result is in. An auto player that could not
+    // start, or ended early, has not finished the deals.
+    const int last = std::min(cv.NumDeals, 32) - 1;
+    s.ClosedRoomFinished = cv.AutoPlayerState != AutoPlayerRunning && last >= 0 &&
+                           cv.ClosedRoom[last].played();
     s.YourSeat = cv.YourSeat;
     s.ProgramDir = cv.ProgramDir;
     const TFormMain* f = FormMain();

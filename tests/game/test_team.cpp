@@ -15,6 +15,7 @@
 #include "UnitIntr.h"
 #include "common/mbtext.h"
 #include "records/CVteamFiles.h"
+#include "records/forms/UnitSc.h"
 
 namespace {
 
@@ -184,6 +185,9 @@ TEST_F(Team, AutoPlayerKilledLeavesTheMatchConsistent) {
     ReadClosedResults();
     EXPECT_EQ(Cv().AutoPlayerState, 0);
     EXPECT_FALSE(Cv().ClosedRoom[3].played());
+    // It ended without finishing: the last-deal window does not say it did.
+    f->FormSc->FillTeam(SessionForForms(Cv()));
+    EXPECT_TRUE(f->FormSc->ContinuationMsg->isHidden());
     BoardResult closed[4];
     for (int i = 0; i < 4; ++i) closed[i] = Cv().ClosedRoom[i];
     // The match ends with no question, the summary holds what arrived,
@@ -351,6 +355,9 @@ TEST_F(Team, WithoutAnAutoPlayerTheMatchGoesOn) {
     StartMatchFromFile(FourDeals(2));
     EXPECT_EQ(Cv().AutoPlayerState, 0);
     EXPECT_TRUE(QFile::exists(bin + "CLOSED.HND"));
+    // No closed room played: none has finished its deals.
+    f->FormSc->FillTeam(SessionForForms(Cv()));
+    EXPECT_TRUE(f->FormSc->ContinuationMsg->isHidden());
     f->close();
     BoardResult none[2];
     EXPECT_EQ(Slurp(bin + "LASTSESS.2LG"), SummaryText(2, none, none));
