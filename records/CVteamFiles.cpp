@@ -28,6 +28,9 @@ bool ReadResultRecord(std::string_view line, int col, BoardResult& r) {
     const std::string_view contract = Columns(line, col, 4);
     ContractParts parts;
     if (status <= 3 && !ParseContract(contract, parts)) return false;
+    // A damaged line may hold any number: a result beyond the 13 tricks
+    // would put a made or down count of three digits on the sheets.
+    if (status <= 3 && (result < -(parts.level + 6) || result > 7)) return false;
     r.contract.set(contract);
     r.status = int(status);
     r.result = int(result);

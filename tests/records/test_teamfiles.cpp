@@ -51,7 +51,9 @@ TEST(ResultLine, Columns) {
 
 TEST(ResultLine, RefusesWhatIsNoRecord) {
     for (const char* line : {"", "1N   x  1   -90", "1N   2  1   abc", "1N   9  1   -90",
-                             "ZZ   2  1   -90", "1N   2  1", "1N   2"}) {
+                             "ZZ   2  1   -90", "1N   2  1", "1N   2",
+                             // more tricks than a deal has, made or down
+                             "1H   3 99  -140", "1N   2  8   -90", "4S   0-11  -500"}) {
         SCOPED_TRACE(line);
         BoardResult r = Rec("4H  ", 0, 4, 420);
         EXPECT_FALSE(ReadResultRecord(line, 1, r));
