@@ -82,6 +82,10 @@ const Library& Lib() {
 
 std::once_flag ResourcesSet;
 
+// The library's batch calls share its threads' tables, so two callers
+// (the game's Expert and its Analysis window's thread) take turns.
+std::mutex SolverInUse;
+
 // Left to itself the library takes a thread and its tables for every
 // core (near 1 GB on 15 cores); four threads keep a program well below.
 constexpr int DefaultThreads = 4;
@@ -126,6 +130,7 @@ int CardValues::best() const {
 
 bool SolvePositions(const Position* in, size_t count, CardValues* out) {
     if (!EnsureResources()) return false;
+    const std::lock_guard<std::mutex> lock(SolverInUse);
     thread_local std::unique_ptr<::boards> bo = std::make_unique<::boards>();
     thread_local std::unique_ptr<::solvedBoards> solved = std::make_unique<::solvedBoards>();
     for (size_t from = 0; from < count; from += MAXNOOFBOARDS) {
@@ -161,6 +166,7 @@ bool SolvePositions(const std::vector<Position>& in, std::vector<CardValues>& ou
 
 bool SolveTables(const std::vector<const RankMask*>& deals, std::vector<Table>& out) {
     if (!EnsureResources()) return false;
+    const std::lock_guard<std::mutex> lock(SolverInUse);
     out.clear();
     out.reserve(deals.size());
     auto in = std::make_unique<::ddTableDeals>();
@@ -210,6 +216,7 @@ Par ParOf(const Table& t, int dealer, int vulnerability) {
 
 bool AnalysePlays(const std::vector<PlayTrace>& in, std::vector<std::vector<int>>& ddTricks) {
     if (!EnsureResources()) return false;
+    const std::lock_guard<std::mutex> lock(SolverInUse);
     ddTricks.clear();
     ddTricks.reserve(in.size());
     auto bo = std::make_unique<::boards>();
