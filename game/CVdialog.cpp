@@ -1,6 +1,7 @@
 #include "CVdialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -69,8 +70,12 @@ protected:
 }  // namespace
 
 // A desktop without a window manager would leave the keyboard nowhere.
+// Under a dialog still open (a message box of the Advanced dialog) the
+// keyboard goes back to that dialog: the table cannot take it then.
 void ActivateTable() {
-    if (TFormMain* f = FormMain(); f && f->isVisible()) f->activateWindow();
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) w = FormMain();
+    if (w && w->isVisible()) w->activateWindow();
 }
 
 void PlaceDialog(QWidget* w, const QPoint& at) {

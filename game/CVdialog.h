@@ -29,7 +29,8 @@ void PlaceDialogAt(QWidget* w, int dx, int dy);
 // Centred on the main window (on the screen when there is none).
 void CenterDialog(QWidget* w);
 void CenterOnScreen(QWidget* w);
-// The table takes the keyboard back (after a dialog of Qt's own closes).
+// The table, or the dialog still open under the one that closed, takes
+// the keyboard back (after a dialog of Qt's own closes).
 void ActivateTable();
 
 // A message box with caption, icon and the given buttons, captioned from

@@ -12,6 +12,7 @@
 #include <charconv>
 
 #include "CVTerms.h"
+#include "CVdialog.h"
 #include "CVglob.h"
 
 namespace mb {
@@ -132,7 +133,7 @@ void TDilgCnd2::BitBtn1Click() {
     if (RadioButton2->isChecked()) {
         qint32 seed;
         if (!SeedFromText(Edit1->text(), seed)) {
-            QMessageBox::critical(this, Cv().ErrorCaption, Tx(342));
+            ShowError(this, Tx(342));
             Edit1->setFocus();
             return;
         }

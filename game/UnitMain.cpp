@@ -450,7 +450,7 @@ void TFormMain::SaveOptionSettingCmdClick() {
     if (cv.Busy) return;
     const QString path = SettingsPath(cv.ProgramDir);
     if (!SaveOptionSettings(path, cv))
-        QMessageBox::critical(this, cv.ErrorCaption, Tx(32) + "\n" + path);
+        ShowError(this, Tx(32) + "\n" + path);
 }
 
 void TFormMain::AboutCmdClick() {

@@ -5,6 +5,7 @@
 #include "test_main_harness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 
 #include "CVTerms.h"
@@ -204,13 +205,18 @@ TEST_F(Restricted, SpecificSeedMustBeAWholeNumber) {
             QTimer::singleShot(0, d->BitBtn1, &QPushButton::click);
         }));
         script.Push(mbtest::BoxAnswer(Tx(342), QMessageBox::Ok));
-        script.Push(Cnd2([&stayedOpen](TDilgCnd2* d) {
+        // Open again with the keyboard: the seed can be typed anew.
+        bool hasKeyboard = false;
+        script.Push(Cnd2([&stayedOpen, &hasKeyboard](TDilgCnd2* d) {
             stayedOpen = d->isVisible();
+            QApplication::processEvents();
+            hasKeyboard = QApplication::activeWindow() == d;
             d->BitBtn2->click();
         }));
         c2->exec();
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(stayedOpen);
+        EXPECT_TRUE(hasKeyboard);
         EXPECT_FALSE(c2->AdvancedAccepted);
     }
 }
