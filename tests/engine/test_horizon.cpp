@@ -458,6 +458,105 @@ TEST_F(Horizon, SmallEndingsAreMostlyCountedExactly) {
     }
 }
 
+// A value as bytes, for the messages of the rule tables.
+std::string Bytes(const u8* v) {
+    std::string t;
+    for (int i = 0; i < 8; ++i) t += (i ? "," : "") + std::to_string(v[i]);
+    return t;
+}
+
+// BasicEstimate's final rules, one row each where the rule decides: the
+// ruffing count of a side that alone holds trumps (rule 3) and the cap of
+// a side that would take every trick when the other side was analysed
+// first (rule 4). Values are leader's side first: tricks, tricksAlt,
+// trumpTricks, flags, then the same for the other side.
+TEST_F(Horizon, FinalRulesOfTheBasicEstimate) {
+    struct Case {
+        const char* name;
+        const char* hands[4];   // N S E W, spades.hearts.diamonds.clubs
+        int leader, trump, tricks, mode;
+        u8 set1[4], set2[4];    // trump lengths with which NS, EW are analysed
+        const char* value;
+    } cases[] = {
+        // Rule 4: the cap, by mode.
+        {"all tricks, leader's side first: no cap", {"AKQ.-.-.-", "432.-.-.-", "JT9.-.-.-", "876.-.-.-"}, 0, NoTrump, 3, 0, {}, {}, "3,3,0,64,0,0,0,0"},
+        {"all tricks, other side first: one passes over", {"AKQ.-.-.-", "432.-.-.-", "JT9.-.-.-", "876.-.-.-"}, 0, NoTrump, 3, 1, {}, {}, "2,2,0,64,1,0,0,0"},
+        {"all tricks, other side first, lead kept", {"AKQ.-.-.-", "432.-.-.-", "JT9.-.-.-", "876.-.-.-"}, 0, NoTrump, 3, 2, {}, {}, "2,2,0,64,1,0,0,0"},
+        {"one trick short of all: no cap", {"AK2.-.-.-", "543.-.-.-", "QJT.-.-.-", "876.-.-.-"}, 0, NoTrump, 3, 1, {}, {}, "2,2,0,64,1,1,0,0"},
+        {"all trump tricks, other side first", {"AKQ.-.-.-", "432.-.-.-", "-.JT9.-.-", "-.876.-.-"}, 0, Spades, 3, 1, {3, 3, 0, 0}, {3, 3, 0, 0}, "2,2,2,64,1,0,0,48"},
+        {"mode -1 caps the other side", {"432.-.-.-", "765.-.-.-", "AKQ.-.-.-", "JT9.-.-.-"}, 0, NoTrump, 3, -1, {}, {}, "1,0,0,0,2,2,0,64"},
+        {"mode -1 leaves the leader's side", {"AKQ.-.-.-", "432.-.-.-", "JT9.-.-.-", "876.-.-.-"}, 0, NoTrump, 3, -1, {}, {}, "3,3,0,64,0,0,0,0"},
+        // Rule 3: NS alone hold trumps in EW's set; North's long hearts
+        // without the two top cards opposite South's shorter ones.
+        {"ruffing count with a long side suit", {"2.543.-.-", "3.76.2.-", "A.AK.A.-", "K.Q.KQ.-"}, 0, Spades, 4, 0, {1, 1, 1, 1}, {1, 1, 0, 0}, "2,2,2,16,2,2,1,96"},
+        {"the other side holds a trump: no ruffing count", {"2.543.-.-", "3.76.2.-", "A.AK.A.-", "K.Q.KQ.-"}, 0, Spades, 4, 0, {1, 1, 1, 1}, {1, 1, 1, 0}, "2,2,2,16,2,2,1,65"},
+        {"a doubleton holding a top card does not count", {"2.543.-.-", "3.K6.2.-", "A.A7.A.-", "K.Q.KQ.-"}, 0, Spades, 4, 0, {1, 1, 1, 1}, {1, 1, 0, 0}, "2,2,2,32,2,2,1,96"},
+        {"a singleton does not count", {"2.543.-.-", "3.7.62.-", "A.AK.A.-", "K.Q.KQ.-"}, 0, Spades, 4, 0, {1, 1, 1, 1}, {1, 1, 0, 0}, "2,2,2,16,2,2,1,97"},
+        {"two trumps in the short hand", {"-.543.2.-", "32.76.-.-", "A.AK.A.-", "K.Q.KQ.-"}, 0, Spades, 4, 0, {0, 2, 1, 1}, {0, 2, 0, 0}, "1,1,1,16,3,3,1,96"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NextTrickState np = Position(c.hands, c.leader);
+        g->play.Trump = u8(c.trump);
+        const EstPos p = MakeEstPos(np);
+        EstInput in;
+        in.Pos = &p;
+        in.TricksLeft = c.tricks;
+        std::memcpy(in.Set[0], c.set1, 4);
+        std::memcpy(in.Set[1], c.set2, 4);
+        std::memset(in.Pair, NoSuit, sizeof in.Pair);
+        u8 v[8];
+        BasicEstimate(*g, in, c.mode, v);
+        EXPECT_EQ(Bytes(v), c.value);
+    }
+}
+
+// The scenario rules of a suit contract where both sides hold trumps, one
+// row where each fires, one where its condition is off, one at its edge:
+// which slots are filled and the value of the slot the rule decides.
+TEST_F(Horizon, ScenarioRulesOfBothSidesWithTrumps) {
+    struct Case {
+        const char* name;
+        const char* hands[4];   // N S E W, spades.hearts.diamonds.clubs
+        int leader, trump, tricks, searchTricks;
+        const char* filled;     // slots with a value
+        int slot;               // the slot the rule decides
+        const char* value;
+    } cases[] = {
+        // Short of the opponents' trumps, the draw-first group goes when
+        // the opponents take more trump tricks in it than against ruffs.
+        {"draw-first group emptied", {"-.8.Q9.T7", "9.-.8.KJ3", "T.A6.-.54", "5.-.T3.86"}, 2, Clubs, 5, 2, "3", 3, "2,2,2,48,3,3,3,128"},
+        {"draw-first group kept, fewer opposing trump tricks", {"8.4.-.85", "Q5.-.5.7", "K.J3.-.A", "2.65.-.2"}, 2, Clubs, 4, 2, "0,3,5", 0, "3,3,1,80,1,1,1,65"},
+        {"draw-first group kept, as many opposing trump tricks", {"3.-.-.Q3", "Q.-.6.4", "-.94.4.-", "-.6.2.K"}, 2, Clubs, 3, 2, "0,3", 0, "1,1,1,81,2,2,1,64"},
+        // A trump loser: the opponents' trump trick where a value left one
+        // unshared and gave them none.
+        {"trump loser adds the opponents' trick", {"-.-.-.A7", "-.9.-.T", "-.-.T3.-", "-.-.-.K5"}, 1, Clubs, 2, 2, "0,3,4", 0, "1,1,1,144,1,1,1,17"},
+        {"trump loser, the opponents already have a trump trick", {"-.J8.J.-", "2.97.-.-", "4.-.5.2", "A.T2.-.-"}, 2, Diamonds, 3, 2, "0,3,4", 0, "0,1,0,129,2,2,1,68"},
+        // The other side on lead with no trump left in the group: one
+        // opposing trump assumed, the planning side on lead (W).
+        {"W replaces V: more leader's tricks", {"K.-.Q.T8", "32.-.AT.-", "4.J85.-.-", "T7.7.-.7"}, 0, Spades, 4, 2, "0,3,4,5", 0, "3,3,1,96,1,1,1,18"},
+        {"W keeps V: fewer leader's tricks", {"Q.7.-.2", "9.-.3.Q", "-.-.KT5.-", "74.T.-.-"}, 3, Spades, 3, 2, "0", 0, "2,2,1,128,1,1,1,80"},
+        // The other side's plans at a search of one trick.
+        {"second pass: a hand that can ruff and is not the longest", {"Q764.-.3.-", "-.986.-.95", "T.J.54.A", "-.K4.7.T7"}, 0, Clubs, 5, 1, "0,1,3,4,10,13", 10, "0,0,0,66,5,5,2,128"},
+        {"second pass: the same deeper", {"Q764.-.3.-", "-.986.-.95", "T.J.54.A", "-.K4.7.T7"}, 0, Clubs, 5, 2, "0,1,3,4", 0, "0,0,0,35,5,5,2,128"},
+        {"no second pass: trumps no longer than the condition", {"A9.J.-.J", "4.T.T8.-", "T.-.7.K9", "7.42.-.3"}, 3, Spades, 4, 1, "0,3", 0, "0,0,0,96,4,4,2,128"},
+        {"no second pass: the hand holds the most trumps", {"-.J2.A.-", "K.A.-.6", "-.-.J.KQ", "76.8.-.-"}, 1, Diamonds, 3, 1, "0,3,4", 0, "3,3,1,129,0,0,0,65"},
+        {"no second pass: no ruffing count", {"A8.T43.-.-", "J.7.A.K8", "T.9.5.53", "3.5.3.96"}, 3, Clubs, 5, 1, "0,1,3,4", 0, "1,1,1,0,4,4,1,128"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NextTrickState p = Position(c.hands, c.leader);
+        g->play.Trump = u8(c.trump);
+        g->search.MaxSearchTrick = u8(c.searchTricks);
+        HorizonEstimate(*g, p, c.tricks);
+        std::string filled;
+        for (int s = 0; s < 18; ++s)
+            if (g->horizon.Scenario[s][0] != 0xFF) filled += (filled.empty() ? "" : ",") + std::to_string(s);
+        EXPECT_EQ(filled, c.filled);
+        EXPECT_EQ(Bytes(g->horizon.Scenario[c.slot]), c.value);
+    }
+}
+
 TEST_F(Horizon, EachBasicEstimateIsCounted) {
     const char* hands[4] = {"AKQ.2.-.-", "432.A.-.-", "JT9.3.-.-", "876.4.-.-"};
     const NextTrickState p = Position(hands, 0);
