@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "CVdialog.h"
 #include "CVglob.h"
 #include "CVnewses.h"
 #include "UnitCnd1.h"
@@ -21,7 +22,10 @@ bool DealRestrictedSession() {
     cnd1.adjustSize();
     cnd1.move(f->geometry().center() - cnd1.rect().center());
     cnd1.exec();
-    if (!cv.DialogAccepted) return false;
+    if (!cv.DialogAccepted) {
+        ActivateTable();
+        return false;
+    }
 
     HideButtons();
     ResetSession();
@@ -60,6 +64,7 @@ bool DealRestrictedSession() {
         eng.board.BoardVulnerability[i] = 0;
     }
     SessionReady();
+    ActivateTable();
     return true;
 }
 

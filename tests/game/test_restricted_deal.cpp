@@ -283,6 +283,8 @@ TEST_F(Restricted, ImpossibleRestrictionDealsEveryBoardAndSaysSo) {
     ASSERT_TRUE(script.Done());
     EXPECT_EQ(l1, QString(16, 'X'));
     EXPECT_EQ(l2, "XX");
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), f);  // Enter starts the bidding
     EXPECT_EQ(Cv().GamePhase, 0);
     EXPECT_EQ(Cv().NumDeals, 18);
     for (int i = 0; i < 18; ++i) {
@@ -307,6 +309,8 @@ TEST_F(Restricted, CancelDealsNothing) {
     ASSERT_TRUE(script.Done());
     EXPECT_EQ(Cv().NumDeals, 8);
     EXPECT_EQ(std::memcmp(&before, &Eng().board, sizeof before), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), f);
 }
 
 TEST_F(Restricted, WindowIsServicedAndProgressMovesWhileDealing) {
