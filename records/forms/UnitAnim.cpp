@@ -258,7 +258,11 @@ bool TFormAnim::ReadRecord(const QString& programDir, int n) {
     Panel1->setVisible(ok);
     Panel2->setVisible(ok);
     if (!ok) {
-        QMessageBox::critical(this, FTx(10), FTx(35));
+        // Over the window that asked (this one is hidden), which then has
+        // the keyboard again.
+        QWidget* owner = isVisible() || !parentWidget() ? this : parentWidget();
+        QMessageBox::critical(owner, FTx(10), FTx(35));
+        if (owner != this) owner->activateWindow();
         return false;
     }
     Record = r.board;

@@ -119,6 +119,26 @@ TEST_F(ClosedReview, LastDealWindowOffersTheClosedRoomOnceItsResultIsIn) {
     EXPECT_TRUE(script.unexpected.empty());
 }
 
+// A damaged result file: text 35, no review window, and the table has the
+// keyboard again (its menu keys work).
+TEST_F(ClosedReview, DamagedResultFileGivesTheKeyboardBack) {
+    TFormMain* f = StartTeam();
+    QFile file(bin + QString::fromStdString(ResultFileName(2)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("\r\nP.O. 5  0     0\r\n<Hand Record>\r\n");
+    file.close();
+    f->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == f; }));
+    script.Push(Chooser(2));
+    script.Push(Question(true, true));
+    script.Push(mbtest::BoxAnswer(Tx(35), QMessageBox::Ok));
+    f->ViewClosedRoomPlayCmd->trigger();
+    ASSERT_TRUE(script.Done());
+    EXPECT_FALSE(f->FormAnim->isVisible());
+    EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
+    EXPECT_TRUE(script.unexpected.empty());
+}
+
 // Asked for from the menu, the last-deal window takes the keyboard, so its
 // buttons can be reached; Escape closes it and gives the keyboard back to
 // the table, and so it does the score sheet.
