@@ -50,7 +50,29 @@ std::string Today() { return QDate::currentDate().toString("yyyy.MM.dd").toStdSt
 
 // ------------------------------------------------------------ printing
 
-QString Fit(const QString& s, int width) { return s.left(width).leftJustified(width, ' '); }
+// Columns are cells of the fixed-pitch font, where a Chinese or Japanese
+// character takes two (as its two bytes in the code pages of those
+// languages did).
+int Cells(QChar c) { return c.unicode() >= 0x2E80 && c.unicode() < 0xFF61 ? 2 : 1; }
+
+// s cut to at most width cells; cells gets the cells it takes.
+QString Cut(const QString& s, int width, int& cells) {
+    QString out;
+    cells = 0;
+    for (QChar c : s) {
+        if (cells + Cells(c) > width) break;
+        out += c;
+        cells += Cells(c);
+    }
+    return out;
+}
+
+// s cut to at most width cells and padded with blanks to exactly that.
+QString Fit(const QString& s, int width) {
+    int cells;
+    const QString out = Cut(s, width, cells);
+    return out + QString(width - cells, ' ');
+}
 
 QString SeatName8(int seat) { return Fit(FSeatName(seat), 8); }
 
@@ -78,14 +100,16 @@ QString DiagramLine(const HandDeal& d, int k, bool tenAsT) {
         return QString(9, ' ') + SuitLabel(suit) + holding(seat, suit) + QString(10, ' ');
     };
     if (k == 1) {
-        const QString t = FTx(186).left(16);
-        return t + QString::number(d.boardNo).rightJustified(2, ' ') + QString(30 - t.size(), ' ') +
+        int l;
+        const QString t = Cut(FTx(186), 16, l);
+        return t + QString::number(d.boardNo).rightJustified(2, ' ') + QString(30 - l, ' ') +
                QString(3, ' ');
     }
     if (k == 2) {
-        const QString t = FTx(187).left(16);
+        int l;
+        const QString t = Cut(FTx(187), 16, l);
         const QString dealer = d.dealer >= 0 && d.dealer < 4 ? SeatName8(d.dealer) : QString(8, ' ');
-        return t + " " + dealer + QString(22 - t.size(), ' ') + QString(4, ' ');
+        return t + " " + dealer + QString(22 - l, ' ') + QString(4, ' ');
     }
     if (k == 3) return QString(11, ' ') + SeatName8(North) + QString(16, ' ');
     if (k <= 7) return single(North, k - 4);

@@ -312,6 +312,37 @@ TEST_F(SvHn, DiagramsUseTheNotation) {
     EXPECT_FALSE(text.contains("West"));
 }
 
+// Columns counted in the cells of the fixed-pitch font: a Chinese or
+// Japanese character takes two.
+int Cells(const QString& s) {
+    int n = 0;
+    for (QChar c : s) n += c.unicode() >= 0x2E80 ? 2 : 1;
+    return n;
+}
+
+TEST_F(SvHn, WideSeatNamesKeepTheColumns) {
+    formstest::Texts().symbolNo = 9;  // Traditional Chinese: 北家 ...
+    HandDeals three;
+    three.count = 3;
+    for (int i = 0; i < 3; ++i) three.deal[i] = TestDeal(i);
+    const QStringList lines = PageText(HandsPages(three, false, "x")[0]).split('\n');
+    formstest::Texts().symbolNo = 0;
+    const QString west = QString::fromUtf8(NotationOf(9).seatName[West]);
+    // Line 8 of the diagrams: West's name two cells into each column.
+    const QString line = lines[11];
+    qsizetype at = -1;
+    for (int col = 0; col < 3; ++col) {
+        at = line.indexOf(west, at + 1);
+        ASSERT_GE(at, 0) << line.toStdString();
+        EXPECT_EQ(Cells(line.left(at)), 10 + 35 * col + 2) << col << " " << line.toStdString();
+    }
+    // And the holdings below stay under them.
+    for (int k = 12; k <= 15; ++k) EXPECT_EQ(Cells(lines[k]), lines[k].size()) << k;
+    for (int k = 4; k <= 20; ++k)
+        if (k != 11 && !lines[k].trimmed().isEmpty())
+            EXPECT_LE(Cells(lines[k]), 10 + 35 * 3) << k << " " << lines[k].toStdString();
+}
+
 TEST(PrintStamp, TheTimeFitsTheHeaderWhole) {
     // The long time format carries the time zone: 24 characters in English,
     // cut to "... 04:40:48 U" on the page.
