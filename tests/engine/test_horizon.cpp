@@ -486,13 +486,12 @@ TEST_F(Horizon, FinalRulesOfTheBasicEstimate) {
         {"all trump tricks, other side first", {"AKQ.-.-.-", "432.-.-.-", "-.JT9.-.-", "-.876.-.-"}, 0, Spades, 3, 1, {3, 3, 0, 0}, {3, 3, 0, 0}, "2,2,2,64,1,0,0,48"},
         {"mode -1 caps the other side", {"432.-.-.-", "765.-.-.-", "AKQ.-.-.-", "JT9.-.-.-"}, 0, NoTrump, 3, -1, {}, {}, "1,0,0,0,2,2,0,64"},
         {"mode -1 leaves the leader's side", {"AKQ.-.-.-", "432.-.-.-", "JT9.-.-.-", "876.-.-.-"}, 0, NoTrump, 3, -1, {}, {}, "3,3,0,64,0,0,0,0"},
-        // Rule 3: NS alone hold trumps in EW's set; North's long hearts
-        // without the two top cards opposite South's shorter ones.
-        {"ruffing count with a long side suit", {"2.543.-.-", "3.76.2.-", "A.AK.A.-", "K.Q.KQ.-"}, 0, Spades, 4, 0, {1, 1, 1, 1}, {1, 1, 0, 0}, "2,2,2,16,2,2,1,96"},
-        {"the other side holds a trump: no ruffing count", {"2.543.-.-", "3.76.2.-", "A.AK.A.-", "K.Q.KQ.-"}, 0, Spades, 4, 0, {1, 1, 1, 1}, {1, 1, 1, 0}, "2,2,2,16,2,2,1,65"},
-        {"a doubleton holding a top card does not count", {"2.543.-.-", "3.K6.2.-", "A.A7.A.-", "K.Q.KQ.-"}, 0, Spades, 4, 0, {1, 1, 1, 1}, {1, 1, 0, 0}, "2,2,2,32,2,2,1,96"},
-        {"a singleton does not count", {"2.543.-.-", "3.7.62.-", "A.AK.A.-", "K.Q.KQ.-"}, 0, Spades, 4, 0, {1, 1, 1, 1}, {1, 1, 0, 0}, "2,2,2,16,2,2,1,97"},
-        {"two trumps in the short hand", {"-.543.2.-", "32.76.-.-", "A.AK.A.-", "K.Q.KQ.-"}, 0, Spades, 4, 0, {0, 2, 1, 1}, {0, 2, 0, 0}, "1,1,1,16,3,3,1,96"},
+        // Rule 3: NS alone hold trumps in the set EW are analysed with
+        // (the opponents' trumps drawn in the scenario), but not in their own.
+        {"spare trumps count beyond the trump tricks", {"AT987.-.-.-", "6.-.87.AT", "J.-.Q9.76", "2.JT.4.8"}, 0, Diamonds, 5, 0, {0, 2, 2, 1}, {0, 2, 0, 0}, "3,3,1,112,2,2,2,96"},
+        {"the other side keeps a trump: no ruffing count", {"AT987.-.-.-", "6.-.87.AT", "J.-.Q9.76", "2.JT.4.8"}, 0, Diamonds, 5, 0, {0, 2, 2, 1}, {0, 2, 1, 0}, "1,1,0,114,4,4,2,128"},
+        {"singletons: no excess, the open trick stays possible", {"-.8.9.J", "-.64.4.-", "5.Q.-.3", "6.9.7.-"}, 2, Diamonds, 3, 1, {1, 1, 0, 1}, {1, 1, 0, 0}, "1,1,0,80,2,2,1,65"},
+        {"side suits with top cards: no excess", {"J.Q.K2.J", "-.92.J85.-", "K83.4.A.-", "T5.A3.7.-"}, 0, Hearts, 5, -1, {1, 2, 1, 2}, {1, 2, 0, 0}, "3,3,2,48,2,2,1,176"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -540,7 +539,7 @@ TEST_F(Horizon, ScenarioRulesOfBothSidesWithTrumps) {
         {"second pass: a hand that can ruff and is not the longest", {"Q764.-.3.-", "-.986.-.95", "T.J.54.A", "-.K4.7.T7"}, 0, Clubs, 5, 1, "0,1,3,4,10,13", 10, "0,0,0,66,5,5,2,128"},
         {"second pass: the same deeper", {"Q764.-.3.-", "-.986.-.95", "T.J.54.A", "-.K4.7.T7"}, 0, Clubs, 5, 2, "0,1,3,4", 0, "0,0,0,35,5,5,2,128"},
         {"no second pass: trumps no longer than the condition", {"A9.J.-.J", "4.T.T8.-", "T.-.7.K9", "7.42.-.3"}, 3, Spades, 4, 1, "0,3", 0, "0,0,0,96,4,4,2,128"},
-        {"no second pass: the hand holds the most trumps", {"-.J2.A.-", "K.A.-.6", "-.-.J.KQ", "76.8.-.-"}, 1, Diamonds, 3, 1, "0,3,4", 0, "3,3,1,129,0,0,0,65"},
+        {"no second pass: the hand holds the most trumps", {"-.J2.A.-", "K.A.-.6", "-.-.J.KQ", "76.8.-.-"}, 1, Hearts, 3, 1, "0", 0, "3,3,2,129,0,0,0,33"},
         {"no second pass: no ruffing count", {"A8.T43.-.-", "J.7.A.K8", "T.9.5.53", "3.5.3.96"}, 3, Clubs, 5, 1, "0,1,3,4", 0, "1,1,1,0,4,4,1,128"},
     };
     for (const auto& c : cases) {
