@@ -229,7 +229,11 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
         g.deal.SeedHigh = g.PlaySeedHigh;
         u32 seed = (u32(g.PlaySeedHigh) << 16) ^ g.PlaySeedLow;
         positions_.clear();
-        if (config_.plain) {
+        // Declarer draws the plain sampler's layouts: the engine's sampler
+        // reads leads and signals as the engine's own defenders would make
+        // them, which misleads him against other defenders.
+        const bool declSide = SideOf(mover) == SideOf(g.contract.Declarer);
+        if (config_.plain || (declSide && config_.plainDeclarer)) {
             for (int i = 0; i < n; ++i) {
                 SamplePlainLayout(g, seed);
                 AddPosition(g);
@@ -261,7 +265,6 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
         }
         // 4. Each card's result for the contract over the layouts.
         const int need = 6 + g.contract.Level;
-        const bool declSide = SideOf(mover) == SideOf(g.contract.Declarer);
         const int done = 12 - p.TricksLeftMinusOne;
         const int sideSoFar = declSide ? p.DeclarerSideTricks : done - p.DeclarerSideTricks;
         const int goal = declSide ? need : 14 - need;

@@ -26,6 +26,9 @@ struct ExpertConfig {
     // that fit the announced points and the shown voids, nothing else,
     // and the card of the most tricks on average (50 layouts a card).
     bool plain = false;
+    // The declaring side draws the plain sampler's layouts (the defenders
+    // the engine's).
+    bool plainDeclarer = true;
 };
 
 class Expert {
