@@ -527,17 +527,22 @@ TEST_F(Horizon, ScenarioRulesOfBothSidesWithTrumps) {
         {"draw-first group emptied", {"-.8.Q9.T7", "9.-.8.KJ3", "T.A6.-.54", "5.-.T3.86"}, 2, Clubs, 5, 2, "3", 3, "2,2,2,48,3,3,3,128"},
         {"draw-first group kept, fewer opposing trump tricks", {"8.4.-.85", "Q5.-.5.7", "K.J3.-.A", "2.65.-.2"}, 2, Clubs, 4, 2, "0,3,5", 0, "3,3,1,80,1,1,1,65"},
         {"draw-first group kept, as many opposing trump tricks", {"3.-.-.Q3", "Q.-.6.4", "-.94.4.-", "-.6.2.K"}, 2, Clubs, 3, 2, "0,3", 0, "1,1,1,81,2,2,1,64"},
+        {"as many trumps as the opponents: the ruff-then-draw group too", {"Q.A5.-.6", "-.Q3.K5.-", "8.8.-.92", "K.K2.-.J"}, 1, Hearts, 4, 2, "0,3,6", 6, "3,3,2,128,1,1,1,48"},
         // A trump loser: the opponents' trump trick where a value left one
         // unshared and gave them none.
         {"trump loser adds the opponents' trick", {"-.-.-.A7", "-.9.-.T", "-.-.T3.-", "-.-.-.K5"}, 1, Clubs, 2, 2, "0,3,4", 0, "1,1,1,144,1,1,1,17"},
         {"trump loser, the opponents already have a trump trick", {"-.J8.J.-", "2.97.-.-", "4.-.5.2", "A.T2.-.-"}, 2, Diamonds, 3, 2, "0,3,4", 0, "0,1,0,129,2,2,1,68"},
+        {"no trump loser: no extra trick", {"K5.7.93.-", "-.4.J5.Q8", "2.KJ.4.A", "-.QT.AT6.-"}, 3, Hearts, 5, 2, "0", 0, "4,4,2,132,0,1,0,48"},
         // The other side on lead with no trump left in the group: one
         // opposing trump assumed, the planning side on lead (W).
         {"W replaces V: more leader's tricks", {"K.-.Q.T8", "32.-.AT.-", "4.J85.-.-", "T7.7.-.7"}, 0, Spades, 4, 2, "0,3,4,5", 0, "3,3,1,96,1,1,1,18"},
         {"W keeps V: fewer leader's tricks", {"Q.7.-.2", "9.-.3.Q", "-.-.KT5.-", "74.T.-.-"}, 3, Spades, 3, 2, "0", 0, "2,2,1,128,1,1,1,80"},
+        {"W ties V: V stays", {"-.Q9.6.-", "4.-.-.J4", "A8.-.-.K", "-.T.9.Q"}, 0, Clubs, 3, 1, "0", 0, "1,1,1,64,2,2,1,96"},
+        {"the planning side on lead: no W", {"A8.5.-.-", "-.-.Q.T8", "9.-.7.7", "3.J3.-.-"}, 0, Spades, 3, 2, "0", 0, "2,2,2,67,1,1,0,80"},
         // The other side's plans at a search of one trick.
         {"second pass: a hand that can ruff and is not the longest", {"Q764.-.3.-", "-.986.-.95", "T.J.54.A", "-.K4.7.T7"}, 0, Clubs, 5, 1, "0,1,3,4,10,13", 10, "0,0,0,66,5,5,2,128"},
         {"second pass: the same deeper", {"Q764.-.3.-", "-.986.-.95", "T.J.54.A", "-.K4.7.T7"}, 0, Clubs, 5, 2, "0,1,3,4", 0, "0,0,0,35,5,5,2,128"},
+        {"second pass: as many trumps as partner", {"-.-.8754.A", "82.6.A.6", "Q.AK.-.Q4", "95.-.T.KJ"}, 2, Clubs, 5, 1, "0,3,6,10,13,14", 10, "4,4,2,65,1,1,1,98"},
         {"no second pass: trumps no longer than the condition", {"A9.J.-.J", "4.T.T8.-", "T.-.7.K9", "7.42.-.3"}, 3, Spades, 4, 1, "0,3", 0, "0,0,0,96,4,4,2,128"},
         {"no second pass: the hand holds the most trumps", {"-.J2.A.-", "K.A.-.6", "-.-.J.KQ", "76.8.-.-"}, 1, Hearts, 3, 1, "0", 0, "3,3,2,129,0,0,0,33"},
         {"no second pass: no ruffing count", {"A8.T43.-.-", "J.7.A.K8", "T.9.5.53", "3.5.3.96"}, 3, Clubs, 5, 1, "0,1,3,4", 0, "1,1,1,0,4,4,1,128"},
