@@ -546,6 +546,7 @@ TEST_F(Horizon, ScenarioRulesOfBothSidesWithTrumps) {
         {"no second pass: trumps no longer than the condition", {"A9.J.-.J", "4.T.T8.-", "T.-.7.K9", "7.42.-.3"}, 3, Spades, 4, 1, "0,3", 0, "0,0,0,96,4,4,2,128"},
         {"no second pass: the hand holds the most trumps", {"-.J2.A.-", "K.A.-.6", "-.-.J.KQ", "76.8.-.-"}, 1, Hearts, 3, 1, "0", 0, "3,3,2,129,0,0,0,33"},
         {"no second pass: no ruffing count", {"A8.T43.-.-", "J.7.A.K8", "T.9.5.53", "3.5.3.96"}, 3, Clubs, 5, 1, "0,1,3,4", 0, "1,1,1,0,4,4,1,128"},
+        {"no second pass: no trump condition reported", {"T8.-.84.J", "J.8.T3.8", "92.J.-.64", "-.Q764.A.-"}, 3, Hearts, 5, 1, "0", 0, "5,5,4,65,0,0,0,48"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
