@@ -259,14 +259,8 @@ void ApplyPlayerMode(int mode, const int control[4]) {
     HideHands(cv, *f);
     UpdateMenus();
     if (cv.GamePhase > 0) {
-        if (cv.DealEnded) {
-            const int phase = cv.GamePhase;
-            cv.GamePhase = 1;
-            DrawAllFaceUp(cv, *f);
-            cv.GamePhase = phase;
-        } else {
-            DrawHands(cv, *f);
-        }
+        if (cv.DealEnded) DrawDealFaceUp(cv, *f);
+        else DrawHands(cv, *f);
     }
     const bool startShown = f->AuctionStartBtn->isVisible() || f->PlayStartBtn->isVisible();
     if (cv.GamePhase != 2 || startShown || cv.DealEnded || cv.TurnOwner == 4) return;
@@ -301,12 +295,7 @@ void ApplySeat(int seat) {
     // A deal not begun or already over is only drawn again; a deal under
     // way is seen again from the new seat: its auction or its play.
     if (cv.GamePhase <= 0 || cv.DealEnded || f->AuctionStartBtn->isVisible()) {
-        if (cv.GamePhase > 0) {
-            const int phase = cv.GamePhase;
-            cv.GamePhase = 1;
-            DrawAllFaceUp(cv, *f);
-            cv.GamePhase = phase;
-        }
+        if (cv.GamePhase > 0) DrawDealFaceUp(cv, *f);
         UpdateMenus();
         return;
     }

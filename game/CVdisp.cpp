@@ -319,6 +319,20 @@ void DrawAllFaceUp(CVglob& g, TableControls& t) {
     g.HandDisplayMode = mode;
 }
 
+void DrawDealFaceUp(CVglob& g, TableControls& t) {
+    const int phase = g.GamePhase;
+    g.GamePhase = 1;
+    DrawAllFaceUp(g, t);
+    g.GamePhase = phase;
+}
+
+void RedrawHands(CVglob& g, TableControls& t) {
+    HideHands(g, t);
+    if (g.GamePhase <= 0) return;
+    if (g.DealEnded) DrawDealFaceUp(g, t);
+    else DrawHands(g, t);
+}
+
 void HideHands(CVglob& g, TableControls& t) {
     HideDummyBadge(t);
     for (ClickLabel* img : t.Image) img->hide();

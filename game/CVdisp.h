@@ -32,6 +32,11 @@ void SuitOrder(const CVglob& g, int seat, int position, bool faceDown, int order
 void DrawHands(CVglob& g, TableControls& t);  // skipped while rewinding
 void DrawHand(CVglob& g, TableControls& t, int seat, int position, bool faceDown);
 void DrawAllFaceUp(CVglob& g, TableControls& t);
+// Every hand face up in the dealt order, as drawn in the auction.
+void DrawDealFaceUp(CVglob& g, TableControls& t);
+// The hands drawn anew for the display rule: a deal that is over face up
+// in the dealt order, one under way as DrawHands draws it.
+void RedrawHands(CVglob& g, TableControls& t);
 void HideHands(CVglob& g, TableControls& t);
 // Marks all ShownHands cells "-" so the next draw redraws everything.
 void ForceRedraw(CVglob& g);

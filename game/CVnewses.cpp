@@ -275,10 +275,7 @@ void ExposeAll() {
         if (cv.GamePhase == 2) ClearTrick(*f);
         HideSelectionMark(*f);
         // Drawn as in the auction: the dealt order, every hand face up.
-        const int phase = cv.GamePhase;
-        cv.GamePhase = 1;
-        DrawAllFaceUp(cv, *f);
-        cv.GamePhase = phase;
+        DrawDealFaceUp(cv, *f);
     }
     AfterDeal();
 }

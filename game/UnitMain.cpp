@@ -432,17 +432,7 @@ void TFormMain::ShowAllHandsCmdClick() {
     }
     cv.HandDisplayMode = cv.HandDisplayMode == 1 ? 0 : 1;
     ShowAllHandsCmd->setChecked(cv.HandDisplayMode == 1);
-    HideHands(cv, *this);
-    if (cv.GamePhase > 0) {
-        if (cv.DealEnded) {
-            const int phase = cv.GamePhase;
-            cv.GamePhase = 1;
-            DrawAllFaceUp(cv, *this);
-            cv.GamePhase = phase;
-        } else {
-            DrawHands(cv, *this);
-        }
-    }
+    RedrawHands(cv, *this);
 }
 
 void TFormMain::SaveOptionSettingCmdClick() {

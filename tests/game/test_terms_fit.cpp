@@ -160,7 +160,9 @@ TEST_F(TermsFit, CaptionsFitTheTableAtBothSizes) {
             ScoreParts parts;
             const BoardResult open = ScoreBoard("3N  ", South, false, 9, &parts);
             f->FormSc->Fill(ss, open, parts, 9);
-            if (lang.language == 0) EXPECT_EQ(f->FormSc->size(), QSize(453, 293));
+            if (lang.language == 0) {
+                EXPECT_EQ(f->FormSc->size(), QSize(453, 293));
+            }
             ss.TeamMatch = true;
             ss.ClosedRoomFinished = true;
             ss.Closed[0] = ScoreBoard("4S  ", West, true, 10);
