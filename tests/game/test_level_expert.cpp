@@ -4,13 +4,34 @@
 #include "test_commands_harness.h"
 
 #include <QRadioButton>
+#include <cstring>
 
 #include "UnitLevl.h"
+#include "analysis/mbExpert.h"
+#include "engine/asmModul.h"
 
 namespace {
 
 using namespace mb;
 using mbtest::CommandTable;
+
+// The card the engine would choose for the seat to move, on a copy of
+// the engine as it stands: with an Expert of its own in the hook, or with
+// no hook (the engine's own choice, level 3's parameters).
+CardCode CardOnACopy(bool expert) {
+    auto g = AsmGlob::Create();
+    *g = Eng();
+    g->hooks.pump = nullptr;
+    Expert own;
+    if (expert) own.Install(*g);
+    else Expert::Remove(*g);
+    HandArray hands = Cv().Hands;
+    CardCode card;
+    int mode = 1, next = 0, winner = 0, mover = 0, other = 0, claim = 0, result = 0;
+    PlayCard(*g, hands, card, mode, next, winner, mover, other, claim, result);
+    EXPECT_EQ(result, 0);
+    return card;
+}
 
 TEST_F(CommandTable, LevelFourInstallsTheExpertForTheComputersCards) {
     WriteIni("");
@@ -38,6 +59,43 @@ TEST_F(CommandTable, LevelFourInstallsTheExpertForTheComputersCards) {
     EXPECT_EQ(Eng().level.PlayLevelByte, 3);   // the sampler reads level 3's parameters
     chooseLevel(0);
     EXPECT_EQ(Eng().hooks.choose, nullptr);
+}
+
+// The hint at level 4 is the Expert's card: at the opening lead of the
+// first deal after a start at level 4, before any computer card has put
+// the Expert in the hook, and in trick 5, where a rewind brings the table
+// back. In both positions level 3 would hint another card. Asking leaves
+// the table, the engine's knowledge and its played cards as they were.
+TEST_F(CommandTable, HintAtLevelFourIsTheExpertsCardAndChangesNothing) {
+    WriteIni("PlayLevel=4\r\n");
+    f = Start();
+    AllowCounts();
+    script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
+                  [](QWidget* w) { static_cast<TDilgDcls*>(w)->NoBtn->click(); }});
+    ToPlay(mbtest::EastDeclares);
+    for (int trick : {1, 5}) {
+        SCOPED_TRACE(trick);
+        ASSERT_TRUE(UserTurnIn(trick));
+        ASSERT_EQ(Cv().TrickNo, trick);
+        const CardCode expert = CardOnACopy(true);
+        ASSERT_NE(expert, CardOnACopy(false)) << "level 3 hints the same card here";
+        const std::string table = mbtest::Snapshot(*f);
+        const HandInferences know = Eng().know;
+        const PlayState play = Eng().play;
+        QString shown;
+        script.Push(mbtest::BoxStarting(Tx(52), &shown));
+        f->HintCmd->trigger();
+        ASSERT_TRUE(script.Done());
+        ASSERT_TRUE(WaitFor([&] { return Settled(); }));
+        EXPECT_EQ(shown, Tx(52) + "  " + HintCardText(expert, Cv().Settings.SymbolNo));
+        EXPECT_EQ(mbtest::Snapshot(*f), table);
+        EXPECT_EQ(std::memcmp(&Eng().know, &know, sizeof know), 0) << "the knowledge tables";
+        EXPECT_EQ(std::memcmp(Eng().play.PlayedCards, play.PlayedCards, sizeof play.PlayedCards), 0);
+        EXPECT_EQ(std::memcmp(Eng().play.TrickStartMask, play.TrickStartMask, sizeof play.TrickStartMask), 0);
+        EXPECT_EQ(Eng().play.SeatToMove, play.SeatToMove);
+        EXPECT_EQ(Eng().play.TrickPos, play.TrickPos);
+        EXPECT_EQ(Eng().play.Leader, play.Leader);
+    }
 }
 
 }  // namespace

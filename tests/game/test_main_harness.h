@@ -225,7 +225,10 @@ protected:
         // How to Play a Card would open over the table at the first
         // activation: off unless a test asks for it.
         const QString info = keys.contains("ShowInfo=") ? QString() : QString("ShowInfo=0\r\n");
-        f.write(("[MiniBridge]\r\nPlayLevel=1\r\n" + keys + info).toUtf8());
+        // Level 1 for speed, unless the test gives its own: the first of
+        // two keys is the one read.
+        const QString level = keys.contains("PlayLevel=") ? QString() : QString("PlayLevel=1\r\n");
+        f.write(("[MiniBridge]\r\n" + level + keys + info).toUtf8());
     }
     mb::TFormMain* Start() {
         mb::StartOptions o;
