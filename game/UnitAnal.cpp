@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "CVnotation.h"
 #include "UnitMain.h"
 #include "records/CVteamFiles.h"
+#include "records/forms/UnitSc.h"
 
 namespace mb {
 
@@ -40,10 +42,21 @@ QString StrainName(int strain, int symbolNo) {
     return strain == NoTrump && s.size() == 1 ? s + "T" : s;
 }
 
+// The room's contract and result in one line, as the last-deal window
+// words them.
+QString ContractText(const BoardResult& r) {
+    const ContractLines c = MakeContractLines(r);
+    QStringList parts;
+    for (const QString& p : {c.target, c.trump, c.declarer, c.madeDown})
+        if (!p.isEmpty()) parts << p;
+    return parts.join("    ");
+}
+
 }  // namespace
 
 struct TFormAnal::Page {
     QWidget* widget;
+    QLabel* contract;
     QTableWidget* table;
     QLabel* par;
     QLabel* summary;
@@ -89,17 +102,19 @@ void TFormAnal::SetCaptions() {
 
 bool TFormAnal::Solving() const { return worker_ && worker_->isRunning(); }
 
+QLabel* TFormAnal::ContractLabel(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->contract : nullptr; }
 QTableWidget* TFormAnal::TableGrid(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->table : nullptr; }
 QTableWidget* TFormAnal::PlayGrid(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->play : nullptr; }
 QLabel* TFormAnal::BetterLabel(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->better : nullptr; }
 
-void TFormAnal::Analyse(const std::vector<AnalysisInput>& rooms, int symbolNo) {
+void TFormAnal::Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo) {
     if (worker_) {
         worker_->wait();
         delete worker_;
         worker_ = nullptr;
     }
-    inputs_ = rooms;
+    inputs_.clear();
+    for (const AnalysisRoom& r : rooms) inputs_.push_back(r.input);
     symbolNo_ = symbolNo;
     // 1. A page a room, empty until the solver is done.
     RoomTabs->clear();
@@ -107,6 +122,9 @@ void TFormAnal::Analyse(const std::vector<AnalysisInput>& rooms, int symbolNo) {
     for (size_t i = 0; i < rooms.size(); ++i) {
         auto p = std::make_unique<Page>();
         p->widget = new QWidget;
+        p->contract = new QLabel(ContractText(rooms[i].result), p->widget);
+        p->contract->setObjectName("ContractLabel");
+        p->contract->setWordWrap(true);
         p->table = new QTableWidget(4, 5, p->widget);
         p->table->setObjectName("TableGrid");
         p->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -120,6 +138,9 @@ void TFormAnal::Analyse(const std::vector<AnalysisInput>& rooms, int symbolNo) {
         p->play->setObjectName("PlayGrid");
         p->play->setEditTriggers(QAbstractItemView::NoEditTriggers);
         p->play->setSelectionMode(QAbstractItemView::SingleSelection);
+        // A page not shown yet has narrow columns: wrapped, a marked
+        // card's text would make its row twice as tall as the others.
+        p->play->setWordWrap(false);
         p->better = new QLabel(p->widget);
         p->better->setObjectName("BetterLabel");
         p->better->setWordWrap(true);
@@ -131,8 +152,9 @@ void TFormAnal::Analyse(const std::vector<AnalysisInput>& rooms, int symbolNo) {
         p->table->setFixedHeight(p->table->horizontalHeader()->sizeHint().height() +
                                  4 * p->table->verticalHeader()->defaultSectionSize() + 2 * p->table->frameWidth());
         p->table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        for (QLabel* l : {p->par, p->summary, p->better}) l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        for (QLabel* l : {p->contract, p->par, p->summary, p->better}) l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto* col = new QVBoxLayout(p->widget);
+        col->addWidget(p->contract);
         col->addWidget(p->table);
         col->addWidget(p->par);
         col->addWidget(p->summary);
@@ -236,10 +258,13 @@ void TFormAnal::ShowBetter(int room, int row, int column) {
 
 namespace {
 
-TFormAnal* Window = nullptr;
+// Owned by the main window, and gone with it.
+QPointer<TFormAnal> Window;
 
-// The open room's deal as the game holds it.
-bool OpenRoomInput(const CVglob& cv, AnalysisInput& out) {
+// The open room's deal as the game holds it, and its scored result.
+bool OpenRoom(const CVglob& cv, AnalysisRoom& out) {
+    if (cv.DealIndex < 1 || cv.DealIndex > 32) return false;
+    out.result = cv.OpenRoom[cv.DealIndex - 1];
     HandRecordBoard b;
     b.boardNo = cv.DealIndex >= 1 ? cv.BoardNo[cv.DealIndex - 1] : 0;
     b.dealer = cv.Dealer & 3;
@@ -253,11 +278,11 @@ bool OpenRoomInput(const CVglob& cv, AnalysisInput& out) {
     b.declarer = cv.Declarer >= 0 && cv.Declarer <= 3 ? cv.Declarer : NoSeat;
     b.play = cv.PlayRecord;
     std::string fault;
-    return InputFromRecord(b, out, fault);
+    return InputFromRecord(b, out.input, fault);
 }
 
 // The closed room's record of deal n, when its result file has come in.
-bool ClosedRoomInput(const CVglob& cv, int n, AnalysisInput& out) {
+bool ClosedRoom(const CVglob& cv, int n, AnalysisRoom& out) {
     QFile f(cv.ProgramDir + QString::fromStdString(ResultFileName(n)));
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
@@ -265,8 +290,12 @@ bool ClosedRoomInput(const CVglob& cv, int n, AnalysisInput& out) {
     if (from < 0) return false;
     HandRecordRead r;
     if (!ReadHandRecord(std::string_view(bytes.constData() + from, size_t(bytes.size() - from)), r)) return false;
+    out.result.contract = r.board.contract;
+    out.result.status = r.board.declarer;
+    out.result.result = r.board.result;
+    out.result.score = r.board.nsScore;
     std::string fault;
-    return InputFromRecord(r.board, out, fault);
+    return InputFromRecord(r.board, out.input, fault);
 }
 
 }  // namespace
@@ -275,10 +304,10 @@ void ShowAnalysis() {
     CVglob& cv = Cv();
     TFormMain* f = FormMain();
     if (!f || cv.Busy || !cv.DealScored) return;
-    std::vector<AnalysisInput> rooms(1);
-    if (!OpenRoomInput(cv, rooms[0])) return;
-    AnalysisInput closed;
-    if (cv.TeamMatch && ClosedRoomInput(cv, cv.DealIndex, closed)) rooms.push_back(closed);
+    std::vector<AnalysisRoom> rooms(1);
+    if (!OpenRoom(cv, rooms[0])) return;
+    AnalysisRoom closed;
+    if (cv.TeamMatch && ClosedRoom(cv, cv.DealIndex, closed)) rooms.push_back(closed);
     if (!Window) Window = new TFormAnal(f);
     Window->SetCaptions();
     Window->Analyse(rooms, cv.Settings.SymbolNo);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/mbAnalysis.h"
+#include "records/CVscore.h"
 
 class QLabel;
 class QProgressBar;
@@ -20,6 +21,13 @@ class QTableWidget;
 class QThread;
 
 namespace mb {
+
+// One room's deal: what the solver reads, and the contract and result the
+// page names above the play.
+struct AnalysisRoom {
+    AnalysisInput input;
+    BoardResult result;
+};
 
 class TFormAnal : public QWidget {
     Q_OBJECT
@@ -34,9 +42,10 @@ public:
 
     // Starts the analysis of the rooms' deals (the open room first) and
     // shows the window; a running analysis is finished first.
-    void Analyse(const std::vector<AnalysisInput>& rooms, int symbolNo);
+    void Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo);
     bool Solving() const;
     // The page widgets of room i, for tests.
+    QLabel* ContractLabel(int room) const;
     QTableWidget* TableGrid(int room) const;
     QTableWidget* PlayGrid(int room) const;
     QLabel* BetterLabel(int room) const;

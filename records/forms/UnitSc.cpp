@@ -43,16 +43,24 @@ LastDealTexts MakeLastDealTexts(const ScoreSession& s, const BoardResult& r,
     return t;
 }
 
-namespace {
-
-// "Made  9 tricks" or "Down  1 trick" from a board record.
-QString MadeDownText(const BoardResult& r) {
-    if (r.result >= 0) return FTx(400) + "  " + QString::number(r.result + 6) + " " + FTx(403);
-    const int down = -r.result;
-    return FTx(401) + "  " + QString::number(down) + " " + FTx(down == 1 ? 402 : 403);
+ContractLines MakeContractLines(const BoardResult& r) {
+    ContractLines t;
+    if (r.status == StatusPassedOut || !r.hasContract()) {
+        t.target = FTx(193);
+        return t;
+    }
+    const int strain = StrainFromLetter(r.contract.c[1]);
+    t.target = FTx(190) + ": " + FTx(r.contract.c[0] == '1' ? 191 : 192);
+    t.trump = FTx(194) + ": " + FTx(195 + std::max(0, strain));
+    t.declarer = FTx(170) + ": " + FSeatName(r.status);
+    if (r.result >= 0) {
+        t.madeDown = FTx(400) + "  " + QString::number(r.result + 6) + " " + FTx(403);
+    } else {
+        const int down = -r.result;
+        t.madeDown = FTx(401) + "  " + QString::number(down) + " " + FTx(down == 1 ? 402 : 403);
+    }
+    return t;
 }
-
-}  // namespace
 
 ImpPanelTexts MakeImpPanelTexts(const ScoreSession& s, int deal) {
     ImpPanelTexts t;
@@ -64,15 +72,11 @@ ImpPanelTexts MakeImpPanelTexts(const ScoreSession& s, int deal) {
     }
     const BoardResult& closed = s.Closed[deal - 1];
     const BoardResult& open = s.Open[deal - 1];
-    if (closed.status == StatusPassedOut || !closed.hasContract()) {
-        t.line[1] = FTx(193);
-    } else {
-        const int strain = StrainFromLetter(closed.contract.c[1]);
-        t.line[1] = FTx(190) + ": " + FTx(closed.contract.c[0] == '1' ? 191 : 192);
-        t.line[2] = FTx(194) + ": " + FTx(195 + std::max(0, strain));
-        t.line[3] = FTx(170) + ": " + FSeatName(closed.status);
-        t.line[4] = MadeDownText(closed);
-    }
+    const ContractLines c = MakeContractLines(closed);
+    t.line[1] = c.target;
+    t.line[2] = c.trump;
+    t.line[3] = c.declarer;
+    t.line[4] = c.madeDown;
     const bool userNs = SideOf(s.YourSeat) == 0;
     const int closedScore = closed.hasContract() ? closed.score : 0;
     t.line[5] = FSideLabel(SideOf(s.YourSeat)) + ":" +

@@ -23,6 +23,14 @@ struct LastDealTexts {
 LastDealTexts MakeLastDealTexts(const ScoreSession& s, const BoardResult& r,
                                 const ScoreParts& parts, int tricks);
 
+// A board record's contract as the windows show it: target, trump,
+// declarer, made or down; only the target line ("Passed out") for a
+// board passed out.
+struct ContractLines {
+    QString target, trump, declarer, madeDown;
+};
+ContractLines MakeContractLines(const BoardResult& r);
+
 // The closed room's lines of the team-match panel for deal position deal
 // (1-based): line[0..5] are ImpLine0..ImpLine5, diff is ImpLine5d.
 struct ImpPanelTexts {

@@ -9,8 +9,11 @@
 #include <QTableWidget>
 #include <QThread>
 
+#include "CVteam.h"
 #include "UnitAnal.h"
 #include "UnitDcls.h"
+#include "records/CVhandRecord.h"
+#include "records/CVteamFiles.h"
 #include "records/forms/UnitSc.h"
 
 namespace {
@@ -26,6 +29,23 @@ const char* const EastThreeNoTrump[4][4] = {
     {"AK3", "T2", "KQ875", "A65"},
     {"QJ94", "AJ84", "32", "JT3"},
 };
+
+// The card texts of a page's play grid, a row a trick, the costs left out.
+std::vector<std::string> GridCards(const QTableWidget* play) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < play->rowCount(); ++r) {
+        std::string row;
+        for (int c = 0; c < play->columnCount(); ++c)
+            if (const QTableWidgetItem* it = play->item(r, c)) row += it->text().section(' ', 0, 0).toStdString() + '|';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Every row of the play grid as tall as the first.
+void ExpectEvenRows(const QTableWidget* play) {
+    for (int r = 1; r < play->rowCount(); ++r) EXPECT_EQ(play->rowHeight(r), play->rowHeight(0)) << "row " << r;
+}
 
 TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
     WriteIni("");
@@ -75,6 +95,12 @@ TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
             }
     EXPECT_EQ(cards, 52);
     EXPECT_GT(costly, 0);
+    ExpectEvenRows(play);
+    // The contract and the result above the table, as the last-deal window
+    // words them.
+    const QString contract = w->ContractLabel(0)->text();
+    for (QLabel* l : {f->FormSc->Contract1, f->FormSc->Contract2, f->FormSc->Declarer, f->FormSc->MadeDown})
+        EXPECT_TRUE(contract.contains(l->text())) << contract.toStdString() << " / " << l->text().toStdString();
     if (const char* dir = std::getenv("MB_SHOT_DIR")) {
         w->RoomTabs->setCurrentIndex(0);
         w->grab().save(QString(dir) + "/analysis.png");
@@ -86,6 +112,74 @@ TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
     f->FormSc->AnalysisBtn->click();
     EXPECT_TRUE(w->isVisible());
     ASSERT_TRUE(WaitFor([&] { return !w->Solving(); }));
+    w->close();
+}
+
+// A team match of one deal with the real auto player: the user at South
+// plays the first legal card every time, the closed room its own play.
+// The Analysis window then has a page for each room, the closed room's
+// with the play of its hand record and its own contract and result.
+TEST_F(CommandTable, AnalysisWindowShowsTheClosedRoomsPlay) {
+    WriteIni("");
+    ASSERT_TRUE(QFile::copy(QString(MB_DIST_DIR) + "/bin/cvauto", bin + "cvauto"));
+    f = Start();
+    AllowCounts();
+    script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
+                  [](QWidget* w) { static_cast<TDilgDcls*>(w)->NoBtn->click(); }});
+    script.Push(mbtest::FileAnswer(WriteHands("team.hnd", {mbtest::MakeDeal(1, North, EastThreeNoTrump)})));
+    f->TeamLoadHandFromFileCmd->trigger();
+    ASSERT_TRUE(script.Done());
+    ASSERT_TRUE(Cv().TeamMatch);
+    QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+    QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
+    PlayToTheEnd();
+    ASSERT_TRUE(WaitFor([] { return Cv().DealScored; }));
+    ASSERT_TRUE(WaitFor([] {
+        ReadClosedResults();
+        return Cv().ClosedRoom[0].played();
+    }, 60000));
+    HandRecordRead closed;
+    {
+        QFile in(bin + QString::fromStdString(ResultFileName(1)));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        const int from = bytes.indexOf("<Hand Record>");
+        ASSERT_GE(from, 0);
+        ASSERT_TRUE(ReadHandRecord(std::string_view(bytes.constData() + from, size_t(bytes.size() - from)), closed));
+    }
+
+    emit f->ScoreMenu->aboutToShow();
+    f->findChild<QAction*>("AnalysisCmd")->trigger();
+    auto* w = f->findChild<TFormAnal*>("TFormAnal");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return !w->Solving() && w->Progress->isHidden(); }));
+    ASSERT_EQ(w->RoomTabs->count(), 2);
+    EXPECT_EQ(w->RoomTabs->tabText(0), Tx(704));
+    EXPECT_EQ(w->RoomTabs->tabText(1), Tx(705));
+    // The closed room's page: the cards of its record, trick by trick.
+    std::vector<std::string> record;
+    for (const auto& t : closed.board.play.trick) {
+        std::string row;
+        for (int c = 0; c < 4; ++c) {
+            int suit = 0, rank = 0;
+            if (ParseCardCode(t[c].view(), suit, rank))
+                row += HintCardText(MakeCardCode(suit, rank, true), Cv().Settings.SymbolNo).toStdString() + '|';
+        }
+        record.push_back(row);
+    }
+    const std::vector<std::string> closedCards = GridCards(w->PlayGrid(1));
+    EXPECT_EQ(closedCards, record);
+    EXPECT_FALSE(closedCards[0].empty());
+    EXPECT_NE(closedCards, GridCards(w->PlayGrid(0))) << "the rooms played alike: no proof the page is the closed room's";
+    // Its table is the same deal's, its contract line the closed room's.
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(w->TableGrid(1)->item(r, c)->text(), w->TableGrid(0)->item(r, c)->text()) << r << ' ' << c;
+    const ContractLines lines = MakeContractLines(Cv().ClosedRoom[0]);
+    EXPECT_TRUE(w->ContractLabel(1)->text().contains(lines.declarer)) << w->ContractLabel(1)->text().toStdString();
+    EXPECT_TRUE(w->ContractLabel(1)->text().contains(lines.madeDown)) << w->ContractLabel(1)->text().toStdString();
+    // The page was not shown when it was filled: its rows are even all the same.
+    ExpectEvenRows(w->PlayGrid(1));
     w->close();
 }
 
