@@ -35,6 +35,7 @@ bool TryCard(AsmGlob& g, int k, int suit, int rank, u8 lowerThird) {
 
     // Step 2. Play it and search the rest of the trick.
     ++s.NodeCount;
+    if (s.Tried) s.Tried(g, k, suit, rank);
     p.TrickSuit[seat] = u8(suit);
     p.TrickRank[seat] = u8(rank);
     if (k == 2) s.LowerCandidateThird = lowerThird;

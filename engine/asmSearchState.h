@@ -70,6 +70,9 @@ struct SearchState {
     // the running (its votes are 0 while pruning is on).
     void (*RootTried)(AsmGlob& g, const Outcome& after, int suit, int relRank) = nullptr;
     bool (*RootSkip)(const AsmGlob& g, int suit, int relRank) = nullptr;
+    // Runs for every card tried at any ply, before its deeper search; the
+    // tests read the candidate lists inside the tree through it.
+    void (*Tried)(const AsmGlob& g, int ply, int suit, int relRank) = nullptr;
 
     // Trick tables T2..T6 (TrickTable[t - 2] serves a trick completed with
     // TricksLeftMinusOne t): emptied by ClearTrickTables, which StartPlay

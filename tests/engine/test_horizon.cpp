@@ -338,6 +338,8 @@ TEST_F(Horizon, ClearCutEndingsGetThePlayersCount) {
         {"the same winners with the lead beside them", {"-.-.432.-", "-.-.-.AKQ", "-.-.AKQ.-", "-.AKQ.-.-"}, 1, NoTrump, 3, 3, 0},
         {"trumps drawn, then the side suit", {"AKQ.AK.-.-", "432.32.-.-", "765.QJ.-.-", "JT9.T9.-.-"}, 0, Spades, 5, 5, 0},
         {"a finesse towards AQ for both tricks", {"-.-.AQ.-", "-.-.32.-", "-.-.JT.-", "-.-.K4.-"}, 1, NoTrump, 2, 1, 1},
+        {"the last trick: the leader's ace", {"A.-.-.-", "2.-.-.-", "3.-.-.-", "4.-.-.-"}, 0, NoTrump, 1, 1, 0},
+        {"the last trick: the leader's ace ruffed", {"A.-.-.-", "2.-.-.-", "-.2.-.-", "4.-.-.-"}, 0, Hearts, 1, 0, 0},
     };
     for (const auto& c : cases) {
         const NextTrickState p = Position(c.hands, c.leader);

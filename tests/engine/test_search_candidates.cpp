@@ -103,5 +103,121 @@ TEST_F(ThirdSeat, NoLowerCandidatesWithDummyFourth) {
     for (size_t i = 0; i < gLower.size(); ++i) EXPECT_EQ(gLower[i], 0) << gTried[i];
 }
 
+// East's choice at the decision between two hearts of equal tricks after
+// West's lead and dummy North's card: the later try carries the lower
+// candidate mark, and the comparison keeps the first card unless dummy and
+// East hold every card between it and the led card.
+struct ChoiceCase {
+    const char* what;
+    const char *n, *s, *e, *w;
+    const char* want;
+};
+
+struct ThirdSeatChoice : Candidates, ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ThirdSeatChoice, KeepsTheHigherCardUnlessDummyCoversTheGap) {
+    const ChoiceCase& c = GetParam();
+    Hands(c.n, c.s, c.e, c.w);
+    Start(NoTrump, West, South);
+    Play(West, 2, '9');
+    Play(North, 2, '3');
+    g.search.RootTrickPos = 2;
+    g.search.MaxSearchTrick = 4;
+    SearchDecision(g);
+    ASSERT_EQ(gTried, (V{"H7", "H9"}));
+    EXPECT_EQ(gLower, (std::vector<int>{0, 1}));
+    EXPECT_EQ(Name(g.play.ChosenSuit, g.play.ChosenRank), c.want) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThirdSeatChoice,
+    ::testing::Values(
+        ChoiceCase{"declarer's eight between the seven and the nine: the seven", "-.AQT3.-.-",
+                   "-.KJ84.-.-", "-.75.-.AJ", "-.962.-.K", "H7"},
+        ChoiceCase{"dummy's eight between them: the five", "-.AQ83.-.-", "-.KJT4.-.-", "-.75.-.AJ",
+                   "-.962.-.K", "H9"}));
+
+// Inside the tree: a trick of the second searched trick, from its lead,
+// with the cards before the seat already played; the seat's candidate
+// list as tried, in absolute cards.
+struct InsideCase {
+    const char* what;
+    const char *n, *s, *e, *w;   // hands at the start of the trick
+    int trump, leader, declarer;
+    const char* played;          // the cards before the seat, "SK S4 ..."
+    const char* want;            // the seat's tries
+};
+
+std::string gInside;
+int gPly;
+const SearchFixture* gFix;
+
+void NoteInside(const AsmGlob&, int ply, int suit, int rank) {
+    if (ply != gPly) return;
+    const char* letters = "AKQJT98765432";
+    u16 all = 0;
+    for (int seat = 0; seat < 4; ++seat) all |= gFix->abs[suit][seat];
+    for (int r = 0, i = 0; r < 13; ++r)
+        if (all & (1u << r) && i++ == rank) {
+            if (!gInside.empty()) gInside += ' ';
+            gInside += {"CDHS"[suit], letters[r]};
+        }
+}
+
+struct Inside : SearchFixture, ::testing::WithParamInterface<InsideCase> {};
+
+TEST_P(Inside, TriesTheSeatsCandidates) {
+    const InsideCase& c = GetParam();
+    Hands(c.n, c.s, c.e, c.w);
+    Start(c.trump, c.leader, c.declarer);
+    int k = 0;
+    for (const char* q = c.played; q[0] && q[1]; q += q[2] ? 3 : 2, ++k)
+        Play(SeatOrder[c.leader][k], int(std::string("CDHS").find(q[0])), q[1]);
+    g.play.TrickPos = 0;
+    g.search.SearchTrick = 2;
+    g.search.MaxSearchTrick = 2;
+    ClearLeafTable(g);
+    for (Outcome& o : g.search.Ply) o.setEmpty();
+    gInside.clear();
+    gPly = k;
+    gFix = this;
+    g.search.Tried = NoteInside;
+    SearchSeat(g, k);
+    g.search.Tried = nullptr;
+    EXPECT_EQ(gInside, c.want) << c.what;
+}
+
+// No trump unless named; North leads, so East is second, South third and
+// West fourth; South declares (North is dummy).
+INSTANTIATE_TEST_SUITE_P(
+    Seats, Inside,
+    ::testing::Values(
+        // Second seat: a low card from J-x under the led king stands in for
+        // the jack unless the fourth seat's top three make the jack useless.
+        InsideCase{"2nd: fourth seat Q-T over J-x, no ace: the jack too", "K2.2.-.-", "A3.4.-.-",
+                   "J5.3.-.-", "QT6.-.-.-", NoTrump, North, South, "SK", "SJ S5"},
+        InsideCase{"2nd: fourth seat A-Q-T (top three and 7 = 5): the low card alone", "K2.2.-.-",
+                   "43.4.-.-", "J5.3.-.-", "AQT.-.-.-", NoTrump, North, South, "SK", "S5"},
+        // Third seat: J-x-x under the led king, the second and fourth seat
+        // with two cards each: the jack is tried when the leader holds four.
+        InsideCase{"3rd: three cards, the leader four: the jack at once", "K876.-.-.-", "J32.4.-.-",
+                   "54.32.-.-", "AQ.65.-.-", NoTrump, North, South, "SK S4", "SJ S2"},
+        InsideCase{"3rd: three cards, the leader three: the jack waits", "K87.9.-.-", "J32.4.-.-",
+                   "54.32.-.-", "AQ.65.-.-", NoTrump, North, South, "SK S4", "S2"},
+        // Fourth seat (a): the second seat played low from a doubleton and
+        // the fourth holds every card above its other card.
+        InsideCase{"4th (a): the ace over the second seat's king", "Q2.2.-.-", "T3.3.-.-", "K5.4.-.-",
+                   "AJ4.-.-.-", NoTrump, North, South, "S2 S5 ST", "SA SJ S4"},
+        InsideCase{"4th (a): the second seat's other card is the ace: none above it", "Q2.2.-.-",
+                   "T3.3.-.-", "A5.4.-.-", "KJ4.-.-.-", NoTrump, North, South, "S2 S5 ST", "SJ S4"},
+        InsideCase{"4th (a): the ace missing above the second seat's queen", "A2.2.-.-", "T3.3.-.-",
+                   "Q5.4.-.-", "KJ4.-.-.-", NoTrump, North, South, "S2 S5 ST", "SJ S4"},
+        // Fourth seat (b): its doubleton while the leader and the third
+        // seat hold one card each.
+        InsideCase{"4th (b): a doubleton, leader and third seat singletons", "2.32.-.-", "T.54.-.-",
+                   "Q85.-.-.-", "AJ.6.-.-", NoTrump, North, South, "S2 S5 ST", "SA SJ"},
+        InsideCase{"4th (b): three cards: the top card waits", "2.32.-.-", "T.54.-.-", "Q85.-.-.-",
+                   "AJ4.-.-.-", NoTrump, North, South, "S2 S5 ST", "SJ S4"}));
+
 }  // namespace
 }  // namespace mbtest

@@ -46,7 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Inside a trick or in the end game: max((n+1)/2 - 1, 0).
         SeqCase{"index 4 of 6 cards: only below the threshold", 0x10, 6, 3, 1, 2, 2, 0, 4, 5},
         SeqCase{"index 4 of 6 cards at the threshold: none", 0x10, 6, 5, 1, 2, 2, 0, NoCard, 0},
-        SeqCase{"index 3 is always acceptable", 0x08, 4, 5, 1, 2, 2, 0, 3, 4}));
+        SeqCase{"index 3 is always acceptable", 0x08, 4, 5, 1, 2, 2, 0, 3, 4},
+        // Outside the end game the wide bound holds only from the lead:
+        // at a later position 13 cards give max(7 - 1, 0) = 6.
+        SeqCase{"index 6 of 13 cards at a later position", 0x40, 13, 9, 1, 2, 2, 0, 6, 7},
+        // A run down to the suit's last card: the next start is past it.
+        SeqCase{"the seven lowest cards: one try, nothing left", 0x1FC0, 13, 3, 0, 0, 2, 0, 6, 13}));
 
 TEST_F(SearchFixture, LowestCardFromAStartBeyondTheHoldingGivesNone) {
     g.play.TrickStartMask[2][1] = 0x5;  // indices 0 and 2

@@ -39,6 +39,21 @@ TEST_F(Guess, OpenOnlyWhenTheKeyCardChangesHandsBetweenSamples) {
     }
 }
 
+TEST_F(Guess, ASingletonWithOneOpponentStillCounts) {
+    // East holds the queen alone, West four cards: both hold one or more
+    // and together five.
+    Hands("AJ2.-.-.-", "KT3.-.-.-", "Q.-.-.-", "9876.-.-.-");
+    Start(NoTrump, South, South);
+    SetGuessMarkers(g);
+    EXPECT_EQ(g.search.GuessDepth[3], 1);
+    EXPECT_EQ(g.search.GuessSide[3], East);
+    // Void: the suit is done.
+    Hands("AJ2.-.-.-", "KT3.-.-.-", "-.-.-.-", "Q9876.-.-.-");
+    Start(NoTrump, South, South);
+    SetGuessMarkers(g);
+    EXPECT_EQ(g.search.GuessDepth[3], 0);
+}
+
 TEST_F(Guess, NoMarkersForTheDefendersOrInTheTrumpSuit) {
     Hands("AJ2.-.-.-", "KT3.-.-.-", "Q54.-.-.-", "9876.-.-.-");
     Start(NoTrump, East, South);

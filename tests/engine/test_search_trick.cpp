@@ -150,12 +150,14 @@ struct ChargeCase {
     int depth, open, length;
     int tricks, tricksAlt;   // taken from the leader's side
     const char* cards = "24J5";   // South, West, North, East
+    const char* east = "Q65.-.-.-";
+    const char* west = "K84.-.-.-";
 };
 
 struct GuessCharge : SearchFixture, ::testing::WithParamInterface<ChargeCase> {
     // The leader's side's tricks and tricksAlt after the trick.
     std::pair<int, int> Value(const ChargeCase& c, bool guess) {
-        Hands(c.north, c.south, "Q65.-.-.-", "K84.-.-.-");
+        Hands(c.north, c.south, c.east, c.west);
         Start(NoTrump, South, South);
         if (guess) {
             g.search.GuessDepth[3] = u8(c.depth);
@@ -191,7 +193,27 @@ INSTANTIATE_TEST_SUITE_P(
         // Case B: a shorter fit, the guess suit two or three longer.
         ChargeCase{"B, depth 1 with the ace", "AJ.8.-.-", "2.76.-.-", 1, 1, 5, 1, 1},
         ChargeCase{"B, depth 1, the fit and four: none", "AJ.8.-.-", "2.76.-.-", 1, 1, 7, 0, 0},
-        ChargeCase{"B, depth 3 wants the king alone of the top three", "AJ.8.-.-", "2.76.-.-", 3, 1, 5, 0, 0}));
+        ChargeCase{"B, depth 3 wants the king alone of the top three", "AJ.8.-.-", "2.76.-.-", 3, 1, 5, 0, 0},
+        // Case A by depth: our best card must be below the second card at
+        // depth 1, below the third at depth 2 (the queen is not).
+        ChargeCase{"A, depth 1, the queen wins: both counts", "AQ9.-.-.-", "T32.-.-.-", 1, 1, 6, 1, 1,
+                   "24Q5", "K65.-.-.-", "J84.-.-.-"},
+        ChargeCase{"A, depth 2, the queen wins: too high", "AQ9.-.-.-", "T32.-.-.-", 2, 1, 6, 0, 0,
+                   "24Q5", "K65.-.-.-", "J84.-.-.-"},
+        // Depth 2 charges when the opponents win with the top card too,
+        // depth 3 when they win with the second card.
+        ChargeCase{"A, depth 2, the opponents' ace wins: one", "KJ9.-.-.-", "T32.-.-.-", 2, 1, 6, 1, 1,
+                   "24JA", "A65.-.-.-", "Q84.-.-.-"},
+        ChargeCase{"A, depth 3, the opponents' king wins: one", "AJ9.-.-.-", "T32.-.-.-", 3, 1, 6, 1, 1,
+                   "2K95", "Q65.-.-.-", "K84.-.-.-"},
+        // Nothing to take when the leader's side makes no trick at all.
+        ChargeCase{"A, depth 2, the leader's side without a trick: none", "J98.-.-.-", "765.-.-.-", 2, 1,
+                   6, 0, 0, "538A", "AKT.-.-.-", "Q43.-.-.-"},
+        // Case B at depth 2: the king (U and 7 = 2) charges one like depth
+        // 3; with the ace (U and 3 = 1) both, like depth 1.
+        ChargeCase{"B, depth 2 with the king", "KJ.8.-.-", "2.76.-.-", 2, 1, 5, 1, 1, "24J5", "Q65.-.-.-",
+                   "A84.-.-.-"},
+        ChargeCase{"B, depth 2 with the ace", "AJ.8.-.-", "2.76.-.-", 2, 1, 5, 1, 1}));
 
 TEST_F(SearchFixture, TheHorizonInNoTrumpIsScenarioZeroAndTheLeafTableKeepsIt) {
     Hands("AK.2.-.-", "Q3.3.-.-", "J4.4.-.-", "T5.5.-.-");
