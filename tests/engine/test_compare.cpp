@@ -136,6 +136,7 @@ struct LeadCase {
     int charged;          // tricks the incumbent's lead is charged
     int partnerKnown;     // InferredLengthMin of the partner in the suit led
     const char* east = nullptr;   // the leader's partner, when not the default
+    int level = 0;                // contract level; 0: 3 in no trump, 4 in a suit
 };
 
 TEST(CompareFrame, LeadAdjustments) {
@@ -194,10 +195,14 @@ TEST(CompareFrame, LeadAdjustments) {
          Rec(3, 4).card(C, '7'), true, 0, "K95.J9.K952.K95"},
         {"7 partner with one card", Sp, 8, "J73.Q7.J73.J76", "AT62.AK62.AT6.AT", Rec(3, 4).card(H, 'Q'),
          Rec(3, 4).card(C, '7'), false, 0, "K95.J.K952.K95"},
+        {"1 underleading an ace at the five level", Sp, 12, "J73.A874.J73.J7", nullptr, Rec(3, 4).card(H, '4'),
+         Rec(3, 4).card(C, '7'), true, 0, nullptr, 5},
+        {"1 no opening-lead charge at the six level", Sp, 12, "J73.A874.J73.J7", nullptr, Rec(3, 4).card(H, '4'),
+         Rec(3, 4).card(C, '7'), false, 0, nullptr, 6},
     };
     for (const LeadCase& c : cases) {
         Position p;
-        p.Contract(S, c.strain, c.strain == NT ? 3 : 4);
+        p.Contract(S, c.strain, c.level ? c.level : c.strain == NT ? 3 : 4);
         p.Tricks(c.tricksLeft);
         p.Hands(c.north ? c.north : "AT62.QT62.AT6.AT", "Q84.J85.Q84.Q84", c.east ? c.east : "K95.963.K952.K95",
                 c.west);

@@ -19,6 +19,29 @@ struct RuleCase {
 // leads; every seat holds spades.
 void Plain(Position&) {}
 
+// West leads the seven of hearts, which North, second, does not hold.
+void NorthVoidInHearts(Position& p) {
+    p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+    p.Played(W, H, '7');
+}
+
+// West leads a heart in no trump into North-South's hearts.
+void HeartsToDuck(Position& p, const char* north, const char* south, const char* east, const char* west,
+                  char led = '7') {
+    p.Contract(S, NT, 3);
+    p.Hands((std::string("AT62.") + north + ".AT6.AT").c_str(), (std::string("Q84.") + south + ".Q84.Q84").c_str(),
+            (std::string("K95.") + east + ".K952.K95").c_str(), (std::string("J73.") + west + ".J73.J7632").c_str());
+    p.Played(W, H, led);
+}
+
+// No trump, West leads the jack of hearts; North, void, holds ten-six of
+// diamonds.
+void NorthDiscardsDiamonds(Position& p) {
+    p.Contract(S, NT, 3);
+    p.Hands("AT62..T6.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
+    p.Played(W, H, 'J');
+}
+
 void SouthLeadsNT(Position& p) {
     p.Contract(S, NT, 3);
     p.Lead(S);
@@ -43,6 +66,52 @@ void FourthSeatGuard(Position& p, const char* X, char e) {
     p.Played(W, H, '3');
     p.Played(N, H, '4');
     p.Played(E, H, e);
+}
+
+// West leads the seven of hearts; North, void, ruffs or discards with five
+// trumps to South's four; the opponents' trumps, ace-nine and two spots,
+// split two-two. Random bits 12-13 set or clear.
+void EvenTrumpSplit(Position& p, bool randomBits) {
+    p.Root(0, W);
+    p.Hands("KQJ87..AT62.AT62", "T654.Q84.Q84.Q84", "A3.K9.K952.K95", "92.J73.J73.J7632");
+    p.Played(W, H, '7');
+    p.G().deal.SeedHigh = randomBits ? 0x1000 : 0;
+}
+
+// South leads the four of hearts; West, second, has the queen-jack; dummy,
+// third, a singleton; East the bare ace.
+void DummySingletonThird(Position& p, const char* north) {
+    p.Lead(S);
+    p.Root(0, S);
+    p.Hands(north, "KQ4.K84.Q84.Q84", "JT95.A.J95.J95", "732.QJ5.73.73");
+    p.Played(S, H, '4');
+}
+
+// South leads a heart; West, second, holds king-five, East queen-jack-three.
+void DefenderDoubleton(Position& p, char led) {
+    p.Lead(S);
+    p.Root(0, S);
+    p.Hands("AT62.A762.AT6.AT", "Q84.T984.Q84.Q84", "K95.QJ3.K952.K95", "J73.K5.J73.J7632");
+    p.Played(S, H, led);
+}
+
+// No trump, South leads a heart that West, second, does not hold: West
+// discards a diamond (the diamonds of North, South, West given) or a club.
+void WestDiscardsSingleton(Position& p, const char* n, const char* s, const char* w) {
+    p.Contract(S, NT, 3);
+    p.Lead(S);
+    p.Root(0, S);
+    p.Hands((std::string("AT62.AT62.") + n + ".AT2").c_str(), (std::string("Q84.Q84.") + s + ".Q84").c_str(),
+            "K95.K95..KJ95", (std::string("J73..") + w + ".73").c_str());
+    p.Played(S, H, '4');
+}
+
+// West leads the seven of hearts; North, void, holds four spare diamonds
+// and ace-two of clubs.
+void NorthSpareDiamonds(Position& p, const char* south) {
+    p.Root(0, W);
+    p.Hands("AT62..T762.A2", south, "K95.K95.J95.K95", "J73.J73.843.J763");
+    p.Played(W, H, '7');
 }
 
 // West leads the queen of trumps, too high for the finesse rule.
@@ -705,6 +774,51 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 4).card(D, '6').leadFlags(0, 0, 1, 0), Rec(4, 4).card(C, '6'), true, -1},
+    {"S8", "declarer's side ducks the queen once holding the ace-king alone",
+     [](Position& p) { HeartsToDuck(p, "A62", "K54", "T87", "QJ93", 'Q'); },
+     1, Rec(4, 4).card(H, 'A').won(N), Rec(4, 4).card(H, '6').won(E), true, -1},
+    {"S8", "one trick for the defence, a single stopper and the same finesses: duck",
+     [](Position& p) { HeartsToDuck(p, "A62", "854", "KT7", "QJ93", 'Q'); },
+     1, Rec(1, 4).card(H, 'A').won(N).otherFlags(0, 1, 0, 0), Rec(1, 4).card(H, '6').won(E).otherFlags(0, 1, 0, 0),
+     true, -1},
+    {"S12", "one trick for the defence and both top cards ours: no duck",
+     [](Position& p) { HeartsToDuck(p, "A62", "K54", "T87", "QJ93", 'Q'); },
+     1, Rec(1, 4).card(H, 'A').won(N).otherFlags(0, 1, 0, 0), Rec(1, 4).card(H, '6').won(E).otherFlags(0, 1, 0, 0),
+     false, -1},
+    {"S9c", "complete lines, second seat with ace-queen: the trick for the leader's side",
+     [](Position& p) { HeartsToDuck(p, "AQ5", "T84", "KJ", "9762"); },
+     1, Rec(5, 4).alt(4, 4).card(H, '5').won(E), Rec(5, 4).alt(4, 4).card(H, 'A').won(N), false, 1},
+    {"S12", "complete lines, fourth seat with ace-queen over the king: to S11",
+     [](Position& p) { FourthSeatGuard(p, "AQ5", 'K'); },
+     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, '5').won(E), false, -1},
+    {"S9c", "complete lines, two discards from one suit: the trick for the leader's side, not decisive",
+     NorthDiscardsDiamonds,
+     1, Rec(5, 4).alt(4, 4).card(D, '6').won(W).block(), Rec(5, 4).alt(4, 3).card(D, 'T').won(S), false, 0},
+    {"S9d", "complete lines, two discards from one suit: the one the leader's side wins",
+     NorthDiscardsDiamonds,
+     1, Rec(5, 4).alt(4, 4).card(D, 'T').won(S).block(), Rec(5, 4).alt(4, 3).card(D, '6').won(W), true, -1},
+    {"S11", "a defender: declarer's side making more of its tricks with trumps",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", ".K95.K952.K9532", "..J73.J7632");
+         p.Played(S, H, '4');
+     },
+     1, Rec(3, 4).card(D, '3').trumpTricks(2, 0), Rec(3, 4).card(C, '2').trumpTricks(1, 0), false, -1},
+    {"S11", "with trumps out, the same tricks for us with fewer of our trumps",
+     NorthVoidInHearts,
+     1, Rec(4, 4).card(D, '6').trumpTricks(0, 1), Rec(4, 4).card(C, '6'), true, -1},
+    {"S12", "with trumps out and the same second counts, fewer sure tricks for the leader's side",
+     NorthVoidInHearts,
+     1, Rec(3, 4).alt(4, 4).card(D, '6'), Rec(4, 4).card(C, '6'), false, -1},
+    {"S11", "with trumps out, leaning to the incumbent against the challenger's feature: on to S11",
+     NorthVoidInHearts,
+     1, Rec(4, 4).card(D, '6').won(S), Rec(4, 4).alt(5, 4).card(C, '6').won(S).feature(-1), false, -1},
+    {"S5", "with trumps out, a ruff that holds the leader's side to one trick fewer",
+     NorthVoidInHearts,
+     1, Rec(4, 4).alt(4, 5).card(Sp, '6').ruffed().won(N), Rec(4, 4).alt(5, 4).card(C, '6'), false, -1},
+    {"S6", "the trump lead for the next trick against a trick for the opponents: not decisive",
+     NorthVoidInHearts,
+     1, Rec(4, 5).card(D, '6').won(E), Rec(4, 4).alt(3, 4).card(C, '6').won(E).control(0, 1), true, 0},
     // --- T1-T13: tie-breaks (here through the simple ladder of a seat that
     // opposes the mover, which leaves these records equal) -------------
     {"T1", "both ruffs make every trump: the lower one",
@@ -925,6 +1039,87 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 4).card(Sp, 'T').ruffed(), Rec(4, 4).card(Sp, '6').ruffed(), false, -1},
+    {"T13", "both ruff second hand, the opponents' trumps split evenly: the nine out of reach",
+     [](Position& p) { EvenTrumpSplit(p, false); },
+     1, Rec(4, 4).card(Sp, '8').ruffed().trumpTricks(0, 7), Rec(4, 4).card(Sp, '7').ruffed().trumpTricks(0, 7), false,
+     -1},
+    {"T13", "both ruff second hand, the even split counted one longer by the random bits: the lower trump",
+     [](Position& p) { EvenTrumpSplit(p, true); },
+     1, Rec(4, 4).card(Sp, '8').ruffed().trumpTricks(0, 7), Rec(4, 4).card(Sp, '7').ruffed().trumpTricks(0, 7), true,
+     -1},
+    {"T2", "fourth seat wins with ace-queen over the third seat's king",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62.8.AT6.AT", "Q84.AQ4.Q84.Q84", "K95.KT.K952.K95", "J73.J9.J73.J7632");
+         p.Played(W, H, '9');
+         p.Played(N, H, '8');
+         p.Played(E, H, 'K');
+     },
+     3, Rec(4, 4).card(H, 'A').won(S), Rec(4, 4).card(H, '4').won(E), false, -1},
+    {"T6", "declarer's side second hand: the ace toward partner's king-jack",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62.A62.AT6.AT", "Q84.KJ.Q84.Q84", "K95.Q95.K952.K95", "J73.T873.J73.J7632");
+         p.Played(W, H, '7');
+     },
+     1, Rec(4, 4).card(H, '6'), Rec(4, 4).card(H, '2'), true, -1},
+    {"T8", "a defender's lead toward dummy's bare ace, partner void in no trump",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Root(0, N);
+         p.Hands("AT62.A.AT62.AT62", "Q84.JT9865.Q84.Q", "K95..K952.K9532", "J73.KQ73.J73.J7");
+     },
+     0, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '3'), true, -1},
+    {"T10", "second-hand defender wins over dummy's singleton that can ruff: keep, decisive with partner's bare ace",
+     [](Position& p) { DummySingletonThird(p, "AT62.6.AT62.AT6"); },
+     1, Rec(3, 4).card(H, 'Q').won(W), Rec(3, 4).card(H, '5').won(E), false, 1},
+    {"T10", "second-hand defender over dummy's singleton without trumps: partner short, take",
+     [](Position& p) { DummySingletonThird(p, ".6.AT62.AT62"); },
+     1, Rec(3, 4).card(H, 'Q').won(W), Rec(3, 4).card(H, '5').won(E), true, -1},
+    {"T10", "second-hand defender with a doubleton under a spot card led: take",
+     [](Position& p) { DefenderDoubleton(p, '8'); },
+     1, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '5'), true, -1},
+    {"T10", "second-hand defender with a doubleton under the ten led: keep",
+     [](Position& p) { DefenderDoubleton(p, 'T'); },
+     1, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '5'), false, -1},
+    {"T11", "third hand with a doubleton: no test of dummy's cards last",
+     [](Position& p) {
+         p.Lead(E);
+         p.Root(1, S);
+         p.Hands("AT62.AQ62.AT6.AT", "Q84.T84.Q84.Q84", "K95.K95.K952.K95", "J73.J7.J73.J7632");
+         p.Played(E, H, '5');
+         p.Played(S, H, '8');
+     },
+     2, Rec(3, 4).card(H, 'J').won(N), Rec(3, 4).card(H, '7').won(N), false, -1},
+    {"T11", "third hand over dummy's card, dummy holding none of the cards between: keep",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Root(0, N);
+         p.Hands("AT62.86.AT6.AT", "Q84.KQ4.Q84.Q84", "K95.AJ5.K952.K95", "J73.T973.J73.J7632");
+         p.Played(W, H, '3');
+         p.Played(N, H, '8');
+     },
+     2, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(H, 'J'), false, -1},
+    {"T12", "a defender's discards: the longer guard goes first",
+     [](Position& p) {
+         p.Lead(S);
+         p.Root(0, S);
+         p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K95.952.J95", "J73..KJ73.K72");
+         p.Played(S, H, '4');
+     },
+     1, Rec(3, 4).card(D, '3'), Rec(3, 4).card(C, '2'), true, -1},
+    {"T12", "a singleton in a suit with four cards left is discarded first",
+     [](Position& p) { WestDiscardsSingleton(p, "AQ", "K", "J"); },
+     1, Rec(3, 4).card(D, 'J'), Rec(3, 4).card(C, '3'), false, -1},
+    {"T12", "a singleton in a suit with five cards left is no first discard",
+     [](Position& p) { WestDiscardsSingleton(p, "AQ", "KJ", "T"); },
+     1, Rec(3, 4).card(D, 'T'), Rec(3, 4).card(C, '3'), true, -1},
+    {"T12", "declarer's side, spare length: partner holds one card of the other suit, keep that suit",
+     [](Position& p) { NorthSpareDiamonds(p, "Q84.Q84.AKQ.4"); },
+     1, Rec(4, 4).card(D, '2'), Rec(4, 4).card(C, '2'), true, -1},
+    {"T12", "declarer's side, spare length: partner void in the other suit with trumps, discard the spare",
+     [](Position& p) { NorthSpareDiamonds(p, "Q84.Q84.AKQ."); },
+     1, Rec(4, 4).card(D, '2'), Rec(4, 4).card(C, '2'), false, -1},
 };
 
 TEST(CompareRules, EachRuleSpeaksInItsPosition) {
