@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -107,7 +108,7 @@ QTableWidget* TFormAnal::TableGrid(int room) const { return room < int(pages_.si
 QTableWidget* TFormAnal::PlayGrid(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->play : nullptr; }
 QLabel* TFormAnal::BetterLabel(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->better : nullptr; }
 
-void TFormAnal::Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo) {
+void TFormAnal::Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo, bool closedPending) {
     if (worker_) {
         worker_->wait();
         delete worker_;
@@ -166,6 +167,13 @@ void TFormAnal::Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo) {
         RoomTabs->addTab(p->widget, Tx(i == 0 ? 704 : 705));
         pages_.push_back(std::move(p));
     }
+    // The closed room's page says so while its result has not come in.
+    if (closedPending) {
+        auto* note = new QLabel(Tx(406) + "\n" + Tx(407));
+        note->setObjectName("ClosedPendingLabel");
+        note->setAlignment(Qt::AlignCenter);
+        RoomTabs->addTab(note, Tx(705));
+    }
     // 2. The solver on its own thread; the result comes back queued.
     results_ = std::make_shared<std::vector<DealAnalysis>>();
     auto results = results_;
@@ -222,11 +230,16 @@ void TFormAnal::ShowResults() {
                 item->setForeground(QColor(176, 0, 0));
                 item->setBackground(QColor(255, 224, 224));
             }
+            // The columns keep the seats' order, so the lead is in bold.
+            if (k % 4 == 0) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
             p.play->setItem(row, column, item);
             p.cardAt[row][column] = int(k);
         }
         p.play->resizeRowsToContents();
-
     }
     emit Solved();
 }
@@ -310,7 +323,7 @@ void ShowAnalysis() {
     if (cv.TeamMatch && ClosedRoom(cv, cv.DealIndex, closed)) rooms.push_back(closed);
     if (!Window) Window = new TFormAnal(f);
     Window->SetCaptions();
-    Window->Analyse(rooms, cv.Settings.SymbolNo);
+    Window->Analyse(rooms, cv.Settings.SymbolNo, cv.TeamMatch && rooms.size() == 1);
 }
 
 void CreateAnalysisCommand() {

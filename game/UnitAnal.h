@@ -41,8 +41,9 @@ public:
     QPushButton* CloseBtn;      // text 3
 
     // Starts the analysis of the rooms' deals (the open room first) and
-    // shows the window; a running analysis is finished first.
-    void Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo);
+    // shows the window; a running analysis is finished first. With
+    // closedPending the closed room's page says its result is not in yet.
+    void Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo, bool closedPending = false);
     bool Solving() const;
     // The page widgets of room i, for tests.
     QLabel* ContractLabel(int room) const;

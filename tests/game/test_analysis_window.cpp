@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QThread>
+#include <signal.h>
 
 #include "CVteam.h"
 #include "UnitAnal.h"
@@ -96,6 +97,16 @@ TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
     EXPECT_EQ(cards, 52);
     EXPECT_GT(costly, 0);
     ExpectEvenRows(play);
+    // The lead of each trick in bold: South's opening lead against East,
+    // then the seat that won the trick before.
+    for (int r = 0; r < 13; ++r) {
+        int bold = -1, count = 0;
+        for (int c = 0; c < 4; ++c)
+            if (play->item(r, c)->font().bold()) bold = c, ++count;
+        const int leader = r == 0 ? South : SeatFromLetter(Cv().PlayRecord.trick[r - 1][4].c[1]);
+        EXPECT_EQ(count, 1) << "trick " << r + 1;
+        EXPECT_EQ(bold, TrickCell(leader)) << "trick " << r + 1;
+    }
     // The contract and the result above the table, as the last-deal window
     // words them.
     const QString contract = w->ContractLabel(0)->text();
@@ -181,6 +192,36 @@ TEST_F(CommandTable, AnalysisWindowShowsTheClosedRoomsPlay) {
     // The page was not shown when it was filled: its rows are even all the same.
     ExpectEvenRows(w->PlayGrid(1));
     w->close();
+}
+
+// In a team match whose closed room has not played the deal yet, the
+// closed room's page says so.
+TEST_F(CommandTable, AnalysisWindowSaysTheClosedRoomHasNoResultYet) {
+    WriteIni("PlayerMode=0\r\n");
+    // A stand-in that runs a few seconds and writes nothing.
+    ASSERT_TRUE(QFile::copy("/bin/sleep", bin + "cvauto"));
+    f = Start();
+    script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
+                  [](QWidget* w) { static_cast<TDilgDcls*>(w)->YesBtn->click(); }});
+    script.Push(mbtest::FileAnswer(WriteHands("team.hnd", {mbtest::MakeDeal(1, North, EastThreeNoTrump)})));
+    f->TeamLoadHandFromFileCmd->trigger();
+    ASSERT_TRUE(script.Done());
+    QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+    QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
+    PlayToTheEnd();
+    ASSERT_TRUE(WaitFor([] { return Cv().DealScored; }));
+    f->findChild<QAction*>("AnalysisCmd")->trigger();
+    auto* w = f->findChild<TFormAnal*>("TFormAnal");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return !w->Solving(); }));
+    ASSERT_EQ(w->RoomTabs->count(), 2);
+    EXPECT_EQ(w->RoomTabs->tabText(1), Tx(705));
+    auto* note = qobject_cast<QLabel*>(w->RoomTabs->widget(1));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), Tx(406) + "\n" + Tx(407));
+    w->close();
+    if (Cv().AutoPlayerPid > 0) ::kill(pid_t(Cv().AutoPlayerPid), SIGKILL);
+    Cv().AutoPlayerState = 0;
 }
 
 }  // namespace
