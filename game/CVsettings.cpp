@@ -152,6 +152,10 @@ void ReadSettingsFrom(const IniFile& ini, CVglob& g) {
     for (int seat = 0; seat < 4; ++seat)
         g.Control[seat] = ini.readInt(sec, ControlKeys[seat], 0) == 1 ? 1 : 0;
     if (g.PlayerMode == 1) RecomputeControl(g);
+    // Demonstration: the computer plays every seat, whatever ticks an
+    // edited file still carries.
+    if (g.PlayerMode == 0)
+        for (int& c : g.Control) c = 0;
     g.HandDisplayMode = ini.readInt(sec, "HandDisplayMode", 0);
     s.PlayLevel = ini.readInt(sec, "PlayLevel", def.PlayLevel);
     s.TenMode = ini.readInt(sec, "T-10", def.TenMode);

@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{"0110", 1, 1, {1, 0, 0, 0}},   // recomputed from YourSeat
                       ModeCase{"0110", 2, 1, {1, 0, 0, 0}},   // 2 is read as 1
                       ModeCase{"0110", 3, 3, {0, 1, 1, 0}},   // multi-control keeps the ticks
-                      ModeCase{"0000", 0, 0, {0, 0, 0, 0}})); // demonstration
+                      ModeCase{"0000", 0, 0, {0, 0, 0, 0}},   // demonstration
+                      ModeCase{"0100", 0, 0, {0, 0, 0, 0}})); // demonstration, a tick left in the file
 
 TEST(Settings, SaveOptionSettingsKeepsEverythingElse) {
     QTemporaryDir dir;
