@@ -549,6 +549,24 @@ TEST_F(Horizon, ScenarioRulesOfBothSidesWithTrumps) {
         {"no second pass: the hand holds the most trumps", {"-.J2.A.-", "K.A.-.6", "-.-.J.KQ", "76.8.-.-"}, 1, Hearts, 3, 1, "0", 0, "3,3,2,129,0,0,0,33"},
         {"no second pass: no ruffing count", {"A8.T43.-.-", "J.7.A.K8", "T.9.5.53", "3.5.3.96"}, 3, Clubs, 5, 1, "0,1,3,4", 0, "1,1,1,0,4,4,1,128"},
         {"no second pass: no trump condition reported", {"T8.-.84.J", "J.8.T3.8", "92.J.-.64", "-.Q764.A.-"}, 3, Hearts, 5, 1, "0", 0, "5,5,4,65,0,0,0,48"},
+        // Group 1 skipped (a hand keeps more trumps than the opponents'
+        // longest): group 2 with one hand's ruffs only when they exceed its
+        // trumps beyond the opponents'; exactly as many is not enough.
+        {"ruffs first skipped, ruffs no more than the spare trumps: no group 2", {"J.-.AQ.-", "K.-.K.A", "QT.A.-.-", "A9.-.-.K"}, 3, Spades, 3, 2, "0", 0, "3,3,2,128,0,0,0,48"},
+        // The ruff plan (RuffSuits) of each group: a second suit is left
+        // out when the ruffing hand's partner is void in it, or holds a
+        // singleton while the ruffing hand holds its top card, and the suit
+        // already ruffs.
+        {"ruff plan: the ruffing hand's partner void in a suit that ruffs", {"-.A.-.KQ", "A.K.K.-", "-.-.Q.AJ", "K.Q.A.-"}, 2, Hearts, 3, 1, "0,3,4,5", 4, "1,1,0,16,2,2,1,129"},
+        {"ruff plan: that partner's singleton under the ruffing hand's top card", {"KT.-.-.AQ", "-.K.KJ.J", "A.A.Q.K", "QJ9.-.A.-"}, 2, Diamonds, 4, 1, "0,3", 3, "3,3,2,144,1,1,1,96"},
+        // In the second pass the planning side is not on lead, and its
+        // plan skips a second suit without top or length tricks.
+        {"second pass: the draw-first plan of the side not on lead", {"A.Q.K.T", "-.A.Q.KQ", "K.J.AJ.-", "-.K.-.AJ9"}, 0, Clubs, 4, 1, "0,3,10", 10, "2,2,1,80,2,2,2,128"},
+        // In the second pass each opposing hand's ruffs rise by the largest
+        // of its own four further counts.
+        {"second pass: the opposing hands' further counts, each its own", {"-.-.-.AKT", "AK.-.Q.-", "QJ.-.-.J", "-.-.AK.Q"}, 3, Spades, 3, 1, "0,1,3,10,13", 13, "0,0,0,80,3,3,2,128"},
+        // One side holds every trump: its ruff plan goes with its half only.
+        {"one side with every trump: its plan, not the other side's", {"T.-.K.AK", "K9.-.Q.Q", "AQ.A.A.-", "J8.KQ.-.-"}, 0, Hearts, 4, 2, "0", 0, "1,1,0,48,3,3,2,128"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -561,6 +579,68 @@ TEST_F(Horizon, ScenarioRulesOfBothSidesWithTrumps) {
             if (g->horizon.Scenario[s][0] != 0xFF) filled += (filled.empty() ? "" : ",") + std::to_string(s);
         EXPECT_EQ(filled, c.filled);
         EXPECT_EQ(Bytes(g->horizon.Scenario[c.slot]), c.value);
+    }
+}
+
+// RuffSuits for North-South with hearts trumps on an analysis given per
+// suit (top tricks X, length tricks Y, ruffs Z): the pair it chooses and
+// how many of the ruffing hand's cards of the second suit it discards.
+// South, short in spades under North's A K Q, ruffs spades: R = min(3, 3)
+// - 1 = 2. Diamonds as the second suit: South's three cards, North void
+// (or a singleton under South's ace).
+TEST_F(Horizon, RuffSuitsChoosesThePlan) {
+    struct Case {
+        const char* name;
+        const char* hands[4];   // N S E W
+        u8 tl[4];
+        u8 top[4], length[4], ruffs[4];   // per suit, clubs first
+        bool notLeader;
+        const char* want;       // "ruff suit, second suit, cards gone" or "-"
+    } cases[] = {
+        // North void in diamonds: m = max(0, 3 - 2) = 1, v = 1, d = max(3 -
+        // 2, 0) = 1, e = 1, a = 0: score 1; two of South's diamonds go.
+        {"a second suit the partner is void in", {"AKQ.98.-.5", "2.76.432.432", "JT9.5.AKQ.AKQ", "876.4.JT9.JT9"},
+         {2, 2, 1, 1}, {0, 0, 0, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, false, "3,1,2"},
+        {"the same when it ruffs already: left out", {"AKQ.98.-.5", "2.76.432.432", "JT9.5.AKQ.AKQ", "876.4.JT9.JT9"},
+         {2, 2, 1, 1}, {0, 0, 0, 3}, {0, 0, 0, 0}, {0, 1, 0, 0}, false, "-"},
+        // Not on lead: no top and no length trick in diamonds leaves them
+        // out; one length trick gives d = max(3 - 2, 1) = 1 again.
+        {"the side not on lead: nothing to set up", {"AKQ.98.-.5", "2.76.432.432", "JT9.5.AKQ.AKQ", "876.4.JT9.JT9"},
+         {2, 2, 1, 1}, {0, 0, 0, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, true, "-"},
+        {"the side not on lead with a length trick", {"AKQ.98.-.5", "2.76.432.432", "JT9.5.AKQ.AKQ", "876.4.JT9.JT9"},
+         {2, 2, 1, 1}, {0, 0, 0, 3}, {0, 1, 0, 0}, {0, 0, 0, 0}, true, "3,1,2"},
+        // North's singleton diamond under South's ace, North with one
+        // trump: m = max(1, 3 - 1) = 2, v = 2 - 1 = 1, d = max(1, 1) = 1,
+        // e = 0, a = max(1 - 1, 0) = 0: score 1.
+        {"a singleton under the ruffing hand's top card", {"AKQ.9.4.-", "2.76.A32.-", "JT9.5.KQJ.-", "876.4.T98.-"},
+         {1, 2, 1, 1}, {0, 1, 0, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, false, "3,1,2"},
+        {"the same when it ruffs already: left out", {"AKQ.9.4.-", "2.76.A32.-", "JT9.5.KQJ.-", "876.4.T98.-"},
+         {1, 2, 1, 1}, {0, 1, 0, 3}, {0, 0, 0, 0}, {0, 1, 0, 0}, false, "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g->play.Trump = Hearts;
+        const EstPos p = MakeEstPos(Position(c.hands, 0));
+        SideAnalysis a;
+        std::memset(&a, 0, sizeof a);
+        for (int s = 0; s < 4; ++s) {
+            a.Res[s].Top = c.top[s];
+            a.Res[s].LengthTricks = c.length[s];
+            a.Ruffs[s][0] = c.ruffs[s];
+        }
+        EstPos q = p;
+        u8 pair[2];
+        RuffSuits(*g, q, 0, c.notLeader, a, c.tl, pair);
+        int gone = 0;
+        for (int s = 0; s < 4; ++s) gone += p.CardsLeft[s] - q.CardsLeft[s];
+        const std::string got = pair[0] == NoSuit ? "-"
+                                                  : std::to_string(pair[0]) + "," + std::to_string(pair[1]) +
+                                                        "," + std::to_string(gone);
+        EXPECT_EQ(got, c.want);
+        if (gone) {
+            // South's lowest diamonds leave.
+            EXPECT_EQ(q.Len[Diamonds][South], p.Len[Diamonds][South] - gone);
+        }
     }
 }
 
