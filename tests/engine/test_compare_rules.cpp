@@ -114,6 +114,21 @@ void NorthSpareDiamonds(Position& p, const char* south) {
     p.Played(W, H, '7');
 }
 
+// South leads with North's ace of trumps bare.
+void SouthLeadsToBareTrumpAce(Position& p) {
+    p.Lead(S);
+    p.Hands("A.AT62.AT6.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J763");
+}
+
+// South leads in no trump, hearts as given for North, South and East (West
+// holds four small), in lines that complete the count.
+void CompleteLinesHearts(Position& p, const char* n, const char* s, const char* e) {
+    SouthLeadsNT(p);
+    std::string hn = std::string("AT62.") + n + ".AT6.AT", hs = std::string("Q84.") + s + ".Q84.Q84";
+    std::string he = std::string("K95.") + e + ".K952.K95";
+    p.Hands(hn.c_str(), hs.c_str(), he.c_str(), "J73.8752.J73.J7632");
+}
+
 // West leads the queen of trumps, too high for the finesse rule.
 void TrumpQueenLed(Position& p) {
     p.Hands("AT62.AT62.AT6.AT", "J84.Q84.Q84.Q84", "K95.K95.K952.K95", "Q73.J73.J73.J7632");
@@ -343,6 +358,87 @@ const RuleCase kCases[] = {
      SouthLeadsNT,
      0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(D, 'Q').leadFlags(0, 1, 0, 0), false, 0},
 
+    {"T11", "third seat's king-nine doubleton under partner's queen-jack: solid (R5), no third hand high",
+     [](Position& p) {
+         p.Hands("AT62.AT7.AT6.AT", "Q84.6.Q84.Q84", "K95.K9.K952.K95", "J73.QJ8.J73.J7632");
+         p.Played(W, H, '8');
+         p.Played(N, H, '7');
+     },
+     2, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, 'K'), true, -1},
+    {"N-final", "third seat's king-nine-five under partner's queen-jack: not solid, third hand high",
+     [](Position& p) {
+         p.Hands("AT62.AT7.AT6.AT", "Q84.6.Q84.Q84", "K95.K95.K952.K95", "J73.QJ8.J73.J7632");
+         p.Played(W, H, '8');
+         p.Played(N, H, '7');
+     },
+     2, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, 'K'), true, -1},
+    {"R10a", "ruff in the short hand: ace-king-queen of six leave three to ruff",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT.6.AT62.AT62", "Q8.AKQ432.Q84.Q84", "K95.JT98.K95.K95", "J73.75.J73.J73");
+     },
+     0, Rec(5, 3).alt(6, 3).card(Sp, 'Q'), Rec(5, 3).card(H, '3').trumpTricks(3, 0).won(S), true, 0},
+    {"R11", "ace-king-queen-jack of six: four top cards leave no rest counted for the ruff",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT.6.AT62.AT62", "Q8.AKQJ32.Q84.Q84", "K95.T987.K95.K95", "J73.54.J73.J73");
+     },
+     0, Rec(5, 3).alt(6, 3).card(Sp, 'Q'), Rec(5, 3).card(H, '3').trumpTricks(3, 0).won(S), true, 0},
+    {"R7", "defender leads from king-small-small toward partner's ruff, both lines winning",
+     [](Position& p) {
+         p.Hands(".A62.AT62.AT62", ".84.Q84.Q84", "K95..K952.K95", "J73.K75.J73.J7632");
+     },
+     0, Rec(4, 3).card(H, '7').won(E).ruffed(), Rec(4, 3).card(D, '7').won(E), false, 1},
+    {"R7", "with ace-king-small the ruffing line is no better: the line without the ruff",
+     [](Position& p) {
+         p.Hands(".Q62.AT62.AT62", ".84.Q84.Q84", "K95..K952.K95", "J73.AK5.J73.J7632");
+     },
+     0, Rec(4, 3).card(H, '5').won(E).ruffed(), Rec(4, 3).card(D, '7').won(E), true, 0},
+    {"R10", "trump leads at level edges: not over partner's bare ace of trumps",
+     SouthLeadsToBareTrumpAce,
+     0, Rec(5, 3).card(Sp, 'Q'), Rec(5, 3).card(Sp, '8'), true, 1},
+    {"R13", "a trump lead with the other side's edge goes straight to trump management, past R10",
+     SouthLeadsToBareTrumpAce,
+     0, Rec(5, 4).card(Sp, 'Q'), Rec(5, 3).card(Sp, '8'), true, 1},
+    {"R13", "unblock from ace-small to partner's king-queen: the other side's edge takes, decisive",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.KQ.AT62.AT6", "Q84.A543.Q84.Q84", "K95.JT98.K95.K95", "J73.762.J73.J7632");
+     },
+     0, Rec(5, 4).card(H, 'A').won(S), Rec(5, 3).card(H, '3').won(N), true, 1},
+    {"R15", "second-hand defender with ace-jack over dummy's broken king: the lower card",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.K6.AT6.AT", "Q84.54.Q84.Q84", "K95.QT9.K952.K95", "J73.AJ7.J73.J7632");
+         p.Played(S, H, '5');
+     },
+     1, Rec(3, 4).card(H, '7'), Rec(3, 4).card(H, 'J'), true, 0},
+    {"T10", "the same holdings with declarer's king behind the leader: no R15",
+     [](Position& p) {
+         p.Lead(N);
+         p.Hands("AT62.54.AT6.AT", "Q84.K6.Q84.Q84", "K95.AJ7.K952.K95", "J73.QT9.J73.J7632");
+         p.Played(N, H, '5');
+     },
+     1, Rec(3, 4).card(H, '7'), Rec(3, 4).card(H, 'J'), true, -1},
+    {"R23", "declarer's ace-small with partner's jack-small: no finesse test (R17), the ace is not cashed",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Lead(N);
+         p.Hands("AT62.J6.AT6.AT", "Q84.A4.Q84.Q84", "K95.KQ8.K952.K95", "J73.T975.J73.J763");
+         p.Played(N, H, '6');
+         p.Played(E, H, '8');
+     },
+     2, Rec(4, 4).card(H, 'A').won(S), Rec(4, 4).card(H, '4').won(E), true, 0},
+    {"T11", "with partner's jack and two small R17 goes on to the third-hand honour rules",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Lead(N);
+         p.Hands("AT62.J63.AT6.AT", "Q84.A4.Q84.Q84", "K95.KQ8.K952.K95", "J73.T975.J73.J76");
+         p.Played(N, H, '6');
+         p.Played(E, H, '8');
+     },
+     2, Rec(4, 4).card(H, 'A').won(S), Rec(4, 4).card(H, '4').won(E), false, -1},
+
     // --- R21-R30: the leader's side -----------------------------------
     {"R21", "third seat does not ruff partner's king",
      [](Position& p) {
@@ -434,6 +530,31 @@ const RuleCase kCases[] = {
     {"R30", "trump control at the lead when the counts are level",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(H, 'Q').control(1), Rec(5, 3).card(D, 'Q').trumpTricks(2, 0), false, -1},
+
+    {"R24", "the challenger's trump control: fewer trumps left after it than the longest holding",
+     Plain,
+     0, Rec(3, 4).card(H, '7').trumpTricks(3, 1), Rec(3, 4).card(D, '7').trumpTricks(2, 1).control(1), true, 1},
+    {"R30", "the challenger's trump control with every trump drawn in both lines: no R24",
+     [](Position& p) { p.Hands("AT6.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632"); },
+     0, Rec(3, 4).card(H, '7').trumpTricks(3, 1), Rec(3, 4).card(D, '7').trumpTricks(2, 1).control(1), true, 1},
+    {"R25", "a defender does not lead from king-small-small when dummy holds the ace and more",
+     [](Position& p) { p.Hands("AT62.A6.AT6.AT", "Q84.JT842.Q84.Q84", "K95.Q95.K952.K95", "J73.K73.J73.J7632"); },
+     0, Rec(3, 4).card(H, '3'), Rec(3, 4).card(D, '7'), true, 1},
+    {"N7", "dummy's bare ace: the king behind it is no unsupported honour",
+     [](Position& p) { p.Hands("AT62.A.AT6.AT", "Q84.JT8642.Q84.Q84", "K95.Q95.K952.K95", "J73.K73.J73.J7632"); },
+     0, Rec(3, 4).card(H, '3'), Rec(3, 4).card(D, '7'), true, -1},
+    {"R30", "the challenger's equal trump length without more tricks: keep the trump trick",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).card(H, 'Q').trumpTricks(1, 0), Rec(5, 3).card(D, 'Q').control(2), false, 1},
+    {"R30", "the challenger's equal trump length with a trick more on the second count",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).card(H, 'Q').trumpTricks(1, 0), Rec(5, 3).alt(6, 3).card(D, 'Q').control(2), true, 1},
+    {"R30", "next trick, the challenger's trump control against the leader's edge and a trump trick",
+     [](Position& p) { p.Lead(S); p.Root(0, S, 2); },
+     0, Rec(5, 3).alt(4, 3).card(H, 'Q').trumpTricks(1, 0), Rec(4, 3).alt(4, 2).card(D, 'Q').control(1), true, 0},
+    {"R30", "next trick, the challenger's trump control against the leader's edge alone",
+     [](Position& p) { p.Lead(S); p.Root(0, S, 2); },
+     0, Rec(5, 3).alt(4, 3).card(H, 'Q'), Rec(4, 3).alt(4, 2).card(D, 'Q').control(1), true, 1},
 
     // --- N1-N21 ---------------------------------------------------------
     {"N1", "underlead king-queen toward partner's void",
@@ -618,6 +739,87 @@ const RuleCase kCases[] = {
     {"N21", "the leader's side's potential",
      [](Position& p) { p.Lead(S); },
      0, Rec(4, 3).card(H, '8').leadFlags(0, 0, 1, 0), Rec(4, 3).card(D, '8'), false, -1},
+
+    {"N10", "trumps out: one trick fewer for the opponents on the second count",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).alt(5, 4).card(H, '8').leadFlags(1, 0, 0, 0), Rec(5, 3).card(D, '8'), true, 1},
+    {"N10", "trumps out: one trick more for the opponents on the second count",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).card(H, '8'), Rec(5, 3).alt(5, 4).card(D, '8').leadFlags(1, 0, 0, 0), false, 1},
+    {"N15", "trumps out, both counts complete: a trump lead won by the second seat is no ruff lost",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "J73.J73.K952.K95", "K95.K95.J73.J7632");
+     },
+     0, Rec(5, 3).alt(8, 3).card(Sp, '8').won(W), Rec(5, 4).alt(8, 3).card(H, '8').won(W), false, 1},
+    {"N15", "the leader's edge after level counts on both sides",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 4).alt(5, 4).trumpTricks(0, 1).leadFlags(1, 0, 0, 0).card(H, '8'), Rec(5, 3).card(D, '8'), false,
+     1},
+    {"T7", "later in the play partner's known suit is no N15",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.G().know.InferredLength[C * 4 + E] = 4;
+     },
+     0, Rec(3, 4).card(D, '7'), Rec(3, 4).card(C, '6'), true, -1},
+    {"N9", "complete lines, the opponents hold the ace alone on top of their longer suit: fewer for them",
+     [](Position& p) {
+         SouthLeadsNT(p);
+         p.Hands("AT62.T6.J86.AT", "Q84.84.KQ4.Q84", "K95.K95.A9752.K95", "J73.AJ73.T3.J7632");
+     },
+     0, Rec(5, 4).alt(5, 3).card(H, '4'), Rec(5, 4).alt(5, 2).card(D, '4'), true, 0},
+    {"T7", "complete lines, the opponents' ace on top of a suit we are as long in: no N9",
+     [](Position& p) {
+         SouthLeadsNT(p);
+         p.Hands("AT62.AT62.J863.AT", "Q84.Q84.KQ4.Q84", "K95.K95.A975.K95", "J73.J73.T2.J7632");
+     },
+     0, Rec(5, 4).alt(5, 3).card(H, '4'), Rec(5, 4).alt(5, 2).card(D, '4'), false, -1},
+    {"T8", "the top card ruffed by the opponents is no cash toward partner's void",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62..AT62.AT62", "Q84.AK4.Q84.Q84", "K95.Q95.K952.K95", "J73..J73.J7632");
+     },
+     0, Rec(5, 3).card(H, 'A').won(W).ruffed(), Rec(5, 3).card(H, '4').won(W).ruffed(), true, -1},
+    {"T7", "a defender's line that runs a suit does not count at N6",
+     [](Position& p) { p.Contract(S, NT, 3); },
+     0, Rec(3, 4).card(D, '7').won(E).feature(1), Rec(3, 4).card(C, '6').won(E), true, -1},
+    {"N16", "third seat not at the decision: an over-ruff against a discard is no N8",
+     [](Position& p) {
+         p.Lead(N);
+         p.Root(0, N);
+         p.Hands("AT62.T62.AT6.AT", "Q84..Q8432.Q842", "K95..K952.K9532", "J73.AKQJ.J7.J76");
+         p.Played(N, H, '6');
+         p.Played(E, Sp, '9');
+     },
+     2, Rec(4, 4).card(Sp, 'Q').won(S).ruffed(), Rec(4, 4).card(C, '2').won(E).ruffed(), false, 0},
+    {"N12", "complete lines: lead toward partner's king from jack-ten",
+     [](Position& p) { CompleteLinesHearts(p, "K6", "JT4", "AQ9"); },
+     0, Rec(5, 4).card(H, '4'), Rec(5, 4).card(D, '4'), false, 0},
+    {"T7", "complete lines: partner's bare king is no N12",
+     [](Position& p) { CompleteLinesHearts(p, "K", "JT4", "AQ9"); },
+     0, Rec(5, 4).card(H, '4'), Rec(5, 4).card(D, '4'), false, -1},
+    {"N12", "complete lines: queen-jack-ten in one hand of three",
+     [](Position& p) { CompleteLinesHearts(p, "64", "QJT", "AK9"); },
+     0, Rec(5, 4).card(H, 'T'), Rec(5, 4).card(D, '4'), false, 0},
+    {"T7", "complete lines: queen-jack-ten split two and one is no N12",
+     [](Position& p) { CompleteLinesHearts(p, "T6", "QJ", "AK9"); },
+     0, Rec(5, 4).card(H, 'J'), Rec(5, 4).card(D, '4'), true, -1},
+    {"T11", "third-seat defender with ace-queen over declarer's king: no third hand high",
+     [](Position& p) {
+         p.Hands("AT62.876.AT6.AT", "Q84.K4.Q84.Q84", "K95.AQ5.K952.K95", "J73.JT9.J73.J7632");
+         p.Played(W, H, 'J');
+         p.Played(N, H, '8');
+     },
+     2, Rec(3, 4).card(H, 'Q').won(S), Rec(3, 4).card(H, '5').won(S), true, -1},
+    {"N8", "third seat does not ruff partner's ace, the leader's edge aside",
+     [](Position& p) {
+         p.Lead(N);
+         p.Hands("AT62.AT62.AT6.AT", "Q84..Q8432.Q842", "K95.K95.K952.K95", "J73.J73.J7.J763");
+         p.Played(N, H, 'A');
+         p.Played(E, H, '5');
+     },
+     2, Rec(5, 3).alt(5, 4).leadFlags(1, 0, 0, 0).card(Sp, '8').won(S).ruffed(), Rec(5, 3).card(C, '2').won(N),
+     true, 1},
 
     // --- S1-S16: the other side ----------------------------------------
     {"S2", "second seat splits honours over the long suit behind",
