@@ -1006,6 +1006,9 @@ const RuleCase kCases[] = {
          p.Played(S, H, '4');
      },
      1, Rec(3, 4).card(D, '3').trumpTricks(2, 0), Rec(3, 4).card(C, '2').trumpTricks(1, 0), false, -1},
+    {"T13", "with trumps out, a ruff against a discard: the leader's side's trump tricks are no S11 count",
+     NorthVoidInHearts,
+     1, Rec(4, 4).card(D, '6').won(S).trumpTricks(1, 0), Rec(4, 4).card(Sp, '6').ruffed().won(N), false, -1},
     {"S11", "with trumps out, the same tricks for us with fewer of our trumps",
      NorthVoidInHearts,
      1, Rec(4, 4).card(D, '6').trumpTricks(0, 1), Rec(4, 4).card(C, '6'), true, -1},
@@ -1302,6 +1305,15 @@ const RuleCase kCases[] = {
          p.Played(N, H, '8');
      },
      2, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(H, 'J'), false, -1},
+    {"T11", "third hand over dummy's card, dummy holding all the cards between: take",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Root(0, N);
+         p.Hands("AT62.KQ86.AT6.AT", "Q84.4.Q84.Q84", "K95.AJ5.K952.K95", "J73.T973.J73.J7632");
+         p.Played(W, H, '3');
+         p.Played(N, H, '8');
+     },
+     2, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(H, 'J'), true, -1},
     {"T12", "a defender's discards: the longer guard goes first",
      [](Position& p) {
          p.Lead(S);
