@@ -201,16 +201,22 @@ INSTANTIATE_TEST_SUITE_P(
         ChargeCase{"A, depth 2, the queen wins: too high", "AQ9.-.-.-", "T32.-.-.-", 2, 1, 6, 0, 0,
                    "24Q5", "K65.-.-.-", "J84.-.-.-"},
         // Depth 2 charges when the opponents win with the top card too,
-        // depth 3 when they win with the second card.
+        // depth 3 when they win with the second card; a charge of one takes
+        // both counts where they are equal, as in these endings.
         ChargeCase{"A, depth 2, the opponents' ace wins: one", "KJ9.-.-.-", "T32.-.-.-", 2, 1, 6, 1, 1,
                    "24JA", "A65.-.-.-", "Q84.-.-.-"},
         ChargeCase{"A, depth 3, the opponents' king wins: one", "AJ9.-.-.-", "T32.-.-.-", 3, 1, 6, 1, 1,
                    "2K95", "Q65.-.-.-", "K84.-.-.-"},
-        // Nothing to take when the leader's side makes no trick at all.
+        // Nothing to take when the leader's side makes no trick at all, in
+        // both counts or (here after the horizon: 0 tricks, 1 tricksAlt) in
+        // the count a charge of one takes.
         ChargeCase{"A, depth 2, the leader's side without a trick: none", "J98.-.-.-", "765.-.-.-", 2, 1,
                    6, 0, 0, "538A", "AKT.-.-.-", "Q43.-.-.-"},
+        ChargeCase{"A, depth 2, no trick but a tricksAlt: none", "K75.AJ.-.-", "J62.-.-.K2", 2, 1, 6, 0, 0,
+                   "285A", "A.K.73.7", "8.-.Q6.AQ"},
         // Case B at depth 2: the king (U and 7 = 2) charges one like depth
-        // 3; with the ace (U and 3 = 1) both, like depth 1.
+        // 3 (both counts, being equal); with the ace (U and 3 = 1) both, like
+        // depth 1.
         ChargeCase{"B, depth 2 with the king", "KJ.8.-.-", "2.76.-.-", 2, 1, 5, 1, 1, "24J5", "Q65.-.-.-",
                    "A84.-.-.-"},
         ChargeCase{"B, depth 2 with the ace", "AJ.8.-.-", "2.76.-.-", 2, 1, 5, 1, 1}));
