@@ -43,6 +43,26 @@ QString StrainName(int strain, int symbolNo) {
     return strain == NoTrump && s.size() == 1 ? s + "T" : s;
 }
 
+}  // namespace
+
+QString ParContractText(const std::string& contract, int symbolNo) {
+    const QString text = QString::fromStdString(contract);
+    QStringList parts = text.split(' ');
+    QString bid = parts.value(0);
+    const bool doubled = bid.endsWith('X');
+    if (doubled) bid.chop(1);
+    const int strain = bid.size() >= 2 ? QString("CDHSN").indexOf(bid.back()) : -1;
+    if (parts.size() < 2 || strain < 0) return text;
+    bid.chop(1);
+    parts[0] = bid + StrainLetter(symbolNo, strain) + (doubled ? "X" : "");
+    if (parts[1] == "NS" || parts[1] == "EW") parts[1] = SideName(symbolNo, parts[1] == "NS" ? 0 : 1);
+    else if (parts[1].size() == 1 && SeatFromLetter(parts[1][0].toLatin1()) >= 0)
+        parts[1] = SeatLetter(symbolNo, SeatFromLetter(parts[1][0].toLatin1()));
+    return parts.join(' ');
+}
+
+namespace {
+
 // The room's contract and result in one line, as the last-deal window
 // words them.
 QString ContractText(const BoardResult& r) {
@@ -209,7 +229,7 @@ void TFormAnal::ShowResults() {
                 p.table->setItem(r, c, item);
             }
         QStringList contracts;
-        for (const auto& c : a.par.contracts) contracts << QString::fromStdString(c);
+        for (const auto& c : a.par.contracts) contracts << ParContractText(c, symbolNo_);
         p.par->setText(Tx(702) + QString("  %1%2  %3").arg(a.par.score > 0 ? "+" : "").arg(a.par.score).arg(contracts.join(", ")));
         // The play, a row a trick, the costly cards marked.
         QStringList columns;

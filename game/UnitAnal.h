@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "analysis/mbAnalysis.h"
@@ -66,6 +67,10 @@ private:
     QThread* worker_ = nullptr;
     int symbolNo_ = 0;
 };
+
+// A par contract as the solver writes it ("4S N", "5DX EW -1", "3N NS +2")
+// in the letters of notation symbolNo.
+QString ParContractText(const std::string& contract, int symbolNo);
 
 // The Score menu's Analysis command and the last-deal window's button:
 // the deal just scored (and its closed-room play, when it has come in).

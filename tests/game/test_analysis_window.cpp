@@ -31,6 +31,19 @@ const char* const EastThreeNoTrump[4][4] = {
     {"QJ94", "AJ84", "32", "JT3"},
 };
 
+TEST(ParContract, InTheNotationsLetters) {
+    struct Row {
+        const char* par;
+        int symbolNo;
+        const char* shown;
+    };
+    for (const Row& r : {Row{"3N NS +2", 0, "3N NS +2"}, Row{"4S N", 0, "4S N"},
+                         Row{"3N NS +2", 1, "3SA NS +2"}, Row{"5DX EW -1", 1, "5KX EO -1"},
+                         Row{"1C W", 1, "1T O"}, Row{"4H E", 3, "4H O"}, Row{"2S NS", 3, "2S NZ"},
+                         Row{"", 1, ""}})
+        EXPECT_EQ(ParContractText(r.par, r.symbolNo).toStdString(), r.shown) << r.par << ' ' << r.symbolNo;
+}
+
 // The card texts of a page's play grid, a row a trick, the costs left out.
 std::vector<std::string> GridCards(const QTableWidget* play) {
     std::vector<std::string> rows;
