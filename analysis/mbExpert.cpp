@@ -76,6 +76,21 @@ bool LayoutFitsShown(const AsmGlob& g) {
     return true;
 }
 
+void Breathe(void* g) { static_cast<AsmGlob*>(g)->Pump(); }
+
+// The choice is settled when no card has been worth more than the best
+// one on any layout solved so far: the rest of the layouts would mostly
+// confirm it, at the price of the longest solves of the deal.
+bool Settled(const PlayState& p, int best, const dd::CardValues* values, size_t n) {
+    const int s = best / 13, r = AbsRankOfRel(p.RemainingCards[s], best % 13);
+    for (size_t i = 0; i < n; ++i) {
+        const int8_t t = values[i].tricks[s * 13 + r];
+        for (int8_t other : values[i].tricks)
+            if (other > t) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Expert::Expert(ExpertConfig config) : config_(config) {
@@ -217,13 +232,16 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
     if (!legal) return false;
 
     CardScore score[52] = {};
+    positions_.clear();
+    solved_ = 0;
     int margin = 1;
     int bestSuit = onlySuit, bestRel = onlyRel;
     if (legal > 1) {
         // 2. The layouts: the engine's sampler (or the plain one), from
         // the play seed pair, each turned into a solver position.
         const bool lead = p.TricksLeftMinusOne == 12 && p.TrickPos == 0;
-        const int n = lead ? config_.leadLayouts : config_.layouts;
+        const int n = lead ? config_.leadLayouts
+                           : p.TricksLeftMinusOne >= 13 - config_.earlyTricks ? config_.earlyLayouts : config_.layouts;
         margin = std::max(1, (n * config_.goalMarginPercent + 99) / 100);
         g.deal.SeedLow = g.PlaySeedLow;
         g.deal.SeedHigh = g.PlaySeedHigh;
@@ -255,38 +273,41 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
         }
         std::memcpy(p.TrickStartMask, p.RealMask, sizeof p.TrickStartMask);
         std::memcpy(p.TrickStartLength, p.RealLength, sizeof p.TrickStartLength);
-        // 3. Solved in batches, the interface breathing between them.
-        constexpr size_t kBatch = 16;
-        values_.resize(positions_.size());
-        for (size_t from = 0; from < positions_.size(); from += kBatch) {
-            g.Pump();
-            const size_t count = std::min(positions_.size() - from, kBatch);
-            if (!dd::SolvePositions(positions_.data() + from, count, values_.data() + from)) return false;
-        }
-        // 4. Each card's result for the contract over the layouts.
+        // 3. Solved on the solver's thread, the interface breathing
+        // meanwhile: the first half, then the rest unless the first half
+        // has settled the choice.
         const int need = 6 + g.contract.Level;
         const int done = 12 - p.TricksLeftMinusOne;
         const int sideSoFar = declSide ? p.DeclarerSideTricks : done - p.DeclarerSideTricks;
         const int goal = declSide ? need : 14 - need;
-        for (const dd::CardValues& v : values_)
-            for (int s = 0; s < 4; ++s)
-                for (int r = 0; r < 13; ++r) {
-                    const int t = v.tricks[s * 13 + r];
-                    if (t < 0) continue;
-                    const int rel = RelRankOfAbs(p.RemainingCards[s], r);
-                    CardScore& c = score[s * 13 + rel];
-                    c.goal += sideSoFar + t >= goal;
-                    c.tricks += t;
-                    ++c.layouts;
-                }
-        // 5. The best card; on equal results spades first and low cards
-        // first, as the engine's own choice.
+        values_.resize(positions_.size());
+        const size_t half = (positions_.size() + 1) / 2;
         int best = -1;
-        for (int c = 51; c >= 0; --c) {
-            if (!score[c].layouts || !((p.RealMask[c / 13][mover] >> (c % 13)) & 1)) continue;
-            if (best < 0 || Better(score[c], score[best], config_.plain, margin)) best = c;
+        for (size_t from = 0, to = half; from < positions_.size(); from = to, to = positions_.size()) {
+            if (!dd::SolvePositionsWhile(positions_.data() + from, to - from, values_.data() + from, Breathe, &g))
+                return false;
+            solved_ = to;
+            // 4. Each card's result for the contract over the layouts.
+            for (size_t i = from; i < to; ++i)
+                for (int s = 0; s < 4; ++s)
+                    for (int r = 0; r < 13; ++r) {
+                        const int t = values_[i].tricks[s * 13 + r];
+                        if (t < 0) continue;
+                        CardScore& c = score[s * 13 + RelRankOfAbs(p.RemainingCards[s], r)];
+                        c.goal += sideSoFar + t >= goal;
+                        c.tricks += t;
+                        ++c.layouts;
+                    }
+            // 5. The best card; on equal results spades first and low
+            // cards first, as the engine's own choice.
+            best = -1;
+            for (int c = 51; c >= 0; --c) {
+                if (!score[c].layouts || !((p.RealMask[c / 13][mover] >> (c % 13)) & 1)) continue;
+                if (best < 0 || Better(score[c], score[best], config_.plain, margin)) best = c;
+            }
+            if (best < 0) return false;
+            if (config_.settle && Settled(p, best, values_.data(), to)) break;
         }
-        if (best < 0) return false;
         bestSuit = best / 13;
         bestRel = best % 13;
         const CardScore& b = score[best];

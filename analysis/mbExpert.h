@@ -19,6 +19,11 @@ constexpr int ExpertLevel = 4;
 struct ExpertConfig {
     int layouts = 64;          // sampled layouts a decision
     int leadLayouts = 40;      // for the opening lead, the longest to solve
+    // The first tricks' other decisions, the next longest.
+    int earlyLayouts = 40;
+    int earlyTricks = 2;
+    // Half the layouts suffice when on none of them a card beat the best.
+    bool settle = true;
     // The contract's count decides between two cards only when it differs
     // by this share of the layouts; below that the tricks decide.
     int goalMarginPercent = 3;
@@ -41,6 +46,10 @@ public:
     bool Choose(AsmGlob& g, int& suit, int& absRank);
 
     const ExpertConfig& config() const { return config_; }
+    // The last decision's layouts, and the values of those solved.
+    size_t layouts() const { return positions_.size(); }
+    size_t solved() const { return solved_; }
+    const dd::CardValues* values() const { return values_.data(); }
 
 private:
     bool AddPosition(const AsmGlob& g);
@@ -48,6 +57,7 @@ private:
     ExpertConfig config_;
     std::vector<dd::Position> positions_, spare_;
     std::vector<dd::CardValues> values_;
+    size_t solved_ = 0;
 };
 
 // The plain sampler's layout, written as SampleLayout writes its own

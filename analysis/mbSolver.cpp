@@ -7,11 +7,14 @@
 #include "engine/asmTypes.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace mb::dd {
 
@@ -162,6 +165,64 @@ bool SolvePositions(const Position* in, size_t count, CardValues* out) {
 bool SolvePositions(const std::vector<Position>& in, std::vector<CardValues>& out) {
     out.resize(in.size());
     return SolvePositions(in.data(), in.size(), out.data());
+}
+
+namespace {
+
+// The thread behind SolvePositionsWhile: one job at a time. It is never
+// destroyed, as it may still be waiting for work when the program ends.
+struct Worker {
+    std::mutex m;
+    std::condition_variable cv;
+    const Position* in = nullptr;
+    size_t n = 0;
+    CardValues* out = nullptr;
+    bool taken = false, pending = false, ok = false;
+
+    Worker() { std::thread([this] { Run(); }).detach(); }
+    void Run() {
+        std::unique_lock<std::mutex> lock(m);
+        for (;;) {
+            cv.wait(lock, [this] { return pending; });
+            lock.unlock();
+            const bool solved = SolvePositions(in, n, out);
+            lock.lock();
+            ok = solved;
+            pending = false;
+            cv.notify_all();
+        }
+    }
+};
+
+Worker& TheWorker() {
+    static Worker* w = new Worker;
+    return *w;
+}
+
+}  // namespace
+
+bool SolvePositionsWhile(const Position* in, size_t n, CardValues* out, void (*breathe)(void*), void* ctx) {
+    if (!breathe || !EnsureResources()) return SolvePositions(in, n, out);
+    Worker& w = TheWorker();
+    std::unique_lock<std::mutex> lock(w.m);
+    // A second caller (another thread, or this one from inside breathe)
+    // solves in place; the library's lock makes it wait its turn.
+    if (w.taken) {
+        lock.unlock();
+        return SolvePositions(in, n, out);
+    }
+    w.taken = w.pending = true;
+    w.in = in;
+    w.n = n;
+    w.out = out;
+    w.cv.notify_all();
+    while (!w.cv.wait_for(lock, std::chrono::milliseconds(20), [&w] { return !w.pending; })) {
+        lock.unlock();
+        breathe(ctx);
+        lock.lock();
+    }
+    w.taken = false;
+    return w.ok;
 }
 
 bool SolveTables(const std::vector<const RankMask*>& deals, std::vector<Table>& out) {

@@ -43,6 +43,13 @@ bool SolvePositions(const std::vector<Position>& in, std::vector<CardValues>& ou
 // thread, so that a decision allocates nothing of its own.
 bool SolvePositions(const Position* in, size_t n, CardValues* out);
 
+// The same on the solver's own thread, calling breathe(ctx) on the
+// caller's about every 20 ms until it is done, so that a window stays
+// alive through a long solve and the library's threads share the whole
+// batch. Without breathe, or while another call is under way, it solves
+// on the caller's thread.
+bool SolvePositionsWhile(const Position* in, size_t n, CardValues* out, void (*breathe)(void*), void* ctx);
+
 // Tricks for each declarer in each strain: [seat][strain].
 struct Table {
     int8_t tricks[4][5];

@@ -210,4 +210,76 @@ TEST(Expert, PlaysLegallyAndTheSameDealGivesTheSameCards) {
     }
 }
 
+// A card beat the one chosen on one of the first n layouts.
+bool Beaten(const mb::dd::CardValues* values, size_t n, int chosen) {
+    for (size_t i = 0; i < n; ++i)
+        for (int8_t t : values[i].tricks)
+            if (t > values[i].tricks[chosen]) return true;
+    return false;
+}
+
+TEST(Expert, SolvesOnlyHalfTheLayoutsWhenNoCardBeatTheChosenOne) {
+    int halves = 0, wholes = 0;
+    for (int dealNo : {1, 2}) {
+        Table t(dealNo);
+        mb::ExpertConfig config;
+        config.layouts = config.leadLayouts = config.earlyLayouts = 16;
+        mb::Expert expert(config);
+        expert.Install(*t.g);
+        for (int n = 0; n < 52; ++n) {
+            mb::CardCode card;
+            ASSERT_TRUE(t.Play(4, &card)) << n;
+            const size_t all = expert.layouts(), half = (all + 1) / 2;
+            if (all == 0) continue;   // a single card to play
+            int suit = 0, rank = 0;
+            ASSERT_TRUE(mb::ParseCardCode(card.view(), suit, rank));
+            const int chosen = suit * 13 + rank;
+            if (expert.solved() == half) {
+                ++halves;
+                EXPECT_FALSE(Beaten(expert.values(), half, chosen)) << "deal " << dealNo << " card " << n;
+            } else {
+                ++wholes;
+                EXPECT_EQ(expert.solved(), all);
+                EXPECT_TRUE(Beaten(expert.values(), half, chosen)) << "deal " << dealNo << " card " << n;
+            }
+        }
+    }
+    EXPECT_GT(halves, 0);
+    EXPECT_GT(wholes, 0);
+}
+
+// A solve handed to the solver's thread gives what a solve in place
+// gives, and a second one asked for while the first is under way (from
+// the window's breathing) is solved in place rather than waiting for it.
+TEST(Solver, SolveOnItsThreadBreathesAndAllowsANestedSolve) {
+    Table t(3);
+    mb::dd::Position pos;
+    for (int seat = 0; seat < 4; ++seat)
+        for (int s = 0; s < 4; ++s) pos.hands[seat][s] = t.g->cur.DealMasks[s * 4 + seat];
+    pos.strain = t.g->contract.Strain;
+    pos.leader = t.g->play.Leader;
+    std::vector<mb::dd::Position> in(6, pos);
+    for (size_t i = 1; i < in.size(); ++i) in[i].strain = int(i - 1);
+    std::vector<mb::dd::CardValues> direct;
+    ASSERT_TRUE(mb::dd::SolvePositions(in, direct));
+    struct Ctx {
+        const std::vector<mb::dd::Position>* in;
+        int breaths = 0;
+        bool nestedOk = false;
+        mb::dd::CardValues nested[6];
+    } ctx{&in};
+    mb::dd::CardValues out[6];
+    ASSERT_TRUE(mb::dd::SolvePositionsWhile(in.data(), in.size(), out, [](void* c) {
+        auto* x = static_cast<Ctx*>(c);
+        if (x->breaths++ == 0)
+            x->nestedOk = mb::dd::SolvePositionsWhile(x->in->data(), x->in->size(), x->nested, [](void*) {}, nullptr);
+    }, &ctx));
+    EXPECT_GT(ctx.breaths, 0);
+    EXPECT_TRUE(ctx.nestedOk);
+    for (size_t i = 0; i < in.size(); ++i) {
+        EXPECT_EQ(0, std::memcmp(out[i].tricks, direct[i].tricks, sizeof out[i].tricks)) << i;
+        EXPECT_EQ(0, std::memcmp(ctx.nested[i].tricks, direct[i].tricks, sizeof out[i].tricks)) << i;
+    }
+}
+
 }  // namespace

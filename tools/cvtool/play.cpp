@@ -116,7 +116,11 @@ int Play(int argc, char** argv) {
     if (threads) mb::dd::SetResources(threads, 0);
     mb::ExpertConfig config;
     config.plain = plain;
-    if (plain) config.layouts = config.leadLayouts = 50;
+    if (plain) {
+        // The yardstick: 50 layouts at every card, none spared.
+        config.layouts = config.leadLayouts = config.earlyLayouts = 50;
+        config.settle = false;
+    }
     mb::Expert expert(config);
     if (plain) table.level = mb::ExpertLevel;
     if (table.level == mb::ExpertLevel) expert.Install(*g);
