@@ -76,6 +76,7 @@ QString ContractText(const BoardResult& r) {
 }  // namespace
 
 struct TFormAnal::Page {
+    int ending;   // text of a claim or concession, or 0
     QWidget* widget;
     QLabel* contract;
     QTableWidget* table;
@@ -142,6 +143,7 @@ void TFormAnal::Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo, bo
     pages_.clear();
     for (size_t i = 0; i < rooms.size(); ++i) {
         auto p = std::make_unique<Page>();
+        p->ending = rooms[i].ending;
         p->widget = new QWidget;
         p->contract = new QLabel(ContractText(rooms[i].result), p->widget);
         p->contract->setObjectName("ContractLabel");
@@ -237,7 +239,8 @@ void TFormAnal::ShowResults() {
         p.play->setHorizontalHeaderLabels(columns);
         if (a.played)
             p.summary->setText(Tx(711).arg(a.ddStart).arg(a.ddEnd) +
-                               (a.declarerLoss + a.defenceLoss ? QString() : "  " + Tx(709)));
+                               (a.declarerLoss + a.defenceLoss ? QString() : "  " + Tx(709)) +
+                               (p.ending ? "  " + Tx(p.ending) : QString()));
         for (size_t k = 0; k < a.cards.size(); ++k) {
             const CardCost& c = a.cards[k];
             const int row = int(k / 4);
@@ -294,6 +297,17 @@ namespace {
 // Owned by the main window, and gone with it.
 QPointer<TFormAnal> Window;
 
+// How the play ended before its last card: text 530 when the declarer
+// claimed the tricks left, 531 when he conceded them, else 0. The record
+// carries the words over the first trick not played.
+int PlayEndingText(const PlayRecord& play) {
+    for (const auto& t : play.trick) {
+        if (t[0].view() == ClaimWords[0]) return 530;
+        if (t[0].view() == ConcedeWords[0]) return 531;
+    }
+    return 0;
+}
+
 // The open room's deal as the game holds it, and its scored result.
 bool OpenRoom(const CVglob& cv, AnalysisRoom& out) {
     if (cv.DealIndex < 1 || cv.DealIndex > 32) return false;
@@ -310,6 +324,7 @@ bool OpenRoom(const CVglob& cv, AnalysisRoom& out) {
     b.contract = cv.Contract;
     b.declarer = cv.Declarer >= 0 && cv.Declarer <= 3 ? cv.Declarer : NoSeat;
     b.play = cv.PlayRecord;
+    out.ending = PlayEndingText(b.play);
     std::string fault;
     return InputFromRecord(b, out.input, fault);
 }
@@ -327,6 +342,7 @@ bool ClosedRoom(const CVglob& cv, int n, AnalysisRoom& out) {
     out.result.status = r.board.declarer;
     out.result.result = r.board.result;
     out.result.score = r.board.nsScore;
+    out.ending = PlayEndingText(r.board.play);
     std::string fault;
     return InputFromRecord(r.board, out.input, fault);
 }

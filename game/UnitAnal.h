@@ -28,6 +28,7 @@ namespace mb {
 struct AnalysisRoom {
     AnalysisInput input;
     BoardResult result;
+    int ending = 0;   // text 530 or 531 when a claim or a concession ended the play
 };
 
 class TFormAnal : public QWidget {

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QThread>
+#include <memory>
 #include <signal.h>
 
 #include "CVteam.h"
@@ -136,6 +137,55 @@ TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
     f->FormSc->AnalysisBtn->click();
     EXPECT_TRUE(w->isVisible());
     ASSERT_TRUE(WaitFor([&] { return !w->Solving(); }));
+    w->close();
+}
+
+// The declarer's claim accepted: the play ends early, and the summary
+// says why.
+TEST_F(CommandTable, AnalysisWindowSaysTheDeclarerClaimed) {
+    WriteIni("");
+    f = Start();
+    AllowCounts();
+    ToPlay(EastThreeNoTrump);
+    auto asked = std::make_shared<bool>(false);
+    script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
+                  [asked](QWidget* w) {
+                      *asked = true;
+                      static_cast<TDilgDcls*>(w)->YesBtn->click();
+                  }});
+    PlayToTheEnd();
+    ASSERT_TRUE(WaitFor([] { return Cv().DealScored; }));
+    ASSERT_TRUE(*asked) << "no claim in this deal";
+    f->findChild<QAction*>("AnalysisCmd")->trigger();
+    auto* w = f->findChild<TFormAnal*>("TFormAnal");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return !w->Solving(); }));
+    const QString summary = w->findChild<QLabel*>("SummaryLabel")->text();
+    EXPECT_TRUE(summary.endsWith("  " + Tx(530))) << summary.toStdString();
+    EXPECT_TRUE(GridCards(w->PlayGrid(0))[12].empty());
+    w->close();
+}
+
+// A deal passed out (North 10, South 10, East 11, West 9): the table and
+// par, the page naming it passed out, no play.
+TEST_F(CommandTable, AnalysisWindowOfADealPassedOut) {
+    const char* const passedOut[4][4] = {
+        {"AKQJ", "-", "-", "-"}, {"-", "AKQJ", "-", "-"}, {"-", "-", "AKQJ", "J"}, {"-", "-", "-", "AKQ"}};
+    WriteIni("");
+    f = Start();
+    AllowCounts();
+    ASSERT_TRUE(LoadSessionFromPath(WriteHands("d.hnd", {mbtest::MakeDeal(1, North, passedOut)})));
+    QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([] { return Cv().DealScored; }));
+    ASSERT_EQ(Cv().Declarer, NoSeat);
+    f->findChild<QAction*>("AnalysisCmd")->trigger();
+    auto* w = f->findChild<TFormAnal*>("TFormAnal");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return !w->Solving(); }));
+    ASSERT_EQ(w->RoomTabs->count(), 1);
+    EXPECT_EQ(w->ContractLabel(0)->text(), Tx(193));
+    ASSERT_NE(w->TableGrid(0)->item(0, 0), nullptr);
+    EXPECT_EQ(GridCards(w->PlayGrid(0)), std::vector<std::string>(13));
     w->close();
 }
 
