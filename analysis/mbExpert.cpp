@@ -7,6 +7,7 @@
 
 #include "engine/asmClaim.h"
 #include "engine/asmConv.h"
+#include "engine/asmDecide.h"
 #include "engine/asmKnow.h"
 #include "engine/asmSample.h"
 
@@ -14,8 +15,10 @@ namespace mb {
 
 namespace {
 
+// When the Expert cannot decide (no solver, or no layout it could
+// solve) the engine's own choice plays rather than no card at all.
 bool ChooseHook(void* ctx, AsmGlob& g, int& suit, int& absRank) {
-    return static_cast<Expert*>(ctx)->Choose(g, suit, absRank);
+    return static_cast<Expert*>(ctx)->Choose(g, suit, absRank) || DecideCard(g, suit, absRank);
 }
 
 // Absolute mask of a relative mask among the cards still out in a suit.
@@ -180,14 +183,15 @@ bool SamplePlainLayout(AsmGlob& g, u32& seed) {
     bool met = false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // A shuffle handed out seat by seat; a layout that breaks a shown
-        // void or misses a seat's points is drawn again.
+        // void or misses a seat's points is drawn again. Every card is
+        // handed out even then, so that the last draw is a whole layout.
         for (int i = np - 1; i > 0; --i) std::swap(pool[i], pool[next() % u32(i + 1)]);
         std::memcpy(mask, fixed, sizeof mask);
         bool ok = true;
-        for (int i = 0, k = 0, left = nh ? need[hidden[0]] : 0; i < np && ok; ++i) {
+        for (int i = 0, k = 0, left = nh ? need[hidden[0]] : 0; i < np; ++i) {
             while (left == 0 && k + 1 < nh) left = need[hidden[++k]];
             const int seat = hidden[k], s = pool[i] >> 4, r = pool[i] & 15;
-            ok = !p.ShownOut[s][seat];
+            ok = ok && !p.ShownOut[s][seat];
             mask[s][seat] |= u16(1u << r);
             --left;
         }
@@ -308,6 +312,7 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
             if (best < 0) return false;
             if (config_.settle && Settled(p, best, values_.data(), to)) break;
         }
+        if (best < 0) return false;
         bestSuit = best / 13;
         bestRel = best % 13;
         const CardScore& b = score[best];

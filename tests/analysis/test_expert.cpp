@@ -121,9 +121,9 @@ int Hcp(mb::u16 remaining, mb::u16 rel) {
     return h;
 }
 
-TEST(PlainSampler, LayoutsKeepTheSeenCardsThePointsAndTheShownVoids) {
-    // Played on until a seat has shown out and a trick is under way.
-    Table t(2);
+// Deal 2 played on until a seat has shown out and a trick is under way,
+// the real position kept as the Expert keeps it before sampling.
+void PlayToAShownVoid(Table& t) {
     auto& p = t.g->play;
     bool found = false;
     for (int n = 0; n < 44 && !found; ++n) {
@@ -137,6 +137,32 @@ TEST(PlainSampler, LayoutsKeepTheSeenCardsThePointsAndTheShownVoids) {
     std::memcpy(p.RealMask, p.TrickStartMask, sizeof p.RealMask);
     std::memcpy(p.RealLength, p.TrickStartLength, sizeof p.RealLength);
     p.SeatToMove = mb::SeatOrder[p.Leader][p.TrickPos];
+}
+
+// Every card out in exactly one hand, each hand as long as the real one.
+void ExpectWholeLayout(const mb::PlayState& p) {
+    for (int s = 0; s < 4; ++s) {
+        mb::u16 all = 0;
+        for (int seat = 0; seat < 4; ++seat) {
+            EXPECT_EQ(all & p.TrickStartMask[s][seat], 0) << "a card twice";
+            all |= p.TrickStartMask[s][seat];
+        }
+        EXPECT_EQ(all, mb::u16((1u << p.SuitCardsLeft[s]) - 1));
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        int count = 0, real = 0;
+        for (int s = 0; s < 4; ++s) {
+            count += std::popcount(unsigned(p.TrickStartMask[s][seat]));
+            real += p.RealLength[s][seat];
+        }
+        EXPECT_EQ(count, real) << "seat " << seat;
+    }
+}
+
+TEST(PlainSampler, LayoutsKeepTheSeenCardsThePointsAndTheShownVoids) {
+    Table t(2);
+    PlayToAShownVoid(t);
+    auto& p = t.g->play;
     const int mover = p.SeatToMove;
     const int seen = mover == p.Dummy ? mb::PartnerOf(mover) : p.Dummy;
     mb::u32 seed = 1;
@@ -182,6 +208,22 @@ TEST(PlainSampler, LayoutsKeepTheSeenCardsThePointsAndTheShownVoids) {
     EXPECT_GT(voids, 0);
 }
 
+// Points no layout can give: the sampler says so, and the layout it
+// leaves is still a whole one the solver can take.
+TEST(PlainSampler, WhenNoDrawFitsTheLastDrawIsStillAWholeLayout) {
+    Table t(2);
+    PlayToAShownVoid(t);
+    auto& p = t.g->play;
+    const int mover = p.SeatToMove, seen = mover == p.Dummy ? mb::PartnerOf(mover) : p.Dummy;
+    for (int seat = 0; seat < 4; ++seat)
+        if (seat != mover && seat != seen) t.g->know.AnnouncedHcpMin[seat] = 40;
+    for (mb::u32 seed = 1; seed <= 8; ++seed) {
+        mb::u32 state = seed;
+        EXPECT_FALSE(mb::SamplePlainLayout(*t.g, state));
+        ExpectWholeLayout(p);
+    }
+}
+
 // A whole deal played by four Experts with few layouts.
 std::string ExpertPlay(int dealNo, bool plain) {
     Table t(dealNo);
@@ -207,6 +249,22 @@ TEST(Expert, PlaysLegallyAndTheSameDealGivesTheSameCards) {
         std::set<std::string> distinct;
         for (size_t i = 0; i < a.size(); i += 3) distinct.insert(a.substr(i, 3));
         EXPECT_EQ(distinct.size(), 52u);
+    }
+}
+
+// An Expert that cannot decide (here: no layouts to solve) leaves the
+// card to the engine, which plays what level 3 plays.
+TEST(ExpertHook, TheEngineDecidesWhenTheExpertCannot) {
+    Table expertTable(1), engineTable(1);
+    mb::ExpertConfig config;
+    config.layouts = config.leadLayouts = config.earlyLayouts = 0;
+    mb::Expert expert(config);
+    expert.Install(*expertTable.g);
+    for (int n = 0; n < 8; ++n) {
+        mb::CardCode a, b;
+        ASSERT_TRUE(expertTable.Play(4, &a)) << n;
+        ASSERT_TRUE(engineTable.Play(3, &b)) << n;
+        EXPECT_EQ(a, b) << n;
     }
 }
 
