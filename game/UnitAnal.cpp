@@ -116,7 +116,8 @@ TFormAnal::~TFormAnal() {
 }
 
 void TFormAnal::SetCaptions() {
-    setWindowTitle(Tx(701));
+    // The deal by its number: the window stays open while the next is played.
+    setWindowTitle(boardNo_ > 0 ? Tx(701) + "  -  " + Tx(186) + " " + QString::number(boardNo_) : Tx(701));
     CloseBtn->setText(Tx(3));
     StatusLabel->setText(Solving() ? Tx(703) : QString());
     for (int i = 0; i < RoomTabs->count(); ++i) RoomTabs->setTabText(i, Tx(i == 0 ? 704 : 705));
@@ -138,6 +139,8 @@ void TFormAnal::Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo, bo
     inputs_.clear();
     for (const AnalysisRoom& r : rooms) inputs_.push_back(r.input);
     symbolNo_ = symbolNo;
+    boardNo_ = rooms.empty() ? 0 : rooms[0].input.boardNo;
+    SetCaptions();
     // 1. A page a room, empty until the solver is done.
     RoomTabs->clear();
     pages_.clear();
@@ -358,7 +361,6 @@ void ShowAnalysis() {
     AnalysisRoom closed;
     if (cv.TeamMatch && ClosedRoom(cv, cv.DealIndex, closed)) rooms.push_back(closed);
     if (!Window) Window = new TFormAnal(f);
-    Window->SetCaptions();
     Window->Analyse(rooms, cv.Settings.SymbolNo, cv.TeamMatch && rooms.size() == 1);
 }
 

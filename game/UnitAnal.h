@@ -67,6 +67,7 @@ private:
     std::shared_ptr<std::vector<DealAnalysis>> results_;
     QThread* worker_ = nullptr;
     int symbolNo_ = 0;
+    int boardNo_ = 0;
 };
 
 // A par contract as the solver writes it ("4S N", "5DX EW -1", "3N NS +2")

@@ -86,6 +86,9 @@ TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
     ASSERT_TRUE(WaitFor([&] { return !w->Solving() && w->Progress->isHidden(); }));
     EXPECT_TRUE(w->StatusLabel->text().isEmpty());
     ASSERT_EQ(w->RoomTabs->count(), 1);   // a practice deal: the open room only
+    EXPECT_TRUE(w->windowTitle().startsWith(Tx(701)));
+    EXPECT_TRUE(w->windowTitle().endsWith(Tx(186) + " " + QString::number(Cv().BoardNo[Cv().DealIndex - 1])))
+        << w->windowTitle().toStdString();
     QTableWidget* table = w->TableGrid(0);
     ASSERT_NE(table->item(0, 0), nullptr);
     // Every cell of the table is a trick count.
