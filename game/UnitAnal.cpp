@@ -117,7 +117,7 @@ TFormAnal::~TFormAnal() {
 
 void TFormAnal::SetCaptions() {
     // The deal by its number: the window stays open while the next is played.
-    setWindowTitle(boardNo_ > 0 ? Tx(701) + "  -  " + Tx(186) + " " + QString::number(boardNo_) : Tx(701));
+    setWindowTitle(boardNo_ > 0 ? Tx(701) + "  (" + Tx(186) + " " + QString::number(boardNo_) + ")" : Tx(701));
     CloseBtn->setText(Tx(3));
     StatusLabel->setText(Solving() ? Tx(703) : QString());
     for (int i = 0; i < RoomTabs->count(); ++i) RoomTabs->setTabText(i, Tx(i == 0 ? 704 : 705));

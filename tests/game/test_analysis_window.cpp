@@ -87,7 +87,7 @@ TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
     EXPECT_TRUE(w->StatusLabel->text().isEmpty());
     ASSERT_EQ(w->RoomTabs->count(), 1);   // a practice deal: the open room only
     EXPECT_TRUE(w->windowTitle().startsWith(Tx(701)));
-    EXPECT_TRUE(w->windowTitle().endsWith(Tx(186) + " " + QString::number(Cv().BoardNo[Cv().DealIndex - 1])))
+    EXPECT_TRUE(w->windowTitle().contains(Tx(186) + " " + QString::number(Cv().BoardNo[Cv().DealIndex - 1])))
         << w->windowTitle().toStdString();
     QTableWidget* table = w->TableGrid(0);
     ASSERT_NE(table->item(0, 0), nullptr);
