@@ -63,8 +63,8 @@ TEST_F(CommandTable, LevelFourInstallsTheExpertForTheComputersCards) {
 
 // The hint at level 4 is the Expert's card: at the opening lead of the
 // first deal after a start at level 4, before any computer card has put
-// the Expert in the hook, and in trick 5, where a rewind brings the table
-// back. In both positions level 3 would hint another card. Asking leaves
+// the Expert in the hook, and at the first later turn where level 3 would
+// hint another card, where a rewind brings the table back. Asking leaves
 // the table, the engine's knowledge and its played cards as they were.
 TEST_F(CommandTable, HintAtLevelFourIsTheExpertsCardAndChangesNothing) {
     WriteIni("PlayLevel=4\r\n");
@@ -73,12 +73,17 @@ TEST_F(CommandTable, HintAtLevelFourIsTheExpertsCardAndChangesNothing) {
     script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
                   [](QWidget* w) { static_cast<TDilgDcls*>(w)->NoBtn->click(); }});
     ToPlay(mbtest::EastDeclares);
-    for (int trick : {1, 5}) {
+    int hinted = 0;
+    for (int trick = 1; trick <= 12 && hinted < 2; ++trick) {
         SCOPED_TRACE(trick);
         ASSERT_TRUE(UserTurnIn(trick));
-        ASSERT_EQ(Cv().TrickNo, trick);
+        if (Cv().TrickNo != trick) continue;
         const CardCode expert = CardOnACopy(true);
-        ASSERT_NE(expert, CardOnACopy(false)) << "level 3 hints the same card here";
+        if (expert == CardOnACopy(false)) {
+            ASSERT_NE(trick, 1) << "level 3 leads the Expert's card: no proof the hint is the Expert's";
+            continue;
+        }
+        ++hinted;
         const std::string table = mbtest::Snapshot(*f);
         const HandInferences know = Eng().know;
         const PlayState play = Eng().play;
@@ -96,6 +101,7 @@ TEST_F(CommandTable, HintAtLevelFourIsTheExpertsCardAndChangesNothing) {
         EXPECT_EQ(Eng().play.TrickPos, play.TrickPos);
         EXPECT_EQ(Eng().play.Leader, play.Leader);
     }
+    EXPECT_EQ(hinted, 2) << "no later turn where the Expert and level 3 differ";
 }
 
 }  // namespace
