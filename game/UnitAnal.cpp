@@ -1,5 +1,7 @@
 #include "UnitAnal.h"
 
+#include <cstring>
+
 #include <QAction>
 #include <QFile>
 #include <QFont>
@@ -13,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "CVTerms.h"
@@ -100,6 +103,10 @@ TFormAnal::TFormAnal(QWidget* parent) : QWidget(parent, Qt::Window) {
     CloseBtn = new QPushButton(this);
     CloseBtn->setObjectName("CloseBtn");
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
+    // The closed room's result is looked for while its page waits for it.
+    closedPoll_ = new QTimer(this);
+    closedPoll_->setInterval(1000);
+    connect(closedPoll_, &QTimer::timeout, this, &TFormAnal::PollClosedRoom);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(StatusLabel, 1);
     bottom->addWidget(Progress, 1);
@@ -130,18 +137,26 @@ QTableWidget* TFormAnal::TableGrid(int room) const { return room < int(pages_.si
 QTableWidget* TFormAnal::PlayGrid(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->play : nullptr; }
 QLabel* TFormAnal::BetterLabel(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->better : nullptr; }
 
-void TFormAnal::Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo, bool closedPending) {
+void TFormAnal::Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo, ClosedRoomReader closedLater) {
+    Fill(rooms, symbolNo, std::move(closedLater));
+    show();
+    raise();
+}
+
+void TFormAnal::Fill(const std::vector<AnalysisRoom>& rooms, int symbolNo, ClosedRoomReader closedLater) {
     if (worker_) {
         worker_->wait();
         delete worker_;
         worker_ = nullptr;
     }
-    inputs_.clear();
-    for (const AnalysisRoom& r : rooms) inputs_.push_back(r.input);
+    rooms_ = rooms;
+    closedLater_ = std::move(closedLater);
+    closedPoll_->stop();
     symbolNo_ = symbolNo;
     boardNo_ = rooms.empty() ? 0 : rooms[0].input.boardNo;
     SetCaptions();
     // 1. A page a room, empty until the solver is done.
+    for (int i = RoomTabs->count() - 1; i >= 0; --i) RoomTabs->widget(i)->deleteLater();
     RoomTabs->clear();
     pages_.clear();
     for (size_t i = 0; i < rooms.size(); ++i) {
@@ -193,16 +208,18 @@ void TFormAnal::Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo, bo
         pages_.push_back(std::move(p));
     }
     // The closed room's page says so while its result has not come in.
-    if (closedPending) {
+    if (closedLater_) {
         auto* note = new QLabel(Tx(406) + "\n" + Tx(407));
         note->setObjectName("ClosedPendingLabel");
         note->setAlignment(Qt::AlignCenter);
         RoomTabs->addTab(note, Tx(705));
+        closedPoll_->start();
     }
     // 2. The solver on its own thread; the result comes back queued.
     results_ = std::make_shared<std::vector<DealAnalysis>>();
     auto results = results_;
-    auto inputs = inputs_;
+    std::vector<AnalysisInput> inputs;
+    for (const AnalysisRoom& r : rooms_) inputs.push_back(r.input);
     worker_ = QThread::create([results, inputs] {
         if (!AnalyseDeals(inputs, 0, *results)) results->clear();
     });
@@ -210,8 +227,20 @@ void TFormAnal::Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo, bo
     Progress->show();
     StatusLabel->setText(Tx(703));
     worker_->start();
-    show();
-    raise();
+}
+
+void TFormAnal::PollClosedRoom() {
+    if (!closedLater_ || rooms_.empty() || Solving() || !isVisible()) return;
+    AnalysisRoom closed;
+    if (!closedLater_(closed)) return;
+    // A file of a later match's deal is not this deal's closed room.
+    if (std::memcmp(closed.input.hands, rooms_[0].input.hands, sizeof closed.input.hands) != 0) return;
+    std::vector<AnalysisRoom> both = rooms_;
+    both.push_back(closed);
+    // In place: the window stays where the player left it.
+    const int shown = RoomTabs->currentIndex();
+    Fill(both, symbolNo_, {});
+    RoomTabs->setCurrentIndex(shown);
 }
 
 void TFormAnal::ShowResults() {
@@ -361,7 +390,10 @@ void ShowAnalysis() {
     AnalysisRoom closed;
     if (cv.TeamMatch && ClosedRoom(cv, cv.DealIndex, closed)) rooms.push_back(closed);
     if (!Window) Window = new TFormAnal(f);
-    Window->Analyse(rooms, cv.Settings.SymbolNo, cv.TeamMatch && rooms.size() == 1);
+    TFormAnal::ClosedRoomReader later;
+    if (cv.TeamMatch && rooms.size() == 1)
+        later = [deal = cv.DealIndex](AnalysisRoom& r) { return ClosedRoom(Cv(), deal, r); };
+    Window->Analyse(rooms, cv.Settings.SymbolNo, later);
 }
 
 void CreateAnalysisCommand() {

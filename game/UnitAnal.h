@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QThread;
+class QTimer;
 
 namespace mb {
 
@@ -42,10 +44,14 @@ public:
     QLabel* StatusLabel;        // text 703 while solving
     QPushButton* CloseBtn;      // text 3
 
+    // Reads the closed room's deal once its result has come in; false
+    // while it has not.
+    using ClosedRoomReader = std::function<bool(AnalysisRoom&)>;
     // Starts the analysis of the rooms' deals (the open room first) and
-    // shows the window; a running analysis is finished first. With
-    // closedPending the closed room's page says its result is not in yet.
-    void Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo, bool closedPending = false);
+    // shows the window; a running analysis is finished first. Given a
+    // reader, the closed room's page says its result is not in yet, and
+    // the window asks the reader until it is, then shows both rooms.
+    void Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo, ClosedRoomReader closedLater = {});
     bool Solving() const;
     // The page widgets of room i, for tests.
     QLabel* ContractLabel(int room) const;
@@ -63,7 +69,12 @@ private:
 
     struct Page;
     std::vector<std::unique_ptr<Page>> pages_;
-    std::vector<AnalysisInput> inputs_;
+    void Fill(const std::vector<AnalysisRoom>& rooms, int symbolNo, ClosedRoomReader closedLater);
+    void PollClosedRoom();
+
+    std::vector<AnalysisRoom> rooms_;
+    ClosedRoomReader closedLater_;
+    QTimer* closedPoll_;
     std::shared_ptr<std::vector<DealAnalysis>> results_;
     QThread* worker_ = nullptr;
     int symbolNo_ = 0;

@@ -162,7 +162,7 @@ TEST_F(CommandTable, AnalysisWindowSaysTheDeclarerClaimed) {
     f->findChild<QAction*>("AnalysisCmd")->trigger();
     auto* w = f->findChild<TFormAnal*>("TFormAnal");
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return !w->Solving(); }));
+    ASSERT_TRUE(WaitFor([&] { return !w->Solving() && w->Progress->isHidden(); }));
     const QString summary = w->findChild<QLabel*>("SummaryLabel")->text();
     EXPECT_TRUE(summary.endsWith("  " + Tx(530))) << summary.toStdString();
     EXPECT_TRUE(GridCards(w->PlayGrid(0))[12].empty());
@@ -184,7 +184,7 @@ TEST_F(CommandTable, AnalysisWindowOfADealPassedOut) {
     f->findChild<QAction*>("AnalysisCmd")->trigger();
     auto* w = f->findChild<TFormAnal*>("TFormAnal");
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return !w->Solving(); }));
+    ASSERT_TRUE(WaitFor([&] { return !w->Solving() && w->Progress->isHidden(); }));
     ASSERT_EQ(w->RoomTabs->count(), 1);
     EXPECT_EQ(w->ContractLabel(0)->text(), Tx(193));
     ASSERT_NE(w->TableGrid(0)->item(0, 0), nullptr);
@@ -261,8 +261,8 @@ TEST_F(CommandTable, AnalysisWindowShowsTheClosedRoomsPlay) {
 }
 
 // In a team match whose closed room has not played the deal yet, the
-// closed room's page says so.
-TEST_F(CommandTable, AnalysisWindowSaysTheClosedRoomHasNoResultYet) {
+// closed room's page says so until its result comes in.
+TEST_F(CommandTable, AnalysisWindowWaitsForTheClosedRoomsResult) {
     WriteIni("PlayerMode=0\r\n");
     // A stand-in that runs a few seconds and writes nothing.
     ASSERT_TRUE(QFile::copy("/bin/sleep", bin + "cvauto"));
@@ -279,12 +279,35 @@ TEST_F(CommandTable, AnalysisWindowSaysTheClosedRoomHasNoResultYet) {
     f->findChild<QAction*>("AnalysisCmd")->trigger();
     auto* w = f->findChild<TFormAnal*>("TFormAnal");
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return !w->Solving(); }));
+    ASSERT_TRUE(WaitFor([&] { return !w->Solving() && w->Progress->isHidden(); }));
     ASSERT_EQ(w->RoomTabs->count(), 2);
     EXPECT_EQ(w->RoomTabs->tabText(1), Tx(705));
     auto* note = qobject_cast<QLabel*>(w->RoomTabs->widget(1));
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->text(), Tx(406) + "\n" + Tx(407));
+    // The result comes in while the window is open (the open room's play
+    // written as the closed room's): the page turns into the room's own,
+    // and the page the player looks at stays in front.
+    w->RoomTabs->setCurrentIndex(1);
+    HandRecordBoard b;
+    b.boardNo = 1;
+    for (int seat = 0; seat < 4; ++seat)
+        for (int s = 0; s < 4; ++s) ParseHolding(Cv().DealtHands[seat][s].view(), b.hands[seat * 4 + s]);
+    b.contract = Cv().Contract;
+    b.declarer = Cv().Declarer;
+    b.result = Cv().OpenRoom[0].result;
+    b.nsScore = Cv().OpenRoom[0].score;
+    b.play = Cv().PlayRecord;
+    {
+        QFile out(bin + QString::fromStdString(ResultFileName(1)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray::fromStdString(ResultFileHead(Cv().OpenRoom[0]) + HandRecordText(b, HandRecordHeader())));
+    }
+    ASSERT_TRUE(WaitFor([&] { return w->PlayGrid(1) && !w->Solving() && w->Progress->isHidden(); }));
+    EXPECT_EQ(w->RoomTabs->count(), 2);
+    EXPECT_EQ(w->RoomTabs->currentIndex(), 1);
+    EXPECT_EQ(GridCards(w->PlayGrid(1)), GridCards(w->PlayGrid(0)));
+    EXPECT_FALSE(GridCards(w->PlayGrid(1))[0].empty());
     w->close();
     if (Cv().AutoPlayerPid > 0) ::kill(pid_t(Cv().AutoPlayerPid), SIGKILL);
     Cv().AutoPlayerState = 0;
