@@ -249,6 +249,11 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
         margin = std::max(1, (n * config_.goalMarginPercent + 99) / 100);
         g.deal.SeedLow = g.PlaySeedLow;
         g.deal.SeedHigh = g.PlaySeedHigh;
+        // The sampler reads the vote flag of the engine's own decisions;
+        // left from an earlier one it would make the card depend on what
+        // was played before. It keeps the value a program that plays only
+        // the Expert has: the targets relaxed.
+        g.decide.VotesClear = 0;
         u32 seed = (u32(g.PlaySeedHigh) << 16) ^ g.PlaySeedLow;
         positions_.clear();
         // Declarer draws the plain sampler's layouts: the engine's sampler

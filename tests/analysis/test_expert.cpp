@@ -340,4 +340,34 @@ TEST(Solver, SolveOnItsThreadBreathesAndAllowsANestedSolve) {
     }
 }
 
+// The Expert's card at a position, on a copy of the table; fresh: with
+// the engine's decision state as a new program has it.
+std::string ExpertCardOn(const mb::AsmGlob& g, const mb::HandArray& hands, bool fresh) {
+    auto copy = mb::AsmGlob::Create();
+    *copy = g;
+    if (fresh) copy->decide = mb::AsmGlob::Create()->decide;
+    mb::ExpertConfig config;
+    config.layouts = config.leadLayouts = 12;
+    mb::Expert expert(config);
+    expert.Install(*copy);
+    mb::HandArray h = hands;
+    mb::CardCode card;
+    int mode = 1, next = 0, last = 0, mt = 0, ot = 0, claim = 0, result = 0;
+    mb::PlayCard(*copy, h, card, mode, next, last, mt, ot, claim, result);
+    EXPECT_EQ(result, 0);
+    return std::string(card.view());
+}
+
+// The engine's own decisions (a lower level's table, or a game whose
+// level was lower before it was 4) leave their statistics and flags behind; the
+// Expert's card must not read them, so that the same position gives the
+// same card in the game, in cvauto and in cvtool.
+TEST(Expert, TheEnginesEarlierDecisionsDoNotChangeTheCard) {
+    Table t(1);
+    for (int n = 0; n < 20; ++n) {
+        EXPECT_EQ(ExpertCardOn(*t.g, t.hands, false), ExpertCardOn(*t.g, t.hands, true)) << "card " << n + 1;
+        ASSERT_TRUE(t.Play(1));
+    }
+}
+
 }  // namespace
