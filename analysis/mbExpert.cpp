@@ -284,13 +284,15 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
         std::memcpy(p.TrickStartLength, p.RealLength, sizeof p.TrickStartLength);
         // 3. Solved on the solver's thread, the interface breathing
         // meanwhile: the first half, then the rest unless the first half
-        // has settled the choice.
+        // has settled the choice. At the opening lead a card hardly ever
+        // beats the others on every layout, and one batch keeps the
+        // library's threads busy to the end of the longest decision.
         const int need = 6 + g.contract.Level;
         const int done = 12 - p.TricksLeftMinusOne;
         const int sideSoFar = declSide ? p.DeclarerSideTricks : done - p.DeclarerSideTricks;
         const int goal = declSide ? need : 14 - need;
         values_.resize(positions_.size());
-        const size_t half = (positions_.size() + 1) / 2;
+        const size_t half = lead ? positions_.size() : (positions_.size() + 1) / 2;
         int best = -1;
         for (size_t from = 0, to = half; from < positions_.size(); from = to, to = positions_.size()) {
             if (!dd::SolvePositionsWhile(positions_.data() + from, to - from, values_.data() + from, Breathe, &g))

@@ -289,6 +289,10 @@ TEST(Expert, SolvesOnlyHalfTheLayoutsWhenNoCardBeatTheChosenOne) {
             ASSERT_TRUE(t.Play(4, &card)) << n;
             const size_t all = expert.layouts(), half = (all + 1) / 2;
             if (all == 0) continue;   // a single card to play
+            if (n == 0) {             // the opening lead: one batch
+                EXPECT_EQ(expert.solved(), all);
+                continue;
+            }
             int suit = 0, rank = 0;
             ASSERT_TRUE(mb::ParseCardCode(card.view(), suit, rank));
             const int chosen = suit * 13 + rank;
