@@ -123,6 +123,10 @@ void EndRewind() {
     UpdateMenus();
 }
 
+int UserControl(const CVglob& cv, int seat) {
+    return cv.ReplayMode != 0 ? SavedControl[seat & 3] : cv.Control[seat & 3];
+}
+
 void RestoreInferences() {
     const CVglob& cv = Cv();
     if (cv.DealIndex < 1 || cv.DealIndex > 32) return;

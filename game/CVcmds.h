@@ -30,6 +30,9 @@ CardCode RecordedCard(const CVglob& cv);
 // ---- the rewind
 void StartRewind(int mode);  // 1 undo, 2 hint
 void EndRewind();
+// Whether the user plays a seat as he set it: during a rewind, where every
+// seat counts as the user's, the control put aside.
+int UserControl(const CVglob& cv, int seat);
 // The knowledge tables saved at play start back into the engine.
 void RestoreInferences();
 

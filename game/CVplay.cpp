@@ -38,11 +38,12 @@ int TurnOwnerAfter(const CVglob& cv) {
 
 bool TrustSignalsFor(const CVglob& cv) {
     if (cv.Settings.TrustSignals == 1) return true;
-    // Two computer defenders read each other's signals.
+    // Two computer defenders read each other's signals; a rewind, which
+    // plays every seat as the user's, reads them as the play did.
     if (cv.Declarer == North || cv.Declarer == South)
-        return cv.Control[East] == 0 && cv.Control[West] == 0;
+        return UserControl(cv, East) == 0 && UserControl(cv, West) == 0;
     if (cv.Declarer == East || cv.Declarer == West)
-        return cv.Control[North] == 0 && cv.Control[South] == 0;
+        return UserControl(cv, North) == 0 && UserControl(cv, South) == 0;
     return false;
 }
 

@@ -61,47 +61,71 @@ TEST_F(CommandTable, LevelFourInstallsTheExpertForTheComputersCards) {
     EXPECT_EQ(Eng().hooks.choose, nullptr);
 }
 
-// The hint at level 4 is the Expert's card: at the opening lead of the
-// first deal after a start at level 4, before any computer card has put
-// the Expert in the hook, and at the first later turn where level 3 would
-// hint another card, where a rewind brings the table back. Asking leaves
-// the table, the engine's knowledge and its played cards as they were.
-TEST_F(CommandTable, HintAtLevelFourIsTheExpertsCardAndChangesNothing) {
-    WriteIni("PlayLevel=4\r\n");
-    f = Start();
-    AllowCounts();
-    script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
-                  [](QWidget* w) { static_cast<TDilgDcls*>(w)->NoBtn->click(); }});
-    ToPlay(mbtest::EastDeclares);
-    int hinted = 0;
-    for (int trick = 1; trick <= 12 && hinted < 2; ++trick) {
-        SCOPED_TRACE(trick);
-        ASSERT_TRUE(UserTurnIn(trick));
-        if (Cv().TrickNo != trick) continue;
-        const CardCode expert = CardOnACopy(true);
-        if (expert == CardOnACopy(false)) {
-            ASSERT_NE(trick, 1) << "level 3 leads the Expert's card: no proof the hint is the Expert's";
-            continue;
+// Hints at the user's turns where the Expert and level 3 differ (the
+// first of them at the opening lead when firstAtTheLead), up to two of
+// them: each the Expert's card, and asking leaves the table, the engine's
+// knowledge and its played cards as they were. The count of hints given.
+class HintAtLevelFour : public CommandTable {
+protected:
+    int HintWhereTheLevelsDiffer(bool firstAtTheLead) {
+        int hinted = 0;
+        for (int turn = 0; turn < 26 && hinted < 2; ++turn) {
+            if (!PlayUntil([] { return Cv().TurnOwner == 1 && !Cv().WaitingForClick && !Cv().CardByUser; }))
+                break;
+            SCOPED_TRACE("trick " + std::to_string(Cv().TrickNo) + " card " + std::to_string(Cv().CardNo));
+            const CardCode expert = CardOnACopy(true);
+            if (expert == CardOnACopy(false)) {
+                EXPECT_FALSE(firstAtTheLead && turn == 0) << "level 3 leads the Expert's card: no proof the hint is the Expert's";
+                PlayUserCard();
+                continue;
+            }
+            ++hinted;
+            const std::string table = mbtest::Snapshot(*f);
+            const HandInferences know = Eng().know;
+            const PlayState play = Eng().play;
+            QString shown;
+            script.Push(mbtest::BoxStarting(Tx(52), &shown));
+            f->HintCmd->trigger();
+            EXPECT_TRUE(script.Done());
+            EXPECT_TRUE(WaitFor([&] { return Settled(); }));
+            EXPECT_EQ(shown, Tx(52) + "  " + HintCardText(expert, Cv().Settings.SymbolNo));
+            EXPECT_EQ(mbtest::Snapshot(*f), table);
+            EXPECT_EQ(std::memcmp(&Eng().know, &know, sizeof know), 0) << "the knowledge tables";
+            EXPECT_EQ(std::memcmp(Eng().play.PlayedCards, play.PlayedCards, sizeof play.PlayedCards), 0);
+            EXPECT_EQ(std::memcmp(Eng().play.TrickStartMask, play.TrickStartMask, sizeof play.TrickStartMask), 0);
+            EXPECT_EQ(Eng().play.SeatToMove, play.SeatToMove);
+            EXPECT_EQ(Eng().play.TrickPos, play.TrickPos);
+            EXPECT_EQ(Eng().play.Leader, play.Leader);
+            PlayUserCard();
         }
-        ++hinted;
-        const std::string table = mbtest::Snapshot(*f);
-        const HandInferences know = Eng().know;
-        const PlayState play = Eng().play;
-        QString shown;
-        script.Push(mbtest::BoxStarting(Tx(52), &shown));
-        f->HintCmd->trigger();
-        ASSERT_TRUE(script.Done());
-        ASSERT_TRUE(WaitFor([&] { return Settled(); }));
-        EXPECT_EQ(shown, Tx(52) + "  " + HintCardText(expert, Cv().Settings.SymbolNo));
-        EXPECT_EQ(mbtest::Snapshot(*f), table);
-        EXPECT_EQ(std::memcmp(&Eng().know, &know, sizeof know), 0) << "the knowledge tables";
-        EXPECT_EQ(std::memcmp(Eng().play.PlayedCards, play.PlayedCards, sizeof play.PlayedCards), 0);
-        EXPECT_EQ(std::memcmp(Eng().play.TrickStartMask, play.TrickStartMask, sizeof play.TrickStartMask), 0);
-        EXPECT_EQ(Eng().play.SeatToMove, play.SeatToMove);
-        EXPECT_EQ(Eng().play.TrickPos, play.TrickPos);
-        EXPECT_EQ(Eng().play.Leader, play.Leader);
+        return hinted;
     }
-    EXPECT_EQ(hinted, 2) << "no later turn where the Expert and level 3 differ";
+    void StartAtLevelFour() {
+        WriteIni("PlayLevel=4\r\n");
+        f = Start();
+        AllowCounts();
+        script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
+                      [](QWidget* w) { static_cast<TDilgDcls*>(w)->NoBtn->click(); }});
+    }
+};
+
+// The user defends: the opening lead of the first deal after a start at
+// level 4, before any computer card has put the Expert in the hook, then a
+// later turn, where a rewind brings the table back.
+TEST_F(HintAtLevelFour, OnDefenceIsTheExpertsCardAndChangesNothing) {
+    StartAtLevelFour();
+    ToPlay(mbtest::EastDeclares);
+    EXPECT_EQ(HintWhereTheLevelsDiffer(true), 2);
+}
+
+// The user declares and plays dummy: the Expert's declarer draws other
+// layouts than its defenders.
+TEST_F(HintAtLevelFour, AsDeclarerIsTheExpertsCardAndChangesNothing) {
+    StartAtLevelFour();
+    script.Allow({"TDilgTarg", [](QWidget* w) { return qobject_cast<TDilgTarg*>(w) != nullptr; },
+                  [](QWidget* w) { static_cast<TDilgTarg*>(w)->Button1->click(); }});
+    ToPlay(mbtest::SouthDeclares);
+    EXPECT_EQ(HintWhereTheLevelsDiffer(false), 2);
 }
 
 }  // namespace

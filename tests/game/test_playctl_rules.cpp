@@ -2,6 +2,7 @@
 // trusted, the claim proposals and the keyboard's selection range.
 #include <gtest/gtest.h>
 
+#include "CVcmds.h"
 #include "CVplay.h"
 
 namespace {
@@ -63,6 +64,21 @@ TEST(TrustSignals, ComputerDefendersTrustEachOther) {
     EXPECT_FALSE(TrustSignalsFor(ew));
     CVglob demo = Deal(West, South, 0);
     EXPECT_TRUE(TrustSignalsFor(demo));
+}
+
+// A rewind (undo, the hint) plays every seat as the user's; the recorded
+// cards are read with the trust of the play itself, so that the engine
+// knows afterwards what it knew before.
+TEST(TrustSignals, ARewindReadsTheCardsAsThePlayDid) {
+    CVglob& cv = Cv();
+    const CVglob kept = cv;
+    cv = Deal(South, South, 1);
+    StartRewind(1);
+    EXPECT_EQ(cv.Control[East], 1);
+    EXPECT_TRUE(TrustSignalsFor(cv));
+    EndRewind();
+    EXPECT_TRUE(TrustSignalsFor(cv));
+    cv = kept;
 }
 
 TEST(ClaimProposal, TakenUpOnlyWhenItCountsTheTricksLeft) {
