@@ -255,7 +255,6 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
         // the Expert has: the targets relaxed.
         g.decide.VotesClear = 0;
         u32 seed = (u32(g.PlaySeedHigh) << 16) ^ g.PlaySeedLow;
-        positions_.clear();
         // Declarer draws the plain sampler's layouts: the engine's sampler
         // reads leads and signals as the engine's own defenders would make
         // them, which misleads him against other defenders.

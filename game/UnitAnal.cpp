@@ -345,7 +345,7 @@ bool OpenRoom(const CVglob& cv, AnalysisRoom& out) {
     if (cv.DealIndex < 1 || cv.DealIndex > 32) return false;
     out.result = cv.OpenRoom[cv.DealIndex - 1];
     HandRecordBoard b;
-    b.boardNo = cv.DealIndex >= 1 ? cv.BoardNo[cv.DealIndex - 1] : 0;
+    b.boardNo = cv.BoardNo[cv.DealIndex - 1];
     b.dealer = cv.Dealer & 3;
     for (int seat = 0; seat < 4; ++seat)
         for (int s = 0; s < 4; ++s) {
@@ -366,14 +366,14 @@ bool ClosedRoom(const CVglob& cv, int n, AnalysisRoom& out) {
     QFile f(cv.ProgramDir + QString::fromStdString(ResultFileName(n)));
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
+    // The result line as the team match reads it, then the play record.
+    const ResultFileRead head = ReadResultFileText(std::string_view(bytes.constData(), size_t(bytes.size())));
+    if (head.kind != ResultFileRead::Result) return false;
+    out.result = head.record;
     const int from = bytes.indexOf("<Hand Record>");
     if (from < 0) return false;
     HandRecordRead r;
     if (!ReadHandRecord(std::string_view(bytes.constData() + from, size_t(bytes.size() - from)), r)) return false;
-    out.result.contract = r.board.contract;
-    out.result.status = r.board.declarer;
-    out.result.result = r.board.result;
-    out.result.score = r.board.nsScore;
     out.ending = PlayEndingText(r.board.play);
     std::string fault;
     return InputFromRecord(r.board, out.input, fault);
