@@ -55,7 +55,7 @@ bool InputFromRecord(const HandRecordBoard& board, AnalysisInput& out, std::stri
     out.boardNo = board.boardNo;
     out.dealer = board.dealer & 3;
     for (int i = 0; i < 16; ++i) out.hands[i] = board.hands[i];
-    if (board.declarer < 0 || board.declarer > 3) return true;   // passed out
+    if (board.declarer < 0 || board.declarer > 3) return true;  // passed out
     const int strain = StrainFromLetter(board.contract.c[1]);
     const int level = board.contract.c[0] - '0';
     if (strain < 0 || level < 1 || level > 7) {
@@ -72,10 +72,11 @@ bool InputFromRecord(const HandRecordBoard& board, AnalysisInput& out, std::stri
             const int seat = r.toMove();
             int suit = -1, rank = -1;
             // A blank cell or the words of a claim end the play.
-            if (!ParseCardCode(board.play.trick[t][TrickCell(seat)].view(), suit, rank)) return true;
+            if (!ParseCardCode(board.play.trick[t][TrickCell(seat)].view(), suit, rank))
+                return true;
             if (!r.play(suit, rank, strain)) {
-                fault = "trick " + std::to_string(t + 1) + ": " + SeatLetters[seat] + " may not play " +
-                        std::string(board.play.trick[t][TrickCell(seat)].view());
+                fault = "trick " + std::to_string(t + 1) + ": " + SeatLetters[seat] +
+                        " may not play " + std::string(board.play.trick[t][TrickCell(seat)].view());
                 return false;
             }
             out.seat[out.cards] = seat;
@@ -103,7 +104,8 @@ dd::Position PositionBefore(const AnalysisInput& in, int k) {
     return p;
 }
 
-bool AnalyseDeals(const std::vector<AnalysisInput>& in, int vulnerability, std::vector<DealAnalysis>& out) {
+bool AnalyseDeals(const std::vector<AnalysisInput>& in, int vulnerability,
+                  std::vector<DealAnalysis>& out) {
     out.assign(in.size(), DealAnalysis{});
     // 1. Tables and par.
     std::vector<const RankMask*> hands;
@@ -145,7 +147,7 @@ bool AnalyseDeals(const std::vector<AnalysisInput>& in, int vulnerability, std::
 
     // 3. Each card's cost to its side, and the positions where one cost.
     std::vector<dd::Position> costly;
-    std::vector<std::pair<size_t, size_t>> costlyCard;   // deal, card
+    std::vector<std::pair<size_t, size_t>> costlyCard;  // deal, card
     for (size_t j = 0; j < traces.size(); ++j) {
         const AnalysisInput& d = in[traceOf[j]];
         DealAnalysis& a = out[traceOf[j]];
@@ -187,13 +189,16 @@ bool AnalyseDeals(const std::vector<AnalysisInput>& in, int vulnerability, std::
 
 namespace mb {
 
-bool InputsFromRecordText(std::string_view text, std::vector<AnalysisInput>& out, std::string& fault) {
+bool InputsFromRecordText(std::string_view text, std::vector<AnalysisInput>& out,
+                          std::string& fault) {
     out.clear();
     constexpr std::string_view kHead = "<Hand Record>";
     for (size_t p = text.find(kHead); p != std::string_view::npos; p = text.find(kHead, p + 1)) {
         HandRecordRead r;
         const size_t next = text.find(kHead, p + 1);
-        if (!ReadHandRecord(text.substr(p, next == std::string_view::npos ? std::string_view::npos : next - p), r)) {
+        if (!ReadHandRecord(
+                text.substr(p, next == std::string_view::npos ? std::string_view::npos : next - p),
+                r)) {
             fault = "record " + std::to_string(out.size() + 1) + " cannot be read";
             return false;
         }
@@ -220,8 +225,10 @@ void InputsFromHandDeals(const HandDeals& deals, std::vector<AnalysisInput>& out
 
 std::string CardText(int suit, int rank, bool tenAsT) {
     std::string s(1, SuitLetters[suit & 3]);
-    if (rank == 4 && !tenAsT) s += "10";
-    else s += RankLetters[rank];
+    if (rank == 4 && !tenAsT)
+        s += "10";
+    else
+        s += RankLetters[rank];
     return s;
 }
 

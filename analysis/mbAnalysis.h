@@ -17,7 +17,7 @@ namespace mb {
 struct AnalysisInput {
     int boardNo = 0;
     int dealer = 0;
-    RankMask hands[16] = {};   // seat*4 + suit, absolute
+    RankMask hands[16] = {};  // seat*4 + suit, absolute
     bool played = false;
     int declarer = NoSeat;
     int strain = NoTrump;
@@ -29,8 +29,8 @@ struct AnalysisInput {
 // One card of the play and what it cost its side double dummy.
 struct CardCost {
     int seat = 0, suit = 0, rank = 0;
-    int cost = 0;                     // tricks its side lost by it, 0 or more
-    RankMask better[4] = {};          // per suit: the cards that would have kept them
+    int cost = 0;             // tricks its side lost by it, 0 or more
+    RankMask better[4] = {};  // per suit: the cards that would have kept them
 };
 
 struct DealAnalysis {
@@ -42,8 +42,8 @@ struct DealAnalysis {
     int declarer = NoSeat;
     int strain = NoTrump;
     int level = 0;
-    int ddStart = 0;                  // the declaring side's tricks before the lead
-    int ddEnd = 0;                    // after the last card played
+    int ddStart = 0;  // the declaring side's tricks before the lead
+    int ddEnd = 0;    // after the last card played
     int declarerLoss = 0, defenceLoss = 0;
     std::vector<CardCost> cards;
 };
@@ -71,7 +71,8 @@ namespace mb {
 // Every hand record of a text (the output of cvtool play, CLOSED.REC) as
 // analysis input, in text order. False, with the board and the reason in
 // fault, when a record cannot be read or its play breaks a rule.
-bool InputsFromRecordText(std::string_view text, std::vector<AnalysisInput>& out, std::string& fault);
+bool InputsFromRecordText(std::string_view text, std::vector<AnalysisInput>& out,
+                          std::string& fault);
 
 // The deals of a hand file, not played.
 void InputsFromHandDeals(const HandDeals& deals, std::vector<AnalysisInput>& out);

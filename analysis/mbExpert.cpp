@@ -35,8 +35,8 @@ int Hcp(u16 abs) { return MaskHcp(abs); }
 
 // The statistics of one card over the layouts.
 struct CardScore {
-    int goal = 0;     // layouts where it makes (or defeats) the contract
-    int tricks = 0;   // the side's tricks, summed
+    int goal = 0;    // layouts where it makes (or defeats) the contract
+    int tricks = 0;  // the side's tricks, summed
     int layouts = 0;
 };
 // Making (or defeating) the contract first, then tricks. A lead in the
@@ -56,7 +56,8 @@ int PointsAtTrickStart(const AsmGlob& g, int seat) {
     for (int s = 0; s < 4; ++s)
         for (int r = 0; r < 13; ++r) {
             const u8 f = p.PlayedCards[s * 13 + r];
-            if ((f & PlayedBit) && (f & 3) == seat && !(p.RemainingCards[s] & (1u << r))) played += HcpOfRank(r);
+            if ((f & PlayedBit) && (f & 3) == seat && !(p.RemainingCards[s] & (1u << r)))
+                played += HcpOfRank(r);
         }
     return g.know.AnnouncedHcpMin[seat] - played;
 }
@@ -114,8 +115,10 @@ void Expert::Remove(AsmGlob& g) {
 
 void SetExpertLevel(AsmGlob& g, int level) {
     static Expert shared;
-    if (level >= ExpertLevel) shared.Install(g);
-    else Expert::Remove(g);
+    if (level >= ExpertLevel)
+        shared.Install(g);
+    else
+        Expert::Remove(g);
 }
 
 // The working layout (play.TrickStartMask, relative) as a solver position:
@@ -126,13 +129,14 @@ bool Expert::AddPosition(const AsmGlob& g) {
     pos.strain = p.Trump;
     pos.leader = p.Leader;
     for (int seat = 0; seat < 4; ++seat)
-        for (int s = 0; s < 4; ++s) pos.hands[seat][s] = AbsoluteMask(p.RemainingCards[s], p.TrickStartMask[s][seat]);
+        for (int s = 0; s < 4; ++s)
+            pos.hands[seat][s] = AbsoluteMask(p.RemainingCards[s], p.TrickStartMask[s][seat]);
     pos.trickCards = p.TrickPos;
     for (int k = 0; k < p.TrickPos; ++k) {
         const int seat = SeatOrder[p.Leader][k];
         const int s = p.TrickSuit[seat];
         const int r = AbsRankOfRel(p.RemainingCards[s], p.TrickRank[seat]);
-        if (r > 12 || !(pos.hands[seat][s] & (1u << r))) return false;   // not this seat's card
+        if (r > 12 || !(pos.hands[seat][s] & (1u << r))) return false;  // not this seat's card
         pos.hands[seat][s] &= u16(~(1u << r));
         pos.trickSuit[k] = s;
         pos.trickRank[k] = r;
@@ -170,9 +174,11 @@ bool SamplePlainLayout(AsmGlob& g, u32& seed) {
         --need[seat];
     }
     for (int s = 0; s < 4; ++s) {
-        u16 out = u16(((1u << p.SuitCardsLeft[s]) - 1) & ~p.RealMask[s][mover] & ~(seen >= 0 ? p.RealMask[s][seen] : 0));
+        u16 out = u16(((1u << p.SuitCardsLeft[s]) - 1) & ~p.RealMask[s][mover] &
+                      ~(seen >= 0 ? p.RealMask[s][seen] : 0));
         for (int k = 0; k < nh; ++k) out &= u16(~fixed[s][hidden[k]]);
-        for (u16 m = out; m; m &= u16(m - 1)) pool[np++] = u8(s * 16 + std::countr_zero(unsigned(m)));
+        for (u16 m = out; m; m &= u16(m - 1))
+            pool[np++] = u8(s * 16 + std::countr_zero(unsigned(m)));
     }
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -198,7 +204,8 @@ bool SamplePlainLayout(AsmGlob& g, u32& seed) {
         for (int k = 0; k < nh && ok; ++k) {
             const int seat = hidden[k];
             int hcp = 0;
-            for (int s = 0; s < 4; ++s) hcp += Hcp(AbsoluteMask(p.RemainingCards[s], mask[s][seat]));
+            for (int s = 0; s < 4; ++s)
+                hcp += Hcp(AbsoluteMask(p.RemainingCards[s], mask[s][seat]));
             ok = hcp == points[seat];
         }
         if (!ok && attempt + 1 < kAttempts) continue;
@@ -244,8 +251,9 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
         // 2. The layouts: the engine's sampler (or the plain one), from
         // the play seed pair, each turned into a solver position.
         const bool lead = p.TricksLeftMinusOne == 12 && p.TrickPos == 0;
-        const int n = lead ? config_.leadLayouts
-                           : p.TricksLeftMinusOne >= 13 - config_.earlyTricks ? config_.earlyLayouts : config_.layouts;
+        const int n = lead                                               ? config_.leadLayouts
+                      : p.TricksLeftMinusOne >= 13 - config_.earlyTricks ? config_.earlyLayouts
+                                                                         : config_.layouts;
         margin = std::max(1, (n * config_.goalMarginPercent + 99) / 100);
         g.deal.SeedLow = g.PlaySeedLow;
         g.deal.SeedHigh = g.PlaySeedHigh;
@@ -270,14 +278,16 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
             spare_.clear();
             for (int draw = 0; draw < 6 * n && int(positions_.size()) < n; ++draw) {
                 SampleLayout(g);
-                if (LayoutFitsShown(g)) AddPosition(g);
+                if (LayoutFitsShown(g))
+                    AddPosition(g);
                 else if (int(spare_.size()) < n) {
                     std::swap(positions_, spare_);
                     AddPosition(g);
                     std::swap(positions_, spare_);
                 }
             }
-            for (size_t i = 0; int(positions_.size()) < n && i < spare_.size(); ++i) positions_.push_back(spare_[i]);
+            for (size_t i = 0; int(positions_.size()) < n && i < spare_.size(); ++i)
+                positions_.push_back(spare_[i]);
         }
         std::memcpy(p.TrickStartMask, p.RealMask, sizeof p.TrickStartMask);
         std::memcpy(p.TrickStartLength, p.RealLength, sizeof p.TrickStartLength);
@@ -293,8 +303,10 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
         values_.resize(positions_.size());
         const size_t half = lead ? positions_.size() : (positions_.size() + 1) / 2;
         int best = -1;
-        for (size_t from = 0, to = half; from < positions_.size(); from = to, to = positions_.size()) {
-            if (!dd::SolvePositionsWhile(positions_.data() + from, to - from, values_.data() + from, Breathe, &g))
+        for (size_t from = 0, to = half; from < positions_.size();
+             from = to, to = positions_.size()) {
+            if (!dd::SolvePositionsWhile(positions_.data() + from, to - from, values_.data() + from,
+                                         Breathe, &g))
                 return false;
             solved_ = to;
             // 4. Each card's result for the contract over the layouts.

@@ -17,8 +17,8 @@ namespace mb {
 constexpr int ExpertLevel = 4;
 
 struct ExpertConfig {
-    int layouts = 64;          // sampled layouts a decision
-    int leadLayouts = 40;      // for the opening lead, the longest to solve
+    int layouts = 64;      // sampled layouts a decision
+    int leadLayouts = 40;  // for the opening lead, the longest to solve
     // The first tricks' other decisions, the next longest.
     int earlyLayouts = 40;
     int earlyTricks = 2;
@@ -37,7 +37,7 @@ struct ExpertConfig {
 };
 
 class Expert {
-public:
+  public:
     explicit Expert(ExpertConfig config = {});
     // Puts this Expert into g's card-choice hook, or takes it out.
     void Install(AsmGlob& g);
@@ -51,7 +51,7 @@ public:
     size_t solved() const { return solved_; }
     const dd::CardValues* values() const { return values_.data(); }
 
-private:
+  private:
     bool AddPosition(const AsmGlob& g);
 
     ExpertConfig config_;

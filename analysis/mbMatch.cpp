@@ -8,8 +8,9 @@
 namespace mb {
 
 int ImpsOf(int d) {
-    static constexpr int kUpper[] = {10,   40,   80,   120,  160,  210,  260,  310,  360,  420,  490,  590,
-                                     740,  890,  1090, 1290, 1490, 1740, 1990, 2240, 2490, 2990, 3490, 3990};
+    static constexpr int kUpper[] = {10,   40,   80,   120,  160,  210,  260,  310,
+                                     360,  420,  490,  590,  740,  890,  1090, 1290,
+                                     1490, 1740, 1990, 2240, 2490, 2990, 3490, 3990};
     const int a = std::abs(d);
     int imps = 0;
     while (imps < 24 && a > kUpper[imps]) ++imps;
@@ -24,7 +25,8 @@ bool SideHook(void* ctx, AsmGlob& g, int& suit, int& absRank) {
 
 }  // namespace
 
-SideTable::SideTable(int nsLevel, int ewLevel, ExpertConfig config) : level_{nsLevel, ewLevel}, expert_(config) {}
+SideTable::SideTable(int nsLevel, int ewLevel, ExpertConfig config)
+    : level_{nsLevel, ewLevel}, expert_(config) {}
 
 void SideTable::Install(AsmGlob& g) {
     g.hooks.choose = SideHook;

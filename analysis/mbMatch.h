@@ -15,12 +15,12 @@ int ImpsOf(int scoreDifference);
 // parameters of the seat's side, then the engine's decision or the
 // Expert's.
 class SideTable {
-public:
+  public:
     SideTable(int nsLevel, int ewLevel, ExpertConfig config = {});
     void Install(AsmGlob& g);
     bool Choose(AsmGlob& g, int& suit, int& absRank);
 
-private:
+  private:
     int level_[2];
     Expert expert_;
 };

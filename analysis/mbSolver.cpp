@@ -4,8 +4,6 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include "engine/asmTypes.h"
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -16,14 +14,16 @@
 #include <string>
 #include <thread>
 
+#include "engine/asmTypes.h"
+
 namespace mb::dd {
 
 namespace {
 
 // The library numbers hands N E S W, suits S H D C, strains S H D C NT
 // and ranks 2..14 as bits of a word.
-constexpr int HandOf[4] = {0, 2, 1, 3};   // engine seat -> solver hand
-constexpr int SeatOf[4] = {0, 2, 1, 3};   // solver hand -> engine seat
+constexpr int HandOf[4] = {0, 2, 1, 3};  // engine seat -> solver hand
+constexpr int SeatOf[4] = {0, 2, 1, 3};  // solver hand -> engine seat
 int SolverSuit(int suit) { return 3 - suit; }
 int SolverStrain(int strain) { return strain == NoTrump ? 4 : 3 - strain; }
 int SolverRank(int rank) { return 14 - rank; }
@@ -76,7 +76,8 @@ const Library& Lib() {
         l.ok = h && Resolve(h, "SetMaxThreads", l.SetMaxThreads) &&
                Resolve(h, "SetResources", l.SetResources) &&
                Resolve(h, "SolveAllChunksBin", l.SolveAllChunksBin) &&
-               Resolve(h, "CalcAllTables", l.CalcAllTables) && Resolve(h, "DealerParBin", l.DealerParBin) &&
+               Resolve(h, "CalcAllTables", l.CalcAllTables) &&
+               Resolve(h, "DealerParBin", l.DealerParBin) &&
                Resolve(h, "AnalyseAllPlaysBin", l.AnalyseAllPlaysBin);
         return l;
     }();
@@ -109,12 +110,14 @@ void FillDeal(const Position& p, ::deal& d) {
         d.currentTrickRank[k] = k < p.trickCards ? SolverRank(p.trickRank[k]) : 0;
     }
     for (int seat = 0; seat < 4; ++seat)
-        for (int s = 0; s < 4; ++s) d.remainCards[HandOf[seat]][SolverSuit(s)] = SolverMask(p.hands[seat][s]);
+        for (int s = 0; s < 4; ++s)
+            d.remainCards[HandOf[seat]][SolverSuit(s)] = SolverMask(p.hands[seat][s]);
 }
 
 void FillTableDeal(const RankMask* hands, ::ddTableDeal& d) {
     for (int seat = 0; seat < 4; ++seat)
-        for (int s = 0; s < 4; ++s) d.cards[HandOf[seat]][SolverSuit(s)] = SolverMask(hands[seat * 4 + s]);
+        for (int s = 0; s < 4; ++s)
+            d.cards[HandOf[seat]][SolverSuit(s)] = SolverMask(hands[seat * 4 + s]);
 }
 
 }  // namespace
@@ -122,7 +125,8 @@ void FillTableDeal(const RankMask* hands, ::ddTableDeal& d) {
 void SetResources(int threads, int memoryMB) {
     if (!Lib().ok) return;
     std::call_once(ResourcesSet, [] {});
-    Lib().SetResources(memoryMB > 0 ? memoryMB : DefaultMemoryMB, threads > 0 ? threads : DefaultThreads);
+    Lib().SetResources(memoryMB > 0 ? memoryMB : DefaultMemoryMB,
+                       threads > 0 ? threads : DefaultThreads);
 }
 
 int CardValues::best() const {
@@ -141,7 +145,7 @@ bool SolvePositions(const Position* in, size_t count, CardValues* out) {
         bo->noOfBoards = n;
         for (int i = 0; i < n; ++i) {
             FillDeal(in[from + size_t(i)], bo->deals[i]);
-            bo->target[i] = -1;    // every card's own value
+            bo->target[i] = -1;  // every card's own value
             bo->solutions[i] = 3;
             bo->mode[i] = 1;
         }
@@ -155,7 +159,8 @@ bool SolvePositions(const Position* in, size_t count, CardValues* out) {
                 // The card and every card the solver found equal to it.
                 unsigned ranks = (1u << f.rank[c]) | unsigned(f.equals[c]);
                 for (int r = 2; r <= 14; ++r)
-                    if (ranks & (1u << r)) v.tricks[suit * 13 + RankOfSolver(r)] = int8_t(f.score[c]);
+                    if (ranks & (1u << r))
+                        v.tricks[suit * 13 + RankOfSolver(r)] = int8_t(f.score[c]);
             }
         }
     }
@@ -179,7 +184,9 @@ struct Worker {
     CardValues* out = nullptr;
     bool taken = false, pending = false, ok = false;
 
-    Worker() { std::thread([this] { Run(); }).detach(); }
+    Worker() {
+        std::thread([this] { Run(); }).detach();
+    }
     void Run() {
         std::unique_lock<std::mutex> lock(m);
         for (;;) {
@@ -201,7 +208,8 @@ Worker& TheWorker() {
 
 }  // namespace
 
-bool SolvePositionsWhile(const Position* in, size_t n, CardValues* out, void (*breathe)(void*), void* ctx) {
+bool SolvePositionsWhile(const Position* in, size_t n, CardValues* out, void (*breathe)(void*),
+                         void* ctx) {
     if (!breathe || !EnsureResources()) return SolvePositions(in, n, out);
     Worker& w = TheWorker();
     std::unique_lock<std::mutex> lock(w.m);
@@ -238,12 +246,14 @@ bool SolveTables(const std::vector<const RankMask*>& deals, std::vector<Table>& 
         const int n = int(std::min<size_t>(MAXNOOFTABLES, deals.size() - from));
         in->noOfTables = n;
         for (int i = 0; i < n; ++i) FillTableDeal(deals[from + size_t(i)], in->deals[i]);
-        if (Lib().CalcAllTables(in.get(), -1, filter, res.get(), par.get()) != RETURN_NO_FAULT) return false;
+        if (Lib().CalcAllTables(in.get(), -1, filter, res.get(), par.get()) != RETURN_NO_FAULT)
+            return false;
         for (int i = 0; i < n; ++i) {
             Table t;
             for (int seat = 0; seat < 4; ++seat)
                 for (int strain = 0; strain < 5; ++strain)
-                    t.tricks[seat][strain] = int8_t(res->results[i].resTable[SolverStrain(strain)][HandOf[seat]]);
+                    t.tricks[seat][strain] =
+                        int8_t(res->results[i].resTable[SolverStrain(strain)][HandOf[seat]]);
             out.push_back(t);
         }
     }
@@ -257,19 +267,23 @@ Par ParOf(const Table& t, int dealer, int vulnerability) {
             r.resTable[SolverStrain(strain)][HandOf[seat]] = t.tricks[seat][strain];
     ::parResultsMaster m{};
     Par out;
-    if (!Lib().ok || Lib().DealerParBin(&r, &m, HandOf[dealer & 3], vulnerability & 3) != RETURN_NO_FAULT) return out;
+    if (!Lib().ok ||
+        Lib().DealerParBin(&r, &m, HandOf[dealer & 3], vulnerability & 3) != RETURN_NO_FAULT)
+        return out;
     out.score = m.score;
     static const char* const kSeats[] = {"N", "E", "S", "W", "NS", "EW"};
     static const char kDenoms[] = "NSHDC";
     for (int i = 0; i < m.number && i < 10; ++i) {
         const ::contractType& c = m.contracts[i];
-        if (c.level < 1) continue;   // passed out
+        if (c.level < 1) continue;  // passed out
         std::string s = std::to_string(c.level) + kDenoms[c.denom];
         if (c.underTricks > 0) s += 'X';
         s += ' ';
         s += kSeats[c.seats];
-        if (c.underTricks > 0) s += " -" + std::to_string(c.underTricks);
-        else if (c.overTricks > 0) s += " +" + std::to_string(c.overTricks);
+        if (c.underTricks > 0)
+            s += " -" + std::to_string(c.underTricks);
+        else if (c.overTricks > 0)
+            s += " +" + std::to_string(c.overTricks);
         out.contracts.push_back(std::move(s));
     }
     return out;
@@ -305,12 +319,14 @@ bool AnalysePlays(const std::vector<PlayTrace>& in, std::vector<std::vector<int>
                 pl.rank[k] = SolverRank(t.rank[k]);
             }
         }
-        if (Lib().AnalyseAllPlaysBin(bo.get(), plays.get(), solved.get(), 1) != RETURN_NO_FAULT) return false;
+        if (Lib().AnalyseAllPlaysBin(bo.get(), plays.get(), solved.get(), 1) != RETURN_NO_FAULT)
+            return false;
         for (int i = 0; i < n; ++i) {
             const ::solvedPlay& sp = solved->solved[i];
             std::vector<int> v(sp.tricks, sp.tricks + std::min(sp.number, 53));
             // The library stops before the last trick, whose cards are forced.
-            while (!v.empty() && int(v.size()) < in[from + size_t(i)].cards + 1) v.push_back(v.back());
+            while (!v.empty() && int(v.size()) < in[from + size_t(i)].cards + 1)
+                v.push_back(v.back());
             ddTricks.push_back(std::move(v));
         }
     }

@@ -20,10 +20,10 @@ void SetResources(int threads, int memoryMB);
 // A position to solve: the cards every seat still holds, the cards
 // already in the current trick (in play order, at most 3) and its leader.
 struct Position {
-    RankMask hands[4][4] = {};   // [seat][suit], absolute
-    int strain = NoTrump;        // 0..3 a trump suit, 4 no trump
-    int leader = 0;              // seat that led (or leads) the current trick
-    int trickCards = 0;          // cards already played to it
+    RankMask hands[4][4] = {};  // [seat][suit], absolute
+    int strain = NoTrump;       // 0..3 a trump suit, 4 no trump
+    int leader = 0;             // seat that led (or leads) the current trick
+    int trickCards = 0;         // cards already played to it
     int trickSuit[3] = {}, trickRank[3] = {};
 };
 
@@ -48,7 +48,8 @@ bool SolvePositions(const Position* in, size_t n, CardValues* out);
 // alive through a long solve and the library's threads share the whole
 // batch. Without breathe, or while another call is under way, it solves
 // on the caller's thread.
-bool SolvePositionsWhile(const Position* in, size_t n, CardValues* out, void (*breathe)(void*), void* ctx);
+bool SolvePositionsWhile(const Position* in, size_t n, CardValues* out, void (*breathe)(void*),
+                         void* ctx);
 
 // Tricks for each declarer in each strain: [seat][strain].
 struct Table {
@@ -70,10 +71,10 @@ Par ParOf(const Table& t, int dealer, int vulnerability);
 // the first card (ddTricks[0]) and after each card played (ddTricks[k]
 // after card k). strain and declarer as the contract has them.
 struct PlayTrace {
-    RankMask hands[16] = {};     // seat*4 + suit, as dealt
+    RankMask hands[16] = {};  // seat*4 + suit, as dealt
     int strain = NoTrump;
     int declarer = 0;
-    int cards = 0;               // 0..52
+    int cards = 0;  // 0..52
     int seat[52] = {}, suit[52] = {}, rank[52] = {};
 };
 bool AnalysePlays(const std::vector<PlayTrace>& in, std::vector<std::vector<int>>& ddTricks);

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "CvpHand.h"
+#include "analysis/mbExpert.h"
 #include "common/mbtext.h"
 #include "engine/asmGlob.h"
-#include "analysis/mbExpert.h"
 #include "engine/asmLevel.h"
 #include "records/CVhandFile.h"
 #include "records/CVscore.h"
@@ -190,7 +190,7 @@ void TFormAuto::FinishStartUp() {
     } else {
         StartBtn->show();
         CloseBtn->show();
-        StartBtn->setFocus();   // Space starts the play
+        StartBtn->setFocus();  // Space starts the play
         Timer1->stop();
     }
 }
@@ -214,7 +214,8 @@ void TFormAuto::Timer1Timer() {
 void TFormAuto::StartBtnClick() {
     if (running_) return;
     StartBtn->setEnabled(false);
-    if (!records_.isOpen()) records_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+    if (!records_.isOpen())
+        records_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
     PlayAllDeals();
     records_.close();
     StartBtn->setEnabled(true);
@@ -245,8 +246,9 @@ bool TFormAuto::AfterCard(int, int seat, int suit, int rank) {
     if (dev_) {
         static const char* const Seats[4] = {"North", "South", "East", "West"};
         const CardCode card = MakeCardCode(suit, rank, args_.tenMode == 1);
-        PlayLabel->setText(QString("%1 plays  %2").arg(Seats[seat]).arg(
-            QString::fromLatin1(card.view().data(), 3).trimmed()));
+        PlayLabel->setText(QString("%1 plays  %2")
+                               .arg(Seats[seat])
+                               .arg(QString::fromLatin1(card.view().data(), 3).trimmed()));
     }
     QCoreApplication::processEvents();
     return !abort_;
@@ -290,7 +292,9 @@ void TFormAuto::PlayAllDeals() {
         PlayComputerDeal(*eng_, n, table, deal);
         if (deal.stopped) break;
         if (!deal.legal) {
-            ShowError(QString("Error: board %1: %2").arg(boardNo_[n - 1]).arg(QString::fromStdString(deal.fault)));
+            ShowError(QString("Error: board %1: %2")
+                          .arg(boardNo_[n - 1])
+                          .arg(QString::fromStdString(deal.fault)));
             break;
         }
         deal.board.boardNo = boardNo_[n - 1];

@@ -19,24 +19,23 @@ class QTimer;
 
 namespace mb {
 
-
 struct AutoStartOptions {
-    QString programDir;              // the folder of the executable
-    std::vector<std::string> args;   // the command line without the program
+    QString programDir;             // the folder of the executable
+    std::vector<std::string> args;  // the command line without the program
 };
 
 class TFormAuto : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFormAuto(const AutoStartOptions& opt, QWidget* parent = nullptr);
     ~TFormAuto() override;
 
     QLabel* TitleLabel;
-    QLabel* DealLabel;    // "Now Playing Deal  #" and the board number
-    QLabel* TotalLabel;   // "Total :" count "Boards"
-    QLabel* LevelLabel;   // "Level :" level
+    QLabel* DealLabel;   // "Now Playing Deal  #" and the board number
+    QLabel* TotalLabel;  // "Total :" count "Boards"
+    QLabel* LevelLabel;  // "Level :" level
     QLabel* ErrorLabel;
-    QLabel* PlayLabel;    // the card just played, development mode only
+    QLabel* PlayLabel;  // the card just played, development mode only
     QPushButton* StartBtn;
     QPushButton* CloseBtn;
     QTimer* Timer1;
@@ -58,10 +57,10 @@ public:
     bool BeforeCard(int n);
     bool AfterCard(int n, int seat, int suit, int rank);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     bool StartUp(const AutoStartOptions& opt);
     void ShowError(const QString& text);
     void FinishStartUp();

@@ -16,7 +16,8 @@ AutoSettings ReadAutoSettings(const std::string& iniPath) {
     AutoSettings s;
     s.SymbolNo = IniInt(text, "MiniBridge", "SymbolNo", s.SymbolNo);
     s.Language = IniInt(text, "MiniBridge", "Language", s.Language);
-    s.AutoplayDebugMode = IniInt(text, "Development Options", "AutoplayDebugMode", s.AutoplayDebugMode);
+    s.AutoplayDebugMode =
+        IniInt(text, "Development Options", "AutoplayDebugMode", s.AutoplayDebugMode);
     s.PlayLevel = IniInt(text, "MiniBridge", "PlayLevel", s.PlayLevel);
     s.TenMode = IniInt(text, "MiniBridge", "T-10", s.TenMode);
     s.LeadFromAK = IniInt(text, "MiniBridge", "LeadFromAK", s.LeadFromAK);
@@ -37,7 +38,8 @@ bool ParseAutoArgs(const std::vector<std::string>& args, AutoArgs& out, std::str
         int low, high;
         const char* allowed;
     };
-    static const std::string levels = MaxAutoLevel == 3 ? "1, 2 or 3" : "1 to " + std::to_string(MaxAutoLevel);
+    static const std::string levels =
+        MaxAutoLevel == 3 ? "1, 2 or 3" : "1 to " + std::to_string(MaxAutoLevel);
     const Rule rules[3] = {{"play level", 1, MaxAutoLevel, levels.c_str()},
                            {"T-10", 1, 2, "1 or 2"},
                            {"LeadFromAK", 0, 1, "0 or 1"}};

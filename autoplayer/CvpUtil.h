@@ -11,11 +11,11 @@ namespace mb {
 // CV.INI keys of [MiniBridge] and [Development Options] the auto player
 // reads, with their defaults.
 struct AutoSettings {
-    int SymbolNo = 0;            // notation set of the hand records
-    int Language = 0;            // 1: both sides vulnerable
-    int AutoplayDebugMode = 0;   // 1: development mode
-    int PlayLevel = 2;           // the next three only without arguments
-    int TenMode = 1;             // T-10: 1 "T", else "10"
+    int SymbolNo = 0;           // notation set of the hand records
+    int Language = 0;           // 1: both sides vulnerable
+    int AutoplayDebugMode = 0;  // 1: development mode
+    int PlayLevel = 2;          // the next three only without arguments
+    int TenMode = 1;            // T-10: 1 "T", else "10"
     int LeadFromAK = 0;
 };
 AutoSettings ReadAutoSettings(const std::string& iniPath);
@@ -27,7 +27,7 @@ struct AutoArgs {
     int leadFromAK = 0;
 };
 // The highest play level the auto player accepts.
-constexpr int MaxAutoLevel = 4;   // 4 the Expert
+constexpr int MaxAutoLevel = 4;  // 4 the Expert
 // Parses exactly three decimal integers (blanks around them allowed).
 // False with the error label's text, naming the argument that is wrong.
 bool ParseAutoArgs(const std::vector<std::string>& args, AutoArgs& out, std::string& error);

@@ -25,7 +25,8 @@ void SetPosition(AsmGlob& g) {
     g.play.Dummy = 0;
     g.play.Leader = 3;
     g.play.TricksLeftMinusOne = 8;
-    const u16 masks[4][4] = {   // [suit][seat]: N, S, E, W
+    const u16 masks[4][4] = {
+        // [suit][seat]: N, S, E, W
         {0x1111, 0x0444, 0x0222, 0x0888},
         {0x1111, 0x0444, 0x0222, 0x0888},
         {0x1111, 0x0444, 0x0222, 0x0888},

@@ -39,7 +39,7 @@ struct Position {
         int leader = 0;
         mb::StartPlay(*g, leader);
         g->opt.TrustSignals = 1;
-        Card(level);   // the opening lead
+        Card(level);  // the opening lead
     }
     void Card(int level) {
         mb::LoadLevelParamsForSeat(*g, level, g->play.SeatToMove);

@@ -49,7 +49,7 @@ struct Fixture {
         for (int i = 0; i < 52; ++i) owner[i] = i % 4;
         std::shuffle(owner, owner + 52, rng);
         for (int i = 0; i < 256; ++i) {
-            tricks[i] = 5 + i % 8;   // 5 to 12 tricks beyond the horizon
+            tricks[i] = 5 + i % 8;  // 5 to 12 tricks beyond the horizon
             pos[i] = PositionOfDeal(owner, rng, tricks[i]);
         }
         g->play.Trump = u8(trump);
@@ -75,7 +75,8 @@ void Run(benchmark::State& state, bool table) {
         double(f.g->horizon.EstimateCount) / double(state.iterations() ? state.iterations() : 1);
     if (table)
         state.counters["suit_hit_rate"] =
-            double(f.g->horizon.SuitHits) / double(f.g->horizon.SuitProbes ? f.g->horizon.SuitProbes : 1);
+            double(f.g->horizon.SuitHits) /
+            double(f.g->horizon.SuitProbes ? f.g->horizon.SuitProbes : 1);
 }
 
 // The argument is the trump suit (4 = no trump, 3 = spades), named in the

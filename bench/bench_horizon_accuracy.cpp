@@ -27,7 +27,7 @@ using namespace mb;
 constexpr int kPositions = 200;
 
 struct Layout {
-    u16 abs[4][4];   // [suit][seat] absolute masks
+    u16 abs[4][4];  // [suit][seat] absolute masks
     int leader;
 };
 
@@ -40,7 +40,8 @@ std::vector<Layout> Layouts(int tricks) {
         for (int i = 0; i < 52; ++i) cards[i] = i;
         std::shuffle(cards, cards + 52, rng);
         std::memset(l.abs, 0, sizeof l.abs);
-        for (int i = 0; i < 4 * tricks; ++i) l.abs[cards[i] / 13][i % 4] |= u16(1u << (cards[i] % 13));
+        for (int i = 0; i < 4 * tricks; ++i)
+            l.abs[cards[i] / 13][i % 4] |= u16(1u << (cards[i] % 13));
         l.leader = int(rng() % 4);
     }
     return out;

@@ -150,10 +150,14 @@ bool ParseContract(std::string_view t, ContractParts& out) {
     if (strain < 0) return false;
     std::string_view d = t.substr(2);
     int dbl;
-    if (d == "  ") dbl = 0;
-    else if (d == "X ") dbl = 1;
-    else if (d == "XX") dbl = 2;
-    else return false;
+    if (d == "  ")
+        dbl = 0;
+    else if (d == "X ")
+        dbl = 1;
+    else if (d == "XX")
+        dbl = 2;
+    else
+        return false;
     out.level = t[0] - '0';
     out.strain = strain;
     out.doubled = dbl;
@@ -177,8 +181,10 @@ void PlayRecord::markEnd(bool concede) {
     for (int i = 0; i < 13; ++i) {
         bool any = false;
         for (int k = 0; k < 4; ++k) {
-            if (trick[i][k].view() == "   ") trick[i][k].set(" - ");
-            else any = true;
+            if (trick[i][k].view() == "   ")
+                trick[i][k].set(" - ");
+            else
+                any = true;
         }
         if (trick[i][4].view().substr(0, 2) == "  ") trick[i][4].set(" -");
         if (!any && firstEmpty < 0) firstEmpty = i;

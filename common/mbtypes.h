@@ -16,11 +16,11 @@ namespace mb {
 // ---------------------------------------------------------------- seats
 // 0 North, 1 South, 2 East, 3 West: not the clockwise order.
 enum Seat : int { North = 0, South = 1, East = 2, West = 3 };
-constexpr int NoSeat = 5;          // passed out, no dummy yet
-constexpr int SeatUnknown = 4;     // declarer while the announcements run
+constexpr int NoSeat = 5;       // passed out, no dummy yet
+constexpr int SeatUnknown = 4;  // declarer while the announcements run
 constexpr char SeatLetters[] = "NSEW";
 
-constexpr int SideOf(int seat) { return seat >> 1; }      // 0 NS, 1 EW
+constexpr int SideOf(int seat) { return seat >> 1; }  // 0 NS, 1 EW
 constexpr int PartnerOf(int seat) { return seat ^ 1; }
 // Clockwise successor: N->E, S->W, E->S, W->N.
 constexpr int NextSeat[4] = {2, 3, 1, 0};
@@ -123,9 +123,9 @@ struct Contract {
     bool passedOut() const { return view() == "P.O."; }
 };
 struct ContractParts {
-    int level = 0;     // 1..7
-    int strain = 0;    // 0..4
-    int doubled = 0;   // 0, 1 doubled, 2 redoubled
+    int level = 0;    // 1..7
+    int strain = 0;   // 0..4
+    int doubled = 0;  // 0, 1 doubled, 2 redoubled
 };
 // False for a text the engine and the scorer refuse.
 bool ParseContract(std::string_view text, ContractParts& out);
@@ -140,7 +140,7 @@ struct Cell3 {
 };
 struct PlayRecord {
     Cell3 trick[13][5];
-    void clear();                 // every card cell "   ", winner "  "
+    void clear();  // every card cell "   ", winner "  "
     // After a claim or concession: every blank card cell becomes " - ",
     // the winner cells of unplayed tricks " -", and the first cells of
     // the first trick with no card carry the claim or concession words.

@@ -32,7 +32,7 @@ void ClaimCheck(AsmGlob& g) {
     p.ClaimStatus = 0;
     int decl = g.contract.Declarer, dummy = PartnerOf(decl);
     if (SideOf(p.SeatToMove) != SideOf(decl)) return;
-    int d1 = decl ^ 2, d2 = decl ^ 3;   // the defenders
+    int d1 = decl ^ 2, d2 = decl ^ 3;  // the defenders
     int left = p.TricksLeftMinusOne + 1;
     const auto& M = p.RealMask;
     const auto& Len = p.RealLength;

@@ -15,13 +15,24 @@ namespace {
 // Label the list continues at when a rule passes on.
 Rule FollowOf(Rule r) {
     switch (r) {
-    case NFinal:
-    case N3e: return N4;
-    case S9c:
-    case S9d: return S10;
-    case R28Last: return R29;
-    case T7: case T8: case T9: case T10: case T11: case T12: case T13: return TieEnd;
-    default: return Rule(r + 1);
+        case NFinal:
+        case N3e:
+            return N4;
+        case S9c:
+        case S9d:
+            return S10;
+        case R28Last:
+            return R29;
+        case T7:
+        case T8:
+        case T9:
+        case T10:
+        case T11:
+        case T12:
+        case T13:
+            return TieEnd;
+        default:
+            return Rule(r + 1);
     }
 }
 
@@ -36,7 +47,7 @@ int EdgeExtra(const SideValue& a, const SideValue& b, bool declarerSide) {
 
 // 1. Fast path: trick counts alone, for the end game inside the search.
 bool FastPath(CompareState& c, const Outcome& a, const Outcome& b) {
-    const SideValue& aj = c.JudgedSide ? a.other : a.lead;   // judged seat's side
+    const SideValue& aj = c.JudgedSide ? a.other : a.lead;  // judged seat's side
     const SideValue& bj = c.JudgedSide ? b.other : b.lead;
     const SideValue& ao = c.JudgedSide ? a.lead : a.other;
     const SideValue& bo = c.JudgedSide ? b.lead : b.other;
@@ -59,8 +70,10 @@ void Prepare(Judge& j) {
 
     // Features count only when their record's grade is not below the other's.
     int qa = A.half(c.JudgedSide).grade(), qb = B.half(c.JudgedSide).grade();
-    int fa = c.JudgedSide == 0 ? std::max<int>(A.trickFeature, 0) : std::min<int>(A.trickFeature, 0);
-    int fb = c.JudgedSide == 0 ? std::max<int>(B.trickFeature, 0) : std::min<int>(B.trickFeature, 0);
+    int fa =
+        c.JudgedSide == 0 ? std::max<int>(A.trickFeature, 0) : std::min<int>(A.trickFeature, 0);
+    int fb =
+        c.JudgedSide == 0 ? std::max<int>(B.trickFeature, 0) : std::min<int>(B.trickFeature, 0);
     if ((fa != 0) != (fb != 0)) {
         if (fa != 0 && qa < qb) fa = 0;
         if (fb != 0 && qb < qa) fb = 0;
@@ -132,7 +145,8 @@ int LeadCharges(const Judge& j, const Outcome& x, const Outcome& y) {
         // 2 a doubleton king without the queen is not led unless partner has length.
         if ((m & 7) == 2 && n == 2 && partnerShortKnown) charges++;
         // 3 no trump: an honour from four or five cards wants a sequence.
-        if (charges == 0 && !j.suitContract() && r <= 4 && (n == 4 || n == 5) && partnerShortKnown) {
+        if (charges == 0 && !j.suitContract() && r <= 4 && (n == 4 || n == 5) &&
+            partnerShortKnown) {
             u16 six = m & 0x3F;
             bool seq = std::popcount(six) >= 3 && six != 0x23 && six != 0x25 && six != 0x15 &&
                        six != 0x29 && six != 0x2A;
@@ -147,14 +161,18 @@ int LeadCharges(const Judge& j, const Outcome& x, const Outcome& y) {
     // 5 the second-highest led into dummy's tenace over it.
     if (r == 1 && !opening && (j.mask(s, j.Dum) & 7) == 5) charges++;
     // 6 the third-highest from three trumps that costs a trump trick.
-    if ((m & 0xF) == 4 && n == 3 && s == j.Trump && x.lead.trumpTricks < y.lead.trumpTricks) charges++;
+    if ((m & 0xF) == 4 && n == 3 && s == j.Trump && x.lead.trumpTricks < y.lead.trumpTricks)
+        charges++;
     // 7 a doubleton with the third-highest card.
     if (((m & 0xF) == 4 || (m & 0xF) == 0xC) && n == 2 && pl >= 2) {
         bool openCond = opening && partnerShortKnown;
         bool charged;
-        if (pm & 2) charged = openCond;
-        else if (!(pm & 3)) charged = true;
-        else charged = (!(pm & 8) && !(m & 8)) || openCond;
+        if (pm & 2)
+            charged = openCond;
+        else if (!(pm & 3))
+            charged = true;
+        else
+            charged = (!(pm & 8) && !(m & 8)) || openCond;
         if (charged) charges++;
     }
     return charges;
@@ -245,10 +263,14 @@ bool RichRules(const Judge& j) {
 Flow RunRules(Judge& j, Rule r) {
     for (;;) {
         Flow f;
-        if (r <= R20) f = RuleOwn(j, r);
-        else if (r <= N21) f = RuleLeader(j, r);
-        else if (r <= S16) f = RuleOther(j, r);
-        else if (r <= T13) f = RuleTie(j, r);
+        if (r <= R20)
+            f = RuleOwn(j, r);
+        else if (r <= N21)
+            f = RuleLeader(j, r);
+        else if (r <= S16)
+            f = RuleOther(j, r);
+        else if (r <= T13)
+            f = RuleTie(j, r);
         else {
             j.c.DecidedBy = TieEnd;
             return Keep;

@@ -32,29 +32,47 @@ int LeadTable(const View& v, int rel) {
     if (rel == 0 && (m & 3) != 3 && (!v.nt || !v.opening)) return rel;
     bool suit = !v.nt;
     int pick = -1;
-    if (v.L == 2 && m == 3 && v.opening && v.lfa == 1) pick = 1;
-    else if (v.L == 2) pick = Highest(m);
+    if (v.L == 2 && m == 3 && v.opening && v.lfa == 1)
+        pick = 1;
+    else if (v.L == 2)
+        pick = Highest(m);
     else if (v.nt && v.L == 5 &&
              ((m & 0x7F) == 0x2C || (m & 0xFF) == 0x31 || (m & 0xFF) == 0x32 ||
               (m & 0xFF) == 0x34 || (m & 0xFF) == 0x58 || (m & 0x1FF) == 0x70 ||
               (m & 0x1FF) == 0xB0))
         pick = v.opening ? KthHighest(m, 4) : rel;
-    else if (suit && v.opening && (m & 3) == 3) pick = v.lfa == 1 ? 0 : 1;
-    else if (suit && v.opening && (m & 3) == 1 && v.suit != v.trump) pick = 0;
-    else if (suit && v.opening && (m & 7) == 6) pick = 1;
-    else if ((m & 7) == 7 || (m & 15) == 11 || (m & 63) == 51) pick = (v.opening && v.lfa == 1) ? 0 : 1;
-    else if ((m & 15) == 14) pick = 1;
-    else if ((m & 15) == 13) pick = 2;
-    else if ((m & 31) == 22) pick = 1;
-    else if ((m & 31) == 28) pick = 2;
-    else if ((m & 31) == 25 || (m & 31) == 26) pick = 3;
-    else if ((m & 63) == 44) pick = 2;
-    else if ((m & 63) == 49 || (m & 63) == 50 || (m & 63) == 52) pick = 4;
-    else if ((m & 63) == 56) pick = 3;
-    else if ((m & 127) == 88) pick = 3;
-    else if ((m & 127) == 112) pick = 4;
-    else if ((m & 127) == 97 || (m & 127) == 98 || (m & 127) == 100 || (m & 127) == 104) pick = 5;
-    else if ((m & 255) == 176) pick = 4;
+    else if (suit && v.opening && (m & 3) == 3)
+        pick = v.lfa == 1 ? 0 : 1;
+    else if (suit && v.opening && (m & 3) == 1 && v.suit != v.trump)
+        pick = 0;
+    else if (suit && v.opening && (m & 7) == 6)
+        pick = 1;
+    else if ((m & 7) == 7 || (m & 15) == 11 || (m & 63) == 51)
+        pick = (v.opening && v.lfa == 1) ? 0 : 1;
+    else if ((m & 15) == 14)
+        pick = 1;
+    else if ((m & 15) == 13)
+        pick = 2;
+    else if ((m & 31) == 22)
+        pick = 1;
+    else if ((m & 31) == 28)
+        pick = 2;
+    else if ((m & 31) == 25 || (m & 31) == 26)
+        pick = 3;
+    else if ((m & 63) == 44)
+        pick = 2;
+    else if ((m & 63) == 49 || (m & 63) == 50 || (m & 63) == 52)
+        pick = 4;
+    else if ((m & 63) == 56)
+        pick = 3;
+    else if ((m & 127) == 88)
+        pick = 3;
+    else if ((m & 127) == 112)
+        pick = 4;
+    else if ((m & 127) == 97 || (m & 127) == 98 || (m & 127) == 100 || (m & 127) == 104)
+        pick = 5;
+    else if ((m & 255) == 176)
+        pick = 4;
     return Has(m, pick) ? pick : rel;
 }
 
@@ -70,9 +88,12 @@ bool FirstLead(const AsmGlob& g, const View& v, int& rel, bool* honour) {
     bool dummySingletonHonour = p.RealLength[v.suit][v.dummy] == 1 && (dm & 0xF);
     if (!v.opening && dummySingletonHonour && v.L == 2 && (v.m & 0x1F)) return true;
     int k;
-    if (v.suit == v.trump) k = v.L;
-    else if (!(v.m & 0x1F)) k = 1;
-    else k = v.L == 2 ? 1 : v.L == 3 ? 3 : 4;
+    if (v.suit == v.trump)
+        k = v.L;
+    else if (!(v.m & 0x1F))
+        k = 1;
+    else
+        k = v.L == 2 ? 1 : v.L == 3 ? 3 : 4;
     int pick = KthHighest(v.m, k);
     if (pick >= 0) rel = pick;
     if (v.suit != v.trump) rel = LeadTable(v, rel);
@@ -103,8 +124,10 @@ bool EqualCards(const AsmGlob& g, const View& v, int& rel, bool honour) {
         rel = t + ((g.RandomWord() >> 8) % (b - t + 1));
         return declarer;
     }
-    if (v.mover == v.dummy || v.pos == 0) rel = (t < 4 || t <= h) ? t : b;
-    else rel = b;   // The Lowest From Sequence
+    if (v.mover == v.dummy || v.pos == 0)
+        rel = (t < 4 || t <= h) ? t : b;
+    else
+        rel = b;  // The Lowest From Sequence
     return false;
 }
 
@@ -134,7 +157,7 @@ void DefenderSignal(const AsmGlob& g, const View& v, int& rel) {
     const auto& p = g.play;
     bool follows = v.pos != 0 && v.suit == v.led;
     bool discards = v.pos != 0 && v.suit != v.led && v.suit != v.trump;
-    if (follows && v.pos != 2) return;   // second and fourth hand keep the card
+    if (follows && v.pos != 2) return;  // second and fourth hand keep the card
     if (!follows && !discards) return;
     if (rel != Lowest(v.m)) return;
     u16 m = v.m;
@@ -166,7 +189,7 @@ void DefenderSignal(const AsmGlob& g, const View& v, int& rel) {
             bool keepLow = middle && (secondTop || p.RealLength[v.suit][v.dummy] > 4 || Has(dm, 0));
             if (!keepLow) rel = Highest(m);
         }
-        return;   // disinterest: the lowest card stays
+        return;  // disinterest: the lowest card stays
     }
     // Showing interest: a relatively high small card.
     int t = rel;
@@ -233,7 +256,8 @@ void ApplyConventions(AsmGlob& g, int suit, int& rel) {
 
     // 1. A defender's first lead of a long suit.
     bool honour = false;
-    if (v.pos == 0 && v.defender && notPlayed && v.longSuit && FirstLead(g, v, rel, &honour)) return;
+    if (v.pos == 0 && v.defender && notPlayed && v.longSuit && FirstLead(g, v, rel, &honour))
+        return;
     // 2. Equal cards.
     bool randomPick = EqualCards(g, v, rel, honour);
     // 3. Signals.
@@ -241,8 +265,10 @@ void ApplyConventions(AsmGlob& g, int suit, int& rel) {
     if (!v.longSuit || !notPlayed) return;
     if (v.mover == v.declarer && (trust || randomPick)) DeclarerSmallCard(g, v, rel);
     if (!trust || !v.defender) return;
-    if (v.pos == 0) rel = LeadTable(v, rel);
-    else DefenderSignal(g, v, rel);
+    if (v.pos == 0)
+        rel = LeadTable(v, rel);
+    else
+        DefenderSignal(g, v, rel);
 }
 
 }  // namespace mb

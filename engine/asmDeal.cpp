@@ -44,22 +44,22 @@ inline int Hcp(int rank) { return HcpTable[rank & 15]; }
 // The dealer's running values for one layout, written back to DealState
 // at its end.
 struct Dealer {
-    int list[52];            // card bytes, PlacedBit once placed
+    int list[52];  // card bytes, PlacedBit once placed
     u16 keys[104];
-    int cursor;              // next seat-choice key
-    int pool;                // high-card points not yet placed
-    int suitLeft[4];         // cards of each suit not yet placed
-    V4 held;                 // cards placed per seat
-    int heldOf[4];           // the same, for scalar reads
-    V4 hcpMin, hcpMax;       // per seat, the point targets still to meet
-    V4 lenMin[4], lenMax[4]; // per suit, the length targets still to meet
+    int cursor;               // next seat-choice key
+    int pool;                 // high-card points not yet placed
+    int suitLeft[4];          // cards of each suit not yet placed
+    V4 held;                  // cards placed per seat
+    int heldOf[4];            // the same, for scalar reads
+    V4 hcpMin, hcpMax;        // per seat, the point targets still to meet
+    V4 lenMin[4], lenMax[4];  // per suit, the length targets still to meet
     int sumHcpMin, sumHcpMax;
     int sumLenMin[4], sumLenMax[4];
     int hands[4][13];
     int cardsPerHand;
-    V4 closedOne[4];         // per suit: -1 where SuitClosed is exactly 1
-    int excluded[52];        // per card: seats with the exclusion bit
-    int eligibleCount[52];   // per card: seats that may take it
+    V4 closedOne[4];        // per suit: -1 where SuitClosed is exactly 1
+    int excluded[52];       // per card: seats with the exclusion bit
+    int eligibleCount[52];  // per card: seats that may take it
 
     // Step 7. Placing a card on a seat; a full seat takes nothing.
     void place(int j, int seat) {
@@ -111,7 +111,8 @@ struct Dealer {
         const V4 mustLength = lenMin[s] + 1 > left;
         const V4 wantsLength = lenMin[s] >= 1;
         const V4 minsLeft = lenMin[0] + lenMin[1] + lenMin[2] + lenMin[3];
-        const V4 crowded = Splat(sumLenMin[s] + 1 > suitLeft[s] ? -1 : 0) | (minsLeft + 1 + held > cph);
+        const V4 crowded =
+            Splat(sumLenMin[s] + 1 > suitLeft[s] ? -1 : 0) | (minsLeft + 1 + held > cph);
         // First match: excluded or over the maximum 1, must have the
         // points 3, the others short of points 1; then the length rules.
         const V4 oneA = excl | overMax | (~mustPoints & othersShort);
@@ -138,8 +139,10 @@ struct Dealer {
         const int quarter = suitLeft[s] / 4;
         const int poolQuarter = pool / 4;
         V4 score = (Splat(w) >> SeatLane) & 15;  // -6 .. 21 after the adjustments
-        score += Select(lenMin[s] > quarter, Splat(4), Select(lenMax[s] < quarter + 1, Splat(-4), Splat(0)));
-        score += Select(hcpMin > poolQuarter + 3, Splat(2), Select(hcpMax < poolQuarter, Splat(-2), Splat(0)));
+        score += Select(lenMin[s] > quarter, Splat(4),
+                        Select(lenMax[s] < quarter + 1, Splat(-4), Splat(0)));
+        score += Select(hcpMin > poolQuarter + 3, Splat(2),
+                        Select(hcpMax < poolQuarter, Splat(-2), Splat(0)));
         const V4 rank = (cls << 7) | ((score + 8) << 2) | (3 - SeatLane);
         const int r01 = rank[0] > rank[1] ? rank[0] : rank[1];
         const int r23 = rank[2] > rank[3] ? rank[2] : rank[3];
@@ -156,7 +159,6 @@ struct Dealer {
         ++cursor;
         place(j, 3 - (top & 3));
     }
-
 };
 
 // Step 6 when every target is at its widest and nothing is fixed or

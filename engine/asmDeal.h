@@ -13,12 +13,12 @@
 namespace mb {
 
 // Statistics of one seat's cards (absolute masks per suit).
-int SeatHcp(const u16 suitMasks[4]);    // A4 K3 Q2 J1, -1 per singleton K, Q or J
+int SeatHcp(const u16 suitMasks[4]);         // A4 K3 Q2 J1, -1 per singleton K, Q or J
 int SeatDistPoints(const u16 suitMasks[4]);  // void 5, singleton 3, doubleton 1, then -1
 
 // The statistics of a whole layout.
 struct HandStats {
-    u8 Length[4][4];   // [seat][suit]
+    u8 Length[4][4];  // [seat][suit]
     u8 Hcp[4];
     u8 Dist[4];
 };

@@ -66,13 +66,20 @@ std::string ParseLine(std::string_view line, DealRestrictions& r) {
     int seat = -1, suit = -1, first = 1;
     int want;  // words expected
     int hi;
-    if (key == "hcp") want = 4, hi = 37;
-    else if (key == "dist") want = 4, hi = 15;
-    else if (key == "len") want = 5, hi = 13;
-    else if (key == "pairhcp") want = 3, hi = 40;
-    else if (key == "pairdist") want = 3, hi = 30;
-    else if (key == "pairlen") want = 4, hi = 13;
-    else return Join("unknown restriction '", key, "'");
+    if (key == "hcp")
+        want = 4, hi = 37;
+    else if (key == "dist")
+        want = 4, hi = 15;
+    else if (key == "len")
+        want = 5, hi = 13;
+    else if (key == "pairhcp")
+        want = 3, hi = 40;
+    else if (key == "pairdist")
+        want = 3, hi = 30;
+    else if (key == "pairlen")
+        want = 4, hi = 13;
+    else
+        return Join("unknown restriction '", key, "'");
     if (n != want) return Join("'", key, Join("' takes ", std::to_string(want - 1), " values"));
     if (key == "hcp" || key == "dist" || key == "len") {
         seat = SeatFromLetter(w[1].size() == 1 ? w[1][0] : '?');
@@ -87,12 +94,18 @@ std::string ParseLine(std::string_view line, DealRestrictions& r) {
     u8 lo, up;
     if (!Number(w[first], hi, lo) || !Number(w[first + 1], hi, up))
         return Join("MIN and MAX must be whole numbers from 0 to ", std::to_string(hi), "");
-    if (key == "hcp") r.HcpMin[seat] = lo, r.HcpMax[seat] = up;
-    else if (key == "dist") r.DistMin[seat] = lo, r.DistMax[seat] = up;
-    else if (key == "len") r.LengthMin[suit][seat] = lo, r.LengthMax[suit][seat] = up;
-    else if (key == "pairhcp") r.PairHcpMin = lo, r.PairHcpMax = up;
-    else if (key == "pairdist") r.PairDistMin = lo, r.PairDistMax = up;
-    else r.PairLengthMin[suit] = lo, r.PairLengthMax[suit] = up;
+    if (key == "hcp")
+        r.HcpMin[seat] = lo, r.HcpMax[seat] = up;
+    else if (key == "dist")
+        r.DistMin[seat] = lo, r.DistMax[seat] = up;
+    else if (key == "len")
+        r.LengthMin[suit][seat] = lo, r.LengthMax[suit][seat] = up;
+    else if (key == "pairhcp")
+        r.PairHcpMin = lo, r.PairHcpMax = up;
+    else if (key == "pairdist")
+        r.PairDistMin = lo, r.PairDistMax = up;
+    else
+        r.PairLengthMin[suit] = lo, r.PairLengthMax[suit] = up;
     return {};
 }
 

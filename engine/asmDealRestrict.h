@@ -21,7 +21,7 @@
 namespace mb {
 
 struct RestrictionError {
-    int line = 0;       // 1-based
+    int line = 0;  // 1-based
     std::string why;
 };
 

@@ -114,7 +114,8 @@ void EliminateCard(DecideState& d, int c) {
 
 // Once pruning is on, a leader's card without votes is out of the running.
 bool SkipAtRoot(const AsmGlob& g, int suit, int relRank) {
-    return g.decide.PruneByVotes && g.play.TrickPos == 0 && g.decide.CardVotes[suit * 13 + relRank] == 0;
+    return g.decide.PruneByVotes && g.play.TrickPos == 0 &&
+           g.decide.CardVotes[suit * 13 + relRank] == 0;
 }
 
 bool ValidCard(u8 suit, u8 rank) { return suit < 4 && rank < 13; }
@@ -190,8 +191,7 @@ bool Checkpoint(DecideState& d, int N, bool quarter) {
     int D = 0;
     if (firstS >= 0)
         for (int c = 0; c < 52; ++c)
-            if (d.CardSamples[c] && d.MoverScore[c] == S &&
-                d.OtherScore[c] == d.OtherScore[firstS])
+            if (d.CardSamples[c] && d.MoverScore[c] == S && d.OtherScore[c] == d.OtherScore[firstS])
                 ++D;
     d.VotesClear = 1;
     if (quarter && (V >= N - N / 32 || D >= 2)) {
@@ -206,13 +206,17 @@ bool Checkpoint(DecideState& d, int N, bool quarter) {
         int v = d.CardVotes[c];
         bool better = d.MoverScore[c] > bm || d.OtherScore[c] < bo;
         bool stays;
-        if (v == 0) stays = false;
-        else if (quarter) stays = v >= V / 4 || better;
+        if (v == 0)
+            stays = false;
+        else if (quarter)
+            stays = v >= V / 4 || better;
         else
             stays = (v >= V / 2 || better) &&
                     (v + d.MoverScore[c] - bm - d.OtherScore[c] + bo) >= V / 4;
-        if (stays) ++staying;
-        else EliminateCard(d, c);
+        if (stays)
+            ++staying;
+        else
+            EliminateCard(d, c);
     }
     return staying == 1;
 }
@@ -235,7 +239,8 @@ void FinalScores(AsmGlob& g, int N) {
         t = (suitContract && trumpsBoth && declSide) ? t / 8 : t / 4;
         int ms = d.MoverScore[c], os = d.OtherScore[c];
         int o;
-        if (d.AllTricksFlag || !leading || p.TricksLeftMinusOne == 12 || !suitContract || !trumpsBoth)
+        if (d.AllTricksFlag || !leading || p.TricksLeftMinusOne == 12 || !suitContract ||
+            !trumpsBoth)
             o = (os + os / 2) / 2;
         else
             o = declSide ? os / 4 : os / 2;
@@ -378,7 +383,8 @@ int RunSamples(AsmGlob& g, int N) {
         // 3. Both sides hold trumps.
         if (p.Trump != NoTrump) {
             int side[2] = {0, 0};
-            for (int seat = 0; seat < 4; ++seat) side[SideOf(seat)] += p.TrickStartLength[p.Trump][seat];
+            for (int seat = 0; seat < 4; ++seat)
+                side[SideOf(seat)] += p.TrickStartLength[p.Trump][seat];
             if (side[0] && side[1]) d.TrumpsBothCount++;
         }
         // 4. Search the layout.
@@ -500,7 +506,8 @@ bool DecideCard(AsmGlob& g, int& suit, int& absRank) {
             p.MoverTrumpTricks = defTrump;
         }
     }
-    if (!LegalForMover(g, chosenSuit, chosenRel) && !AnyLegalCard(g, chosenSuit, chosenRel)) return false;
+    if (!LegalForMover(g, chosenSuit, chosenRel) && !AnyLegalCard(g, chosenSuit, chosenRel))
+        return false;
     // 11. Conventions among equal cards.
     ApplyConventions(g, chosenSuit, chosenRel);
     p.ChosenSuit = u8(chosenSuit);

@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "../common/mbtypes.h"
-#include "asmTypes.h"
+#include "asmCompareState.h"
 #include "asmDealState.h"
+#include "asmDecideState.h"
+#include "asmHorizonState.h"
 #include "asmKnow.h"
 #include "asmSearchState.h"
-#include "asmHorizonState.h"
-#include "asmCompareState.h"
-#include "asmDecideState.h"
+#include "asmTypes.h"
 
 namespace mb {
 
@@ -25,10 +25,10 @@ constexpr int MaxBoards = 32;
 // 1. Board store: written by DealSession and by the hand-file readers,
 // read by LoadDeal. Indexed by deal number - 1.
 struct BoardStore {
-    u16 BoardHands[MaxBoards][16];   // seat*4 + suit, absolute masks
+    u16 BoardHands[MaxBoards][16];  // seat*4 + suit, absolute masks
     u8 BoardVulnerability[MaxBoards];
     u8 BoardDealer[MaxBoards];
-    u8 BoardStatus[MaxBoards];       // 0 satisfied, 1 best try kept, 2 not dealt
+    u8 BoardStatus[MaxBoards];  // 0 satisfied, 1 best try kept, 2 not dealt
     u8 BoardCount;
 };
 
@@ -37,17 +37,17 @@ struct CurrentDeal {
     u16 DealNo;
     u8 Vulnerability;
     u8 Dealer;
-    u16 DealMasks[16];       // suit*4 + seat, absolute: for the text conversion
-    u16 PlayMasks[16];       // the same, for StartPlay
+    u16 DealMasks[16];          // suit*4 + seat, absolute: for the text conversion
+    u16 PlayMasks[16];          // the same, for StartPlay
     Holding EngineHands[4][4];  // [suit][seat], suit-major text buffer
 };
 
 // 4. Contract (SetContract).
 struct ContractState {
     u8 Declarer;
-    u8 Strain;       // 0..4
-    u8 Level;        // 1..7
-    u8 Doubled;      // 0, 1, 2
+    u8 Strain;   // 0..4
+    u8 Level;    // 1..7
+    u8 Doubled;  // 0, 1, 2
     char Text[4];
     u16 Mode;
     u16 Result;
@@ -59,37 +59,37 @@ struct ContractState {
 struct NextTrickState {
     u8 NextLeader;
     u8 SuitCardsLeft[4];
-    u8 Length[4][4];   // [suit][seat]
-    u16 Mask[4][4];    // [suit][seat], relative
+    u8 Length[4][4];  // [suit][seat]
+    u16 Mask[4][4];   // [suit][seat], relative
 };
 
 // 6. Play state (StartPlay, PlayCard). The search works on these same
 // fields and restores them when it leaves a trick.
 struct PlayState {
-    u8 Trump;                 // 4 = no trump
+    u8 Trump;  // 4 = no trump
     u8 Dummy;
-    u8 TricksLeftMinusOne;    // 12 at the first trick
+    u8 TricksLeftMinusOne;  // 12 at the first trick
     u8 Leader;
-    u8 TrickPos;              // 0..3
+    u8 TrickPos;  // 0..3
     u8 SeatToMove;
-    u8 TrickSuit[4], TrickRank[4];   // per seat; suit 15 = not yet played
-    u16 RemainingCards[4];    // absolute, per suit
-    u8 SuitCardsLeft[4];      // at the start of the current trick
-    u8 TrickStartLength[4][4];  // [suit][seat]
-    u16 TrickStartMask[4][4];   // [suit][seat], relative
-    u8 PlayedCards[52];       // suit*13 + absolute rank
-    u8 ShownOut[4][4];        // [suit][seat]
-    u8 HasPlayedSuit[4][4];   // [suit][seat]
+    u8 TrickSuit[4], TrickRank[4];  // per seat; suit 15 = not yet played
+    u16 RemainingCards[4];          // absolute, per suit
+    u8 SuitCardsLeft[4];            // at the start of the current trick
+    u8 TrickStartLength[4][4];      // [suit][seat]
+    u16 TrickStartMask[4][4];       // [suit][seat], relative
+    u8 PlayedCards[52];             // suit*13 + absolute rank
+    u8 ShownOut[4][4];              // [suit][seat]
+    u8 HasPlayedSuit[4][4];         // [suit][seat]
     u8 DeclarerSideTricks;
     u8 OpeningLeadSuit, OpeningLeadSeat;
-    u8 ClaimStatus;           // 0 none, 1 declarer's side, 2 defenders
+    u8 ClaimStatus;  // 0 none, 1 declarer's side, 2 defenders
     u8 ChosenSuit, ChosenRank;
     u8 MoverTricks, OtherTricks, MoverTrumpTricks;
     u16 NextSeatOut, LastTrickWinner;
     NextTrickState Next;
     // The real position (the relative masks of every seat) while samples
     // overwrite the working fields above.
-    u16 RealMask[4][4];       // [suit][seat], relative
+    u16 RealMask[4][4];  // [suit][seat], relative
     u8 RealLength[4][4];
 };
 
@@ -98,13 +98,13 @@ struct EngineOptions {
     u8 TenAsT = 1;
     u8 LeadFromAKOption = 0;
     u8 TrustSignals = 0;
-    u8 Conventions[8] = {};   // further switches, fixed values
+    u8 Conventions[8] = {};  // further switches, fixed values
 };
 
 // 8. Level parameters for the level and the side of the seat to play.
 struct LevelParams {
     u8 PlayLevelByte;
-    u8 TricksAheadSuit[13][4];   // [tricksLeftMinusOne][trickPos]
+    u8 TricksAheadSuit[13][4];  // [tricksLeftMinusOne][trickPos]
     u8 TricksAheadNT[13][4];
     u8 EndgameThreshold;
     u16 SamplesOpeningLead, SamplesEndgame, SamplesAhead1, SamplesAhead2, SamplesAhead3;
@@ -132,19 +132,19 @@ struct EngineHooks {
 
 struct AsmGlob {
     BoardStore board;
-    DealState deal;           // 2. dealing, and the generator
+    DealState deal;  // 2. dealing, and the generator
     CurrentDeal cur;
     ContractState contract;
-    HandInferences know;      // 5. knowledge about hidden hands
+    HandInferences know;  // 5. knowledge about hidden hands
     PlayState play;
     EngineOptions opt;
     LevelParams level;
     u16 PlaySeedLow = 12345, PlaySeedHigh = 43517;  // 9. play seed pair
     CompareState cmp;
-    SearchState search;       // 10. search working set and tables
+    SearchState search;  // 10. search working set and tables
     HorizonState horizon;
     DecideState decide;
-    u8 Busy = 0;              // 11. 1 while pending messages are processed
+    u8 Busy = 0;  // 11. 1 while pending messages are processed
     EngineHooks hooks;
 
     // Lets the user interface process pending messages, with Busy set.

@@ -42,13 +42,13 @@ void Estimate(AsmGlob& g, const EstPos& p, int N, const u8 set1[4], const u8 set
 struct Group {
     const EstPos* pos;
     int N;
-    int p0, p1, o0, o1;   // group trump lengths: planning, opposing
-    int r0, r1;           // ruffs reserved in the planning hands
-    u8 pair[2];           // the planning side's ruff suits
-    int L;                // side on lead: 0 the leader's side, 1 the other
-    int k;                // trump leads of the group
-    int F;                // side flag of the TrumpScenarios pass
-    int t0, t1, e0, e1;   // real trump lengths
+    int p0, p1, o0, o1;  // group trump lengths: planning, opposing
+    int r0, r1;          // ruffs reserved in the planning hands
+    u8 pair[2];          // the planning side's ruff suits
+    int L;               // side on lead: 0 the leader's side, 1 the other
+    int k;               // trump leads of the group
+    int F;               // side flag of the TrumpScenarios pass
+    int t0, t1, e0, e1;  // real trump lengths
 };
 
 // Rounds of trumps the opposing side draws.
@@ -187,8 +187,7 @@ void ScenarioVariants(AsmGlob& g, const Group& gr, u8 S[3][8]) {
     const int b2 = DrawRounds(gr, A, anB.TopTrumps, anB.AllTrumps);
     int pp[2], oo[2], a, d;
     const int lead = AfterDraw(gr, b2, pp, oo, a, d);
-    const u8 set1[4] = {U(Max0(pp[0] - d) + gr.r0), U(Max0(pp[1] - d) + gr.r1), U(gr.o0),
-                        U(gr.o1)};
+    const u8 set1[4] = {U(Max0(pp[0] - d) + gr.r0), U(Max0(pp[1] - d) + gr.r1), U(gr.o0), U(gr.o1)};
     const u8 set2[4] = {U(pp[0] + gr.r0), U(pp[1] + gr.r1), U(Max0(oo[0] - a - v[0]) + v[0]),
                         U(Max0(oo[1] - a - v[1]) + v[1])};
     Estimate(g, GPb, N, set1, set2, gr.pair, pairOb, lead, S[2]);
@@ -213,8 +212,8 @@ int TopRunOf(u16 m) {
 }  // namespace
 
 // The trump side's ruffing plan.
-void RuffSuits(AsmGlob& g, EstPos& p, int T, bool notLeader, const SideAnalysis& a,
-               const u8 tl[4], u8 pair[2]) {
+void RuffSuits(AsmGlob& g, EstPos& p, int T, bool notLeader, const SideAnalysis& a, const u8 tl[4],
+               u8 pair[2]) {
     pair[0] = pair[1] = NoSuit;
     const int trump = g.play.Trump;
     if (trump >= 4) return;
@@ -281,8 +280,7 @@ void RuffSuits(AsmGlob& g, EstPos& p, int T, bool notLeader, const SideAnalysis&
 }
 
 // The groups of scenarios of one planning side.
-void TrumpScenarios(AsmGlob& g, const EstPos& pos, int N, const u8 tlIn[4], int F,
-                    int firstSlot) {
+void TrumpScenarios(AsmGlob& g, const EstPos& pos, int N, const u8 tlIn[4], int F, int firstSlot) {
     u8(*E)[8] = g.horizon.Scenario;
     EstPos P = pos;
     u8 t[4];
@@ -436,8 +434,7 @@ void HorizonEstimate(AsmGlob& g, const NextTrickState& pos, int tricksLeft) {
         EstPos q = p;
         u8 pair[2];
         RuffSuits(g, q, t, t != SideOf(p.Leader), an, tl, pair);
-        Estimate(g, q, N, tl, tl, t == 0 ? pair : NoPair, t == 1 ? pair : NoPair, 0,
-                 h.Scenario[0]);
+        Estimate(g, q, N, tl, tl, t == 0 ? pair : NoPair, t == 1 ? pair : NoPair, 0, h.Scenario[0]);
         return;
     }
     // Case 3: both sides hold trumps.

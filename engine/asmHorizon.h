@@ -18,8 +18,8 @@ void HorizonEstimate(AsmGlob& g, const NextTrickState& pos, int tricksLeft);
 // then ruffs. Returns both in pair (4, 4 when none) and removes from p the
 // cards S discards from s2. a is T's analysis; tl the trump lengths of
 // the four seats of p; notLeader: T is not the leader's side.
-void RuffSuits(AsmGlob& g, EstPos& p, int T, bool notLeader, const SideAnalysis& a,
-               const u8 tl[4], u8 pair[2]);
+void RuffSuits(AsmGlob& g, EstPos& p, int T, bool notLeader, const SideAnalysis& a, const u8 tl[4],
+               u8 pair[2]);
 
 // Fills up to three groups of three slots from firstSlot: side flag 0
 // plans for the leader's side, 1 for the other side.

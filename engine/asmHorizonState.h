@@ -56,10 +56,10 @@ constexpr int RunTableSize = 2048;
 static_assert((RunTableSize & (RunTableSize - 1)) == 0, "the run table index is masked");
 
 struct HorizonState {
-    u8 Scenario[18][8];   // E0..E17, Outcome bytes 0-7; byte 0 = 0xFF empty
-    u32 EstimateCount;    // BasicEstimate runs in the decision
-    u8 SuitTableEnabled = 1;  // the cache switch; always on in play
-    u32 SuitProbes, SuitHits; // cache statistics, for the benchmark
+    u8 Scenario[18][8];        // E0..E17, Outcome bytes 0-7; byte 0 = 0xFF empty
+    u32 EstimateCount;         // BasicEstimate runs in the decision
+    u8 SuitTableEnabled = 1;   // the cache switch; always on in play
+    u32 SuitProbes, SuitHits;  // cache statistics, for the benchmark
     // While one horizon estimate runs: its repeated side analyses
     // (asmSuitAnalysis.h), on the estimate's stack; null otherwise.
     struct AnalysisReuse* Reuse = nullptr;

@@ -87,11 +87,11 @@ namespace {
 // The trick as rules B.2 to B.8 see it: who sits where, what was played.
 struct TrickView {
     int declarer, dummy, declSide;
-    int leader, pos;            // pos: position of the card just played
-    int seatAt[4];              // seat by position
-    int led;                    // suit led
-    int cardsOut;               // of the suit of the card, at trick start
-    u16 remaining;              // absolute, of the suit of the card
+    int leader, pos;  // pos: position of the card just played
+    int seatAt[4];    // seat by position
+    int led;          // suit led
+    int cardsOut;     // of the suit of the card, at trick start
+    u16 remaining;    // absolute, of the suit of the card
 };
 
 bool IsDefender(const TrickView& t, int seat) { return SideOf(seat) != t.declSide; }
@@ -168,17 +168,18 @@ void RuleSignal(AsmGlob& g, const TrickView& t, int seat, int s, int r) {
     if (underPartner) {
         int led = p.TrickRank[t.leader];
         bool opening = p.TricksLeftMinusOne == 12;
-        if (led == 1 || led == 2 || (led == 0 && opening && g.opt.LeadFromAKOption == 1)) value += 16;
+        if (led == 1 || led == 2 || (led == 0 && opening && g.opt.LeadFromAKOption == 1))
+            value += 16;
     }
     k.SignalSeat[s] = u8(seat);
     k.SignalValue[s] = u8(value);
 }
 
 struct FourCards {
-    int rank[4];       // relative rank by position; 99 when not of the led suit
+    int rank[4];  // relative rank by position; 99 when not of the led suit
     bool followed[4];
     bool allFollowed;
-    int w, wPos;       // highest card of the led suit and its position
+    int w, wPos;  // highest card of the led suit and its position
 };
 
 FourCards ReadFourCards(const AsmGlob& g, const TrickView& t) {
@@ -243,9 +244,12 @@ void RuleFinesse(AsmGlob& g, const TrickView& t) {
             }
         } else {
             int kk = -1;
-            if (w >= 3 && ((U & 31) == 19 || (U & 31) == 22)) kk = 3;
-            else if (w >= 2 && ((U & 31) == 25 || (U & 31) == 26 || (U & 15) == 11)) kk = 2;
-            else if (w >= 2 && ((U & 15) == 13 || (U & 15) == 5)) kk = 1;
+            if (w >= 3 && ((U & 31) == 19 || (U & 31) == 22))
+                kk = 3;
+            else if (w >= 2 && ((U & 31) == 25 || (U & 31) == 26 || (U & 15) == 11))
+                kk = 2;
+            else if (w >= 2 && ((U & 15) == 13 || (U & 15) == 5))
+                kk = 1;
             if (kk >= 0) {
                 if (declLed) {
                     kRec = kk;
@@ -271,8 +275,8 @@ void RuleFinesse(AsmGlob& g, const TrickView& t) {
         int top = r > 2 ? r : 2;
         for (int i = 1; run && i <= top; ++i)
             if (!held(t.leader, i)) run = false;
-        if (partnerDiscarded && f.followed[1] && f.followed[3] && f.rank[1] != 0 && f.rank[3] != 0 &&
-            run) {
+        if (partnerDiscarded && f.followed[1] && f.followed[3] && f.rank[1] != 0 &&
+            f.rank[3] != 0 && run) {
             kRec = 0;
             recSeat = fourth;
         }
@@ -286,8 +290,10 @@ void RuleFinesse(AsmGlob& g, const TrickView& t) {
 // B.6 no trump: the first two suits the declaring side attacks
 void RuleDeclarerSuits(AsmGlob& g, int s) {
     auto& k = g.know;
-    if (k.DeclarerSuit1 == NoSuit) k.DeclarerSuit1 = u8(s);
-    else if (k.DeclarerSuit2 == NoSuit && s != k.DeclarerSuit1) k.DeclarerSuit2 = u8(s);
+    if (k.DeclarerSuit1 == NoSuit)
+        k.DeclarerSuit1 = u8(s);
+    else if (k.DeclarerSuit2 == NoSuit && s != k.DeclarerSuit1)
+        k.DeclarerSuit2 = u8(s);
 }
 
 // B.7 the declarer's right-hand opponent ducked: nothing above the winner

@@ -7,8 +7,8 @@
 
 namespace mb {
 
-constexpr u8 NoRecordSeat = 4;   // a play record's seat byte when unset
-constexpr u8 NoSuit = 4;         // DeclarerSuit1/2 when unset
+constexpr u8 NoRecordSeat = 4;  // a play record's seat byte when unset
+constexpr u8 NoSuit = 4;        // DeclarerSuit1/2 when unset
 
 struct HandInferences {
     // Point tables, per seat.
@@ -22,25 +22,27 @@ struct HandInferences {
     u8 InferredLengthMin(int suit, int seat) const { return InferredLength[suit * 4 + seat]; }
     u8 InferredLengthMax(int suit, int seat) const { return InferredLength[16 + suit * 4 + seat]; }
     u8 AnnouncedLengthMin(int suit, int seat) const { return AnnouncedLength[suit * 4 + seat]; }
-    u8 AnnouncedLengthMax(int suit, int seat) const { return AnnouncedLength[16 + suit * 4 + seat]; }
+    u8 AnnouncedLengthMax(int suit, int seat) const {
+        return AnnouncedLength[16 + suit * 4 + seat];
+    }
     u8 LengthFloor(int suit, int seat) const { return LengthFloorCeiling[suit * 4 + seat]; }
     u8 LengthCeiling(int suit, int seat) const { return LengthFloorCeiling[16 + suit * 4 + seat]; }
 
     // Auction records: reset by the game at every auction, not read.
     u8 AuctionSeatFlags[8];
     u8 AuctionFlag;
-    u8 AuctionBid[4][4];   // 127 = no bid
+    u8 AuctionBid[4][4];  // 127 = no bid
     u16 AuctionWord;
 
     // Play records, per suit: a seat (4 = none) and a rank.
-    u8 FirstLeadSeat[4], FirstLeadRank[4];   // rank: relative, read as a rank index
-    u8 SpotLeadSeat[4], SpotLeadRank[4];     // absolute
-    u8 LowLeadSeat[4], LowLeadRank[4];       // absolute
-    u8 SignalSeat[4], SignalValue[4];        // absolute rank, bit 4: under partner's lead
-    u8 FinesseSeat[4], FinesseRank[4];       // absolute, a card the seat does not hold
-    u8 HighCardSeat[4], HighCardRank[4];     // absolute, the seat holds nothing above it
-    u8 CoverSeat[4], CoverRank[4];           // absolute, a card the seat should hold
-    u8 DeclarerSuit1, DeclarerSuit2;         // 4 = none
+    u8 FirstLeadSeat[4], FirstLeadRank[4];  // rank: relative, read as a rank index
+    u8 SpotLeadSeat[4], SpotLeadRank[4];    // absolute
+    u8 LowLeadSeat[4], LowLeadRank[4];      // absolute
+    u8 SignalSeat[4], SignalValue[4];       // absolute rank, bit 4: under partner's lead
+    u8 FinesseSeat[4], FinesseRank[4];      // absolute, a card the seat does not hold
+    u8 HighCardSeat[4], HighCardRank[4];    // absolute, the seat holds nothing above it
+    u8 CoverSeat[4], CoverRank[4];          // absolute, a card the seat should hold
+    u8 DeclarerSuit1, DeclarerSuit2;        // 4 = none
 };
 
 struct AsmGlob;

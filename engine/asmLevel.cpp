@@ -39,7 +39,10 @@ void FillAhead(u8 table[13][4], const AheadRow& r) {
     for (int t = 0; t < 13; ++t) {
         int left = t + 1;
         for (int pos = 0; pos < 4; ++pos) {
-            u8 v = left <= 6 ? u8(left) : left == 7 ? r.at7 : left <= 12 ? r.from8to12 : r.at13[pos];
+            u8 v = left <= 6    ? u8(left)
+                   : left == 7  ? r.at7
+                   : left <= 12 ? r.from8to12
+                                : r.at13[pos];
             table[t][pos] = v;
         }
     }

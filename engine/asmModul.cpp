@@ -168,7 +168,8 @@ void RecordCard(AsmGlob& g, int suit, int absRank) {
     RecordPlayKnowledge(g, seat, suit, rel);
     p.HasPlayedSuit[suit][seat] = 1;
     for (int s = 0; s < 4; ++s)
-        for (int t = 0; t < 4; ++t) WriteHolding(g.cur.EngineHands[s][t], HeldNow(g, t, s), g.opt.TenAsT);
+        for (int t = 0; t < 4; ++t)
+            WriteHolding(g.cur.EngineHands[s][t], HeldNow(g, t, s), g.opt.TenAsT);
 }
 
 // Step 5: the next seat, or the trick resolved and the next one set up.
@@ -182,7 +183,8 @@ void AdvanceTrick(AsmGlob& g) {
     }
     // The absolute cards of the trick, read before RemainingCards changes.
     int absRank[4];
-    for (int seat = 0; seat < 4; ++seat) absRank[seat] = AbsoluteRank(g, p.TrickSuit[seat], p.TrickRank[seat]);
+    for (int seat = 0; seat < 4; ++seat)
+        absRank[seat] = AbsoluteRank(g, p.TrickSuit[seat], p.TrickRank[seat]);
 
     ResolveTrick(g);
     const int winner = p.Next.NextLeader;
@@ -312,8 +314,7 @@ void StartPlay(AsmGlob& g, int& leader) {
 }
 
 void PlayCard(AsmGlob& g, HandArray& hands, CardCode& card, int& mode, int& nextSeat,
-              int& lastWinner, int& moverTricks, int& otherTricks, int& claimStatus,
-              int& result) {
+              int& lastWinner, int& moverTricks, int& otherTricks, int& claimStatus, int& result) {
     PlayState& p = g.play;
     p.SeatToMove = SeatOrder[p.Leader & 3][p.TrickPos & 3];
     int suit = 0, absRank = 0;

@@ -12,7 +12,6 @@ void LoadDeal(AsmGlob& g, int& dealNo, int& vulnerability, int& dealer, HandArra
 void SetContract(AsmGlob& g, int& mode, int& declarer, Contract& contract, int& result);
 void StartPlay(AsmGlob& g, int& leader);
 void PlayCard(AsmGlob& g, HandArray& hands, CardCode& card, int& mode, int& nextSeat,
-              int& lastWinner, int& moverTricks, int& otherTricks, int& claimStatus,
-              int& result);
+              int& lastWinner, int& moverTricks, int& otherTricks, int& claimStatus, int& result);
 
 }  // namespace mb

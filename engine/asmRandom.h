@@ -11,9 +11,7 @@ namespace mb {
 
 constexpr u32 RandomMultiplier = 48828125u;  // 5^11
 
-inline u32 RandomState(const AsmGlob& g) {
-    return (u32(g.deal.SeedHigh) << 16) | g.deal.SeedLow;
-}
+inline u32 RandomState(const AsmGlob& g) { return (u32(g.deal.SeedHigh) << 16) | g.deal.SeedLow; }
 inline void SetRandomState(AsmGlob& g, u32 x) {
     g.deal.SeedLow = u16(x);
     g.deal.SeedHigh = u16(x >> 16);

@@ -17,27 +17,106 @@ namespace mb {
 // Labels of the list, in its order. N-final and N3e are targets of N3
 // and T11; S9c and S9d targets of S9; each continues at its own next.
 enum Rule : u8 {
-    R1, R2, R3, R4, R5, R6, R7, R8, R9, R10, R10a, R11, R12, R13, R14, R15, R16, R17,
-    R18, R19, R20,
-    R21, R22, R23, R24, R25, R26, R27, R28, R28Last, R29, R30,
-    N1, N2, N3, NFinal, N3e, N4, N5, N6, N7, N8, N9, N10, N11, N12, N13, N14, N15,
-    N16, N17, N18, N19, N20, N21,
-    S1, S2, S3, S4, S5, S6, S7, S8, S9, S9c, S9d, S10, S11, S12, S13, S14, S15, S16,
-    T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13,
-    TieEnd,     // the tie-break stage found nothing: keep
+    R1,
+    R2,
+    R3,
+    R4,
+    R5,
+    R6,
+    R7,
+    R8,
+    R9,
+    R10,
+    R10a,
+    R11,
+    R12,
+    R13,
+    R14,
+    R15,
+    R16,
+    R17,
+    R18,
+    R19,
+    R20,
+    R21,
+    R22,
+    R23,
+    R24,
+    R25,
+    R26,
+    R27,
+    R28,
+    R28Last,
+    R29,
+    R30,
+    N1,
+    N2,
+    N3,
+    NFinal,
+    N3e,
+    N4,
+    N5,
+    N6,
+    N7,
+    N8,
+    N9,
+    N10,
+    N11,
+    N12,
+    N13,
+    N14,
+    N15,
+    N16,
+    N17,
+    N18,
+    N19,
+    N20,
+    N21,
+    S1,
+    S2,
+    S3,
+    S4,
+    S5,
+    S6,
+    S7,
+    S8,
+    S9,
+    S9c,
+    S9d,
+    S10,
+    S11,
+    S12,
+    S13,
+    S14,
+    S15,
+    S16,
+    T1,
+    T2,
+    T3,
+    T4,
+    T5,
+    T6,
+    T7,
+    T8,
+    T9,
+    T10,
+    T11,
+    T12,
+    T13,
+    TieEnd,  // the tie-break stage found nothing: keep
     RuleCount,
     // Verdicts given outside the list (CompareState::DecidedBy).
-    ByEmpty = 0xE0,   // the incumbent held no line yet
-    BySame,           // the two records are the same bytes
-    ByFastPath,       // trick counts alone, in the end game
-    ByLadder          // the simple ladder
+    ByEmpty = 0xE0,  // the incumbent held no line yet
+    BySame,          // the two records are the same bytes
+    ByFastPath,      // trick counts alone, in the end game
+    ByLadder         // the simple ladder
 };
 
 using Flow = u8;
-constexpr Flow Next = 0xF0;   // passes on to the following label
-constexpr Flow Keep = 0xF1;   // the incumbent stays best
-constexpr Flow Take = 0xF2;   // the challenger is better
-constexpr Flow Tie = 0xF3;    // equal after the ladders: tie-break stage
+constexpr Flow Next = 0xF0;  // passes on to the following label
+constexpr Flow Keep = 0xF1;  // the incumbent stays best
+constexpr Flow Take = 0xF2;  // the challenger is better
+constexpr Flow Tie = 0xF3;   // equal after the ladders: tie-break stage
 
 inline Flow Verdict(bool take) { return take ? Take : Keep; }
 // A rule's flow, with "passes on" sent to the label next.
@@ -51,14 +130,14 @@ struct Judge {
     const PlayState& p;
     const Outcome& A;
     const Outcome& B;
-    u8 J, Pt;           // judged seat and its partner
-    u8 O1, O2;          // the two opponents
-    u8 Ldr;             // leader of the current trick
-    u8 Decl, Dum;       // declarer and dummy
-    u8 Trump;           // 4 = no trump
+    u8 J, Pt;      // judged seat and its partner
+    u8 O1, O2;     // the two opponents
+    u8 Ldr;        // leader of the current trick
+    u8 Decl, Dum;  // declarer and dummy
+    u8 Trump;      // 4 = no trump
     // Fixed for the call: read once.
     u8 Pos, Side, DeclSide, Tbs, Tlm1, Endgame, AtDecision, Opening;
-    bool fromR30 = false;   // R30 continues at the last item of R28
+    bool fromR30 = false;  // R30 continues at the last item of R28
 
     Judge(AsmGlob& gg, const Outcome& a, const Outcome& b)
         : g(gg), c(gg.cmp), p(gg.play), A(a), B(b) {
@@ -124,7 +203,9 @@ struct Judge {
     // Wins the trick for the judged side.
     bool weWin(const Outcome& x) const { return (x.leaderWins != 0) != (Side != 0); }
     bool ourSideWins(const Outcome& x) const { return (x.trickWinner >> 1) == (J >> 1); }
-    int totalTrumpTricks(const Outcome& x) const { return x.lead.trumpTricks + x.other.trumpTricks; }
+    int totalTrumpTricks(const Outcome& x) const {
+        return x.lead.trumpTricks + x.other.trumpTricks;
+    }
     const SideValue& mine(const Outcome& x) const { return x.half(Side); }
     const SideValue& yours(const Outcome& x) const { return x.half(Side ^ 1); }
 };
@@ -149,10 +230,10 @@ inline Flow Mark(Judge& j, Rule r, Flow f) {
 
 // The groups of the list: each is entered at a label of its group and
 // runs on in order until a rule gives a verdict or a jump.
-Flow RuleOwn(Judge& j, Rule r);      // R1-R20
-Flow RuleLeader(Judge& j, Rule r);   // R21-R30, N1-N21
-Flow RuleOther(Judge& j, Rule r);    // S1-S16
-Flow RuleTie(Judge& j, Rule r);      // T1-T13
+Flow RuleOwn(Judge& j, Rule r);     // R1-R20
+Flow RuleLeader(Judge& j, Rule r);  // R21-R30, N1-N21
+Flow RuleOther(Judge& j, Rule r);   // S1-S16
+Flow RuleTie(Judge& j, Rule r);     // T1-T13
 
 // Walks the list from a label to a verdict (Keep or Take).
 Flow RunRules(Judge& j, Rule from);

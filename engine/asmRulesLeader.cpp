@@ -59,13 +59,13 @@ Flow RuleR23(Judge& j) {
             int s = x.cardSuit;
             return x.cardRank == 0 || (x.cardRank == 1 && (j.mask(s, j.Ldr ^ 1) & 1));
         };
-        if (A.leaderWins && !B.leaderWins && c.OtherEdge < 0 && A.trickFeature == 0 && c.BlockB == 0 &&
-            cashes(A)) {
+        if (A.leaderWins && !B.leaderWins && c.OtherEdge < 0 && A.trickFeature == 0 &&
+            c.BlockB == 0 && cashes(A)) {
             c.Decisive = 0;
             return Take;
         }
-        if (B.leaderWins && !A.leaderWins && c.OtherEdge > 0 && B.trickFeature == 0 && c.BlockA == 0 &&
-            cashes(B)) {
+        if (B.leaderWins && !A.leaderWins && c.OtherEdge > 0 && B.trickFeature == 0 &&
+            c.BlockA == 0 && cashes(B)) {
             c.Decisive = 0;
             return Keep;
         }
@@ -122,7 +122,8 @@ Flow RuleR24(Judge& j) {
     if (c.TrumpControlA > c.TrumpControlB) {
         if (A.other.trumpTricks - c.cA6 > B.other.trumpTricks ||
             A.lead.tricksAlt - B.lead.tricksAlt + c.cA5 < 0 ||
-            A.other.tricksAlt - B.other.tricksAlt > c.cA6 || A.lead.trumpTricks + c.cA5 < B.lead.trumpTricks)
+            A.other.tricksAlt - B.other.tricksAlt > c.cA6 ||
+            A.lead.trumpTricks + c.cA5 < B.lead.trumpTricks)
             return Next;
         if ((c.OtherEdge >= 0 && c.LeaderEdge <= 0 && c.MasterTrumpsOnly == 2) ||
             (c.OtherEdge > 0 && c.LeaderEdge < 0))
@@ -132,7 +133,8 @@ Flow RuleR24(Judge& j) {
     if (c.TrumpControlA < c.TrumpControlB) {
         if (B.other.trumpTricks - c.cB6 > A.other.trumpTricks ||
             B.lead.tricksAlt - A.lead.tricksAlt + c.cB5 < 0 ||
-            B.other.tricksAlt - A.other.tricksAlt > c.cB6 || B.lead.trumpTricks + c.cB5 < A.lead.trumpTricks)
+            B.other.tricksAlt - A.other.tricksAlt > c.cB6 ||
+            B.lead.trumpTricks + c.cB5 < A.lead.trumpTricks)
             return Next;
         if ((c.OtherEdge <= 0 && c.LeaderEdge >= 0 && c.MasterTrumpsOnly == 2) ||
             (c.OtherEdge < 0 && c.LeaderEdge > 0))
@@ -160,17 +162,31 @@ Flow RuleR25(Judge& j) {
         int s = A.cardSuit;
         u16 m = j.mask(s, j.J);
         if (j.left(s) >= 11 && j.len(s, j.J) > 2) {
-            if (A.cardRank == 1 && (m & 7) == 2) { c.Decisive = 1; return Take; }
-            if (A.cardRank == 2 && (m & 0xF) == 4) { c.Decisive = 1; return Take; }
+            if (A.cardRank == 1 && (m & 7) == 2) {
+                c.Decisive = 1;
+                return Take;
+            }
+            if (A.cardRank == 2 && (m & 0xF) == 4) {
+                c.Decisive = 1;
+                return Take;
+            }
         }
-        if (j.suitContract() && A.cardRank == 0) { c.Decisive = 1; return Keep; }
+        if (j.suitContract() && A.cardRank == 0) {
+            c.Decisive = 1;
+            return Keep;
+        }
         if (!j.suitContract()) goto item4;
     }
     // 2 no underlead of an ace in a suit contract.
     if (!same && j.suitContract()) {
-        auto under = [&](const Outcome& x) { return (j.mask(x.cardSuit, j.J) & 1) && x.cardRank != 0; };
+        auto under = [&](const Outcome& x) {
+            return (j.mask(x.cardSuit, j.J) & 1) && x.cardRank != 0;
+        };
         bool ua = under(A), ub = under(B);
-        if (ua != ub) { c.Decisive = 1; return Verdict(ua); }
+        if (ua != ub) {
+            c.Decisive = 1;
+            return Verdict(ua);
+        }
     }
     // 3 an unsupported honour is not led.
     {
@@ -243,8 +259,9 @@ Flow RuleR27(Judge& j) {
             return j.oursLong(s) > th;
         };
         auto soft = [&](const Outcome& x, const Outcome& y) {
-            return j.pos() == 0 && j.declSide() && !j.sameSuit() && x.lead.tricksAlt > y.lead.tricksAlt &&
-                   !x.leaderWins && y.leaderWins && longer(x.cardSuit) && !longer(y.cardSuit);
+            return j.pos() == 0 && j.declSide() && !j.sameSuit() &&
+                   x.lead.tricksAlt > y.lead.tricksAlt && !x.leaderWins && y.leaderWins &&
+                   longer(x.cardSuit) && !longer(y.cardSuit);
         };
         if (c.OtherEdge > 0) {
             if (c.OtherEdge == 1 && soft(A, B)) c.Decisive = 0;
@@ -262,31 +279,39 @@ Flow RuleR27(Judge& j) {
         if (B.other.trumpTricks < A.other.trumpTricks && c.cA6) e++;
     }
     int x = e + B.other.tricksAlt - A.other.tricksAlt;
-    int lean = 0;   // 1 toward the incumbent, -1 toward the challenger
-    if (x > 0) lean = 1;
-    else if (x < 0) lean = -1;
+    int lean = 0;  // 1 toward the incumbent, -1 toward the challenger
+    if (x > 0)
+        lean = 1;
+    else if (x < 0)
+        lean = -1;
     else {
         int y = x - B.other.trumpTricks + A.other.trumpTricks;
-        if (y > 0 && c.OtherEdge <= 0) lean = 1;
-        else if (y < 0 && c.OtherEdge >= 0) lean = -1;
-        else if (A.lead.tricksAlt > B.lead.tricksAlt && c.LeaderEdge > 0 && c.OtherEdge <= 0) lean = 1;
-        else if (A.lead.tricksAlt < B.lead.tricksAlt && c.LeaderEdge < 0 && c.OtherEdge >= 0) lean = -1;
-        else return R28;
+        if (y > 0 && c.OtherEdge <= 0)
+            lean = 1;
+        else if (y < 0 && c.OtherEdge >= 0)
+            lean = -1;
+        else if (A.lead.tricksAlt > B.lead.tricksAlt && c.LeaderEdge > 0 && c.OtherEdge <= 0)
+            lean = 1;
+        else if (A.lead.tricksAlt < B.lead.tricksAlt && c.LeaderEdge < 0 && c.OtherEdge >= 0)
+            lean = -1;
+        else
+            return R28;
     }
     // Lean, written for the favoured record F against the other record G.
     bool fa = lean > 0;
     const Outcome& F = fa ? A : B;
     const Outcome& G = fa ? B : A;
     int fFeat = fa ? c.FeatureA : c.FeatureB, gFeat = fa ? c.FeatureB : c.FeatureA;
-    int le = fa ? c.LeaderEdge : -c.LeaderEdge;   // > 0 favours F
-    int oe = fa ? c.OtherEdge : -c.OtherEdge;     // < 0 favours F
+    int le = fa ? c.LeaderEdge : -c.LeaderEdge;  // > 0 favours F
+    int oe = fa ? c.OtherEdge : -c.OtherEdge;    // < 0 favours F
     if (fFeat < gFeat && G.lead.grade() != 2) return le > 0 ? Wins(j, F) : Flow(R28);
     if (F.leaderWins != G.leaderWins && !F.leaderWins) {
         if (oe < 0 || le > 0) return Wins(j, F);
         return R28;
     }
     int tcF = fa ? c.TrumpControlA : c.TrumpControlB, tcG = fa ? c.TrumpControlB : c.TrumpControlA;
-    if (!(le > 0 || oe < 0 || F.other.trumpTricks < G.other.trumpTricks || tcF >= tcG)) c.Decisive = 0;
+    if (!(le > 0 || oe < 0 || F.other.trumpTricks < G.other.trumpTricks || tcF >= tcG))
+        c.Decisive = 0;
     return Wins(j, F);
 }
 
@@ -315,8 +340,14 @@ Flow RuleR28Last(Judge& j) {
     const Outcome& B = j.B;
     bool tbs = j.tbs() && !j.fromR30;
     if (!tbs && j.dZero() && !j.sameSuit()) {
-        if (j.leadsTrump(A) && A.lead.trumpTricks < B.lead.trumpTricks) { j.c.Decisive = 1; return Take; }
-        if (j.leadsTrump(B) && B.lead.trumpTricks < A.lead.trumpTricks) { j.c.Decisive = 1; return Keep; }
+        if (j.leadsTrump(A) && A.lead.trumpTricks < B.lead.trumpTricks) {
+            j.c.Decisive = 1;
+            return Take;
+        }
+        if (j.leadsTrump(B) && B.lead.trumpTricks < A.lead.trumpTricks) {
+            j.c.Decisive = 1;
+            return Keep;
+        }
     }
     if (tbs) return R30;
     return Next;
@@ -328,7 +359,8 @@ Flow RuleR29(Judge& j) {
     const Outcome& A = j.A;
     const Outcome& B = j.B;
     int t = j.tlm1();
-    if (A.lead.tricksAlt >= t && B.lead.tricksAlt >= t && !(A.leaderWins && B.leaderWins)) return N1;
+    if (A.lead.tricksAlt >= t && B.lead.tricksAlt >= t && !(A.leaderWins && B.leaderWins))
+        return N1;
     bool la = j.leadsTrump(A), lb = j.leadsTrump(B);
     if (la == lb) return N1;
     bool nIsA = !la;
@@ -352,22 +384,28 @@ Flow RuleR30(Judge& j) {
     int ta = c.TrumpControlA, tb = c.TrumpControlB;
     if (ta == 2 && tb == 2) return N1;
     if (ta == 2) {
-        if (A.lead.trumpTricks - A.other.trumpTricks + B.other.trumpTricks >= B.lead.trumpTricks) return Keep;
+        if (A.lead.trumpTricks - A.other.trumpTricks + B.other.trumpTricks >= B.lead.trumpTricks)
+            return Keep;
         return A.lead.tricksAlt > B.lead.tricksAlt ? Keep : Take;
     }
     if (tb == 2) {
-        if (B.lead.trumpTricks - B.other.trumpTricks + A.other.trumpTricks >= A.lead.trumpTricks) return Take;
+        if (B.lead.trumpTricks - B.other.trumpTricks + A.other.trumpTricks >= A.lead.trumpTricks)
+            return Take;
         return B.lead.tricksAlt > A.lead.tricksAlt ? Take : Keep;
     }
     if (ta > tb) {
-        if (c.LeaderEdge < 0 && c.OtherEdge >= 0 && A.lead.trumpTricks < B.lead.trumpTricks) c.Decisive = 0;
-        else if (!(c.LeaderEdge > 0 || c.OtherEdge < 0 || c.NextLeadB != 1 || B.trickWinner == j.Ldr))
+        if (c.LeaderEdge < 0 && c.OtherEdge >= 0 && A.lead.trumpTricks < B.lead.trumpTricks)
+            c.Decisive = 0;
+        else if (!(c.LeaderEdge > 0 || c.OtherEdge < 0 || c.NextLeadB != 1 ||
+                   B.trickWinner == j.Ldr))
             c.Decisive = 0;
         return Keep;
     }
     if (ta < tb) {
-        if (c.LeaderEdge > 0 && c.OtherEdge <= 0 && B.lead.trumpTricks < A.lead.trumpTricks) c.Decisive = 0;
-        else if (!(c.LeaderEdge < 0 || c.OtherEdge > 0 || c.NextLeadA != 1 || A.trickWinner == j.Ldr))
+        if (c.LeaderEdge > 0 && c.OtherEdge <= 0 && B.lead.trumpTricks < A.lead.trumpTricks)
+            c.Decisive = 0;
+        else if (!(c.LeaderEdge < 0 || c.OtherEdge > 0 || c.NextLeadA != 1 ||
+                   A.trickWinner == j.Ldr))
             c.Decisive = 0;
         return Take;
     }
@@ -449,7 +487,8 @@ Flow RuleN3(Judge& j) {
     }
     // Step 2. No finesse wanted.
     if (c.SuitSolid || c.NoFinesseNeeded) return N4;
-    if (j.declSide() && ldr && std::has_single_bit(u16((ldr >> std::countr_zero(ldr)) + 1)) && j.tbs())
+    if (j.declSide() && ldr && std::has_single_bit(u16((ldr >> std::countr_zero(ldr)) + 1)) &&
+        j.tbs())
         return N4;
     // Step 3. Second hand already covered, or a block changes.
     if (j.playedSuit(1) == s && j.playedRank(1) < t) return N3e;
@@ -465,7 +504,8 @@ Flow RuleN3(Judge& j) {
     // Step 5. Partner led from length.
     if (j.declSide()) return NFinal;
     int fourth = j.seatAt(3);
-    if ((j.len(s, j.Ldr) > 2 && fourth == j.Dum) || j.len(s, fourth) > 2 || !(j.mask(s, fourth) & 6))
+    if ((j.len(s, j.Ldr) > 2 && fourth == j.Dum) || j.len(s, fourth) > 2 ||
+        !(j.mask(s, fourth) & 6))
         return NFinal;
     if ((X & 7) == 5 || (X & 3) == 3) return N3e;
     return NFinal;
@@ -511,7 +551,8 @@ Flow RuleN4(Judge& j) {
     int s = j.ledSuit();
     u16 ldr = j.mask(s, j.Ldr);
     int r = j.ledRank();
-    bool master = r == 0 || (j.declSide() && (((ldr & 7) == 7 && r <= 2) || ((ldr & 3) == 3 && r <= 1)));
+    bool master =
+        r == 0 || (j.declSide() && (((ldr & 7) == 7 && r <= 2) || ((ldr & 3) == 3 && r <= 1)));
     if (!master) return Next;
     bool ra = A.cardSuit == j.Trump, rb = B.cardSuit == j.Trump;
     if (ra && !rb && j.c.LeaderEdge <= 0) return Take;
@@ -546,8 +587,8 @@ Flow RuleN6(Judge& j) {
 
 // N7 defender leading through dummy: not from a broken holding.
 Flow RuleN7(Judge& j) {
-    if (!(j.defender() && j.g.search.SearchTrick == 1 && j.pos() == 0 && j.dZero() && !j.sameSuit() &&
-          j.seatAt(1) == j.Dum))
+    if (!(j.defender() && j.g.search.SearchTrick == 1 && j.pos() == 0 && j.dZero() &&
+          !j.sameSuit() && j.seatAt(1) == j.Dum))
         return Next;
     auto marked = [&](const Outcome& x) {
         int s = x.cardSuit;
@@ -578,7 +619,7 @@ Flow RuleN8(Judge& j) {
         return Next;
     }
     if (A.trumpPlayed == B.trumpPlayed) return Next;
-    const Outcome& R = A.trumpPlayed ? A : B;   // the ruffed line
+    const Outcome& R = A.trumpPlayed ? A : B;  // the ruffed line
     const Outcome& D = A.trumpPlayed ? B : A;
     if (j.pos() > 0) {
         if (j.ledRank() == 0 && A.leaderWins == B.leaderWins) return Wins(j, D);
@@ -587,8 +628,9 @@ Flow RuleN8(Judge& j) {
     int w = R.trickWinner;
     if ((w >> 1) == (j.Ldr >> 1)) {
         int tl = j.trumps(j.Ldr), tp = j.trumps(j.Ldr ^ 1);
-        bool keepLength = j.declSide() && j.suitContract() && tl < tp &&
-                          (tl > 0 || j.sameSuit() || !j.tbs() || c.MasterTrumpsOnly == 1 || c.PartnerTrumpShort);
+        bool keepLength =
+            j.declSide() && j.suitContract() && tl < tp &&
+            (tl > 0 || j.sameSuit() || !j.tbs() || c.MasterTrumpsOnly == 1 || c.PartnerTrumpShort);
         if (!keepLength) return Wins(j, R);
         if (j.sameSuit() && j.tbs() && A.cardRank == 0) return Next;
         return Wins(j, D);
@@ -614,7 +656,8 @@ Flow RuleN9(Judge& j) {
     bool shortSuit = false;
     if (j.pos() == 0) {
         for (int s : {int(A.cardSuit), int(B.cardSuit)})
-            if (s < 4 && j.oursLong(s) < j.theirsLong(s) && (j.theirs(s) & 0xF) == 1) shortSuit = true;
+            if (s < 4 && j.oursLong(s) < j.theirsLong(s) && (j.theirs(s) & 0xF) == 1)
+                shortSuit = true;
     }
     if ((j.pos() == 0 && shortSuit) || resAlt(A) || resAlt(B)) {
         Flow f = Lower(A.other.tricksAlt, B.other.tricksAlt);
@@ -636,7 +679,8 @@ Flow RuleN10(Judge& j) {
     Flow f = Greater(A.lead.plain(), B.lead.plain());
     if (f != Next) return f;
     int d = A.other.tricksAlt - B.other.tricksAlt;
-    if (A.cardSuit != j.Trump && B.cardSuit != j.Trump) d -= A.other.trumpTricks - B.other.trumpTricks;
+    if (A.cardSuit != j.Trump && B.cardSuit != j.Trump)
+        d -= A.other.trumpTricks - B.other.trumpTricks;
     if (d < 0) return Keep;
     if (d > 0) return Take;
     return N13;
@@ -649,8 +693,11 @@ Flow RuleN11(Judge& j) {
     if (A.leaderWins && !B.leaderWins) return Take;
     if (!A.leaderWins && B.leaderWins) return Keep;
     if (!A.leaderWins) return N13;
-    u16 ua = j.A.cardSuit < 4 ? j.ours(A.cardSuit) : 0, ub = j.B.cardSuit < 4 ? j.ours(B.cardSuit) : 0;
-    struct Pat { u16 mask, value; };
+    u16 ua = j.A.cardSuit < 4 ? j.ours(A.cardSuit) : 0,
+        ub = j.B.cardSuit < 4 ? j.ours(B.cardSuit) : 0;
+    struct Pat {
+        u16 mask, value;
+    };
     for (Pat p : {Pat{0x1F, 0x1C}, Pat{0xF, 0xE}, Pat{0xF, 6}}) {
         bool pa = (ua & p.mask) == p.value, pb = (ub & p.mask) == p.value;
         if (pa && pb) return N13;
@@ -688,8 +735,8 @@ Flow RuleN12(Judge& j) {
 Flow RuleN13(Judge& j) {
     const Outcome& A = j.A;
     const Outcome& B = j.B;
-    if (!(j.pos() == 0 && j.tbs() && (!(A.trumpPlayed || B.trumpPlayed) || j.sameSuit()) && j.declSide() &&
-          j.trumps(j.Pt) > 0 && j.dZero()))
+    if (!(j.pos() == 0 && j.tbs() && (!(A.trumpPlayed || B.trumpPlayed) || j.sameSuit()) &&
+          j.declSide() && j.trumps(j.Pt) > 0 && j.dZero()))
         return Next;
     for (const Outcome* x : {&A, &B})
         if (x->cardRank == 0 && x->leaderWins && j.len(x->cardSuit, j.Pt) == 0) return Wins(j, *x);
@@ -702,7 +749,8 @@ Flow RuleN14(Judge& j) {
     if (!(j.declSide() && !j.sameSuit() && j.tbs() && j.atDecision() && j.pos() == 0)) return Next;
     auto marked = [&](const Outcome& x) {
         int s = x.cardSuit;
-        return (j.len(s, j.Pt) == 1 && c.PartnerTrumpShort) || (j.len(s, j.J) == 1 && c.LeaderTrumpShort);
+        return (j.len(s, j.Pt) == 1 && c.PartnerTrumpShort) ||
+               (j.len(s, j.J) == 1 && c.LeaderTrumpShort);
     };
     bool ma = marked(j.A), mb = marked(j.B);
     if (ma != mb) return Verdict(mb);
@@ -733,10 +781,12 @@ Flow RuleN16(Judge& j) {
     CompareState& c = j.c;
     const Outcome& A = j.A;
     const Outcome& B = j.B;
-    Flow f = j.declSide() ? Greater(A.lead.tricks, B.lead.tricks) : Lower(A.other.tricks, B.other.tricks);
+    Flow f = j.declSide() ? Greater(A.lead.tricks, B.lead.tricks)
+                          : Lower(A.other.tricks, B.other.tricks);
     if (f != Next) return f;
     if (j.tbs()) {
-        int a = std::max(A.lead.finesses() - c.BlockB, 0), b = std::max(B.lead.finesses() - c.BlockA, 0);
+        int a = std::max(A.lead.finesses() - c.BlockB, 0),
+            b = std::max(B.lead.finesses() - c.BlockA, 0);
         if ((f = Lower(a, b)) != Next) return f;
         if (A.leaderWins != B.leaderWins) return Verdict(B.leaderWins);
     }
@@ -754,7 +804,8 @@ Flow RuleN17(Judge& j) {
 // N18 declarer's side drawing trumps from the short hand first.
 Flow RuleN18(Judge& j) {
     const Outcome& A = j.A;
-    if (!(j.declSide() && j.pos() == 0 && A.cardSuit == j.Trump && j.B.cardSuit == j.Trump)) return Next;
+    if (!(j.declSide() && j.pos() == 0 && A.cardSuit == j.Trump && j.B.cardSuit == j.Trump))
+        return Next;
     int t = j.trumps(j.J), p = j.trumps(j.Pt);
     int n = std::max(3, (j.trumps(j.O1) + j.trumps(j.O2)) / 2 + 1);
     if (t < p && t < n && (A.trickWinner != j.Pt || t + p <= A.lead.trumpTricks)) return Keep;
@@ -769,9 +820,10 @@ Flow RuleN19(Judge& j) {
     const Outcome& B = j.B;
     if (!A.leaderWins || j.g.search.MaxSearchTrick >= 2) return Next;
     bool noTrump = A.cardSuit != j.Trump && B.cardSuit != j.Trump;
-    bool same = j.sameSuit() &&
-                !(j.atDecision() && j.pos() == 0 &&
-                  (c.BlockA != c.BlockB || (j.len(A.cardSuit, j.Pt) >= 3 && j.len(A.cardSuit, j.J) == 2)));
+    bool same =
+        j.sameSuit() &&
+        !(j.atDecision() && j.pos() == 0 &&
+          (c.BlockA != c.BlockB || (j.len(A.cardSuit, j.Pt) >= 3 && j.len(A.cardSuit, j.J) == 2)));
     bool diff = !j.sameSuit() && j.tbs() && noTrump;
     if (!(same || diff)) return Next;
     bool la = A.trickWinner == j.Ldr, lb = B.trickWinner == j.Ldr;
@@ -801,101 +853,106 @@ Flow RuleLeader(Judge& j, Rule r) {
     // through to the next one.
     Flow f;
     switch (r) {
-    case R21:
-        if ((f = RuleR21(j)) != Next) return Mark(j, R21, f);
-        [[fallthrough]];
-    case R22:
-        if ((f = RuleR22(j)) != Next) return Mark(j, R22, f);
-        [[fallthrough]];
-    case R23:
-        if ((f = RuleR23(j)) != Next) return Mark(j, R23, f);
-        [[fallthrough]];
-    case R24:
-        if ((f = RuleR24(j)) != Next) return Mark(j, R24, f);
-        [[fallthrough]];
-    case R25:
-        if ((f = RuleR25(j)) != Next) return Mark(j, R25, f);
-        [[fallthrough]];
-    case R26:
-        if ((f = RuleR26(j)) != Next) return Mark(j, R26, f);
-        [[fallthrough]];
-    case R27:
-        if ((f = RuleR27(j)) != Next) return Mark(j, R27, f);
-        [[fallthrough]];
-    case R28:
-        if ((f = RuleR28(j)) != Next) return Mark(j, R28, f);
-        [[fallthrough]];
-    case R28Last:
-        if ((f = RuleR28Last(j)) != Next) return Mark(j, R28Last, f);
-        [[fallthrough]];
-    case R29:
-        if ((f = RuleR29(j)) != Next) return Mark(j, R29, f);
-        [[fallthrough]];
-    case R30:
-        if ((f = RuleR30(j)) != Next) return Mark(j, R30, f);
-        [[fallthrough]];
-    case N1:
-        if ((f = RuleN1(j)) != Next) return Mark(j, N1, f);
-        [[fallthrough]];
-    case N2:
-        if ((f = RuleN2(j)) != Next) return Mark(j, N2, f);
-        [[fallthrough]];
-    case N3: return Mark(j, N3, Or(RuleN3(j), N4));
-    case NFinal: return Mark(j, NFinal, Or(RuleNFinal(j), N4));
-    case N3e: return Mark(j, N3e, Or(RuleN3e(j), N4));
-    case N4:
-        if ((f = RuleN4(j)) != Next) return Mark(j, N4, f);
-        [[fallthrough]];
-    case N5:
-        if ((f = RuleN5(j)) != Next) return Mark(j, N5, f);
-        [[fallthrough]];
-    case N6:
-        if ((f = RuleN6(j)) != Next) return Mark(j, N6, f);
-        [[fallthrough]];
-    case N7:
-        if ((f = RuleN7(j)) != Next) return Mark(j, N7, f);
-        [[fallthrough]];
-    case N8:
-        if ((f = RuleN8(j)) != Next) return Mark(j, N8, f);
-        [[fallthrough]];
-    case N9:
-        if ((f = RuleN9(j)) != Next) return Mark(j, N9, f);
-        [[fallthrough]];
-    case N10:
-        if ((f = RuleN10(j)) != Next) return Mark(j, N10, f);
-        [[fallthrough]];
-    case N11:
-        if ((f = RuleN11(j)) != Next) return Mark(j, N11, f);
-        [[fallthrough]];
-    case N12:
-        if ((f = RuleN12(j)) != Next) return Mark(j, N12, f);
-        [[fallthrough]];
-    case N13:
-        if ((f = RuleN13(j)) != Next) return Mark(j, N13, f);
-        [[fallthrough]];
-    case N14:
-        if ((f = RuleN14(j)) != Next) return Mark(j, N14, f);
-        [[fallthrough]];
-    case N15:
-        if ((f = RuleN15(j)) != Next) return Mark(j, N15, f);
-        [[fallthrough]];
-    case N16:
-        if ((f = RuleN16(j)) != Next) return Mark(j, N16, f);
-        [[fallthrough]];
-    case N17:
-        if ((f = RuleN17(j)) != Next) return Mark(j, N17, f);
-        [[fallthrough]];
-    case N18:
-        if ((f = RuleN18(j)) != Next) return Mark(j, N18, f);
-        [[fallthrough]];
-    case N19:
-        if ((f = RuleN19(j)) != Next) return Mark(j, N19, f);
-        [[fallthrough]];
-    case N20:
-        if ((f = RuleN20(j)) != Next) return Mark(j, N20, f);
-        [[fallthrough]];
-    case N21: return Mark(j, N21, RuleN21(j));
-    default: return Next;
+        case R21:
+            if ((f = RuleR21(j)) != Next) return Mark(j, R21, f);
+            [[fallthrough]];
+        case R22:
+            if ((f = RuleR22(j)) != Next) return Mark(j, R22, f);
+            [[fallthrough]];
+        case R23:
+            if ((f = RuleR23(j)) != Next) return Mark(j, R23, f);
+            [[fallthrough]];
+        case R24:
+            if ((f = RuleR24(j)) != Next) return Mark(j, R24, f);
+            [[fallthrough]];
+        case R25:
+            if ((f = RuleR25(j)) != Next) return Mark(j, R25, f);
+            [[fallthrough]];
+        case R26:
+            if ((f = RuleR26(j)) != Next) return Mark(j, R26, f);
+            [[fallthrough]];
+        case R27:
+            if ((f = RuleR27(j)) != Next) return Mark(j, R27, f);
+            [[fallthrough]];
+        case R28:
+            if ((f = RuleR28(j)) != Next) return Mark(j, R28, f);
+            [[fallthrough]];
+        case R28Last:
+            if ((f = RuleR28Last(j)) != Next) return Mark(j, R28Last, f);
+            [[fallthrough]];
+        case R29:
+            if ((f = RuleR29(j)) != Next) return Mark(j, R29, f);
+            [[fallthrough]];
+        case R30:
+            if ((f = RuleR30(j)) != Next) return Mark(j, R30, f);
+            [[fallthrough]];
+        case N1:
+            if ((f = RuleN1(j)) != Next) return Mark(j, N1, f);
+            [[fallthrough]];
+        case N2:
+            if ((f = RuleN2(j)) != Next) return Mark(j, N2, f);
+            [[fallthrough]];
+        case N3:
+            return Mark(j, N3, Or(RuleN3(j), N4));
+        case NFinal:
+            return Mark(j, NFinal, Or(RuleNFinal(j), N4));
+        case N3e:
+            return Mark(j, N3e, Or(RuleN3e(j), N4));
+        case N4:
+            if ((f = RuleN4(j)) != Next) return Mark(j, N4, f);
+            [[fallthrough]];
+        case N5:
+            if ((f = RuleN5(j)) != Next) return Mark(j, N5, f);
+            [[fallthrough]];
+        case N6:
+            if ((f = RuleN6(j)) != Next) return Mark(j, N6, f);
+            [[fallthrough]];
+        case N7:
+            if ((f = RuleN7(j)) != Next) return Mark(j, N7, f);
+            [[fallthrough]];
+        case N8:
+            if ((f = RuleN8(j)) != Next) return Mark(j, N8, f);
+            [[fallthrough]];
+        case N9:
+            if ((f = RuleN9(j)) != Next) return Mark(j, N9, f);
+            [[fallthrough]];
+        case N10:
+            if ((f = RuleN10(j)) != Next) return Mark(j, N10, f);
+            [[fallthrough]];
+        case N11:
+            if ((f = RuleN11(j)) != Next) return Mark(j, N11, f);
+            [[fallthrough]];
+        case N12:
+            if ((f = RuleN12(j)) != Next) return Mark(j, N12, f);
+            [[fallthrough]];
+        case N13:
+            if ((f = RuleN13(j)) != Next) return Mark(j, N13, f);
+            [[fallthrough]];
+        case N14:
+            if ((f = RuleN14(j)) != Next) return Mark(j, N14, f);
+            [[fallthrough]];
+        case N15:
+            if ((f = RuleN15(j)) != Next) return Mark(j, N15, f);
+            [[fallthrough]];
+        case N16:
+            if ((f = RuleN16(j)) != Next) return Mark(j, N16, f);
+            [[fallthrough]];
+        case N17:
+            if ((f = RuleN17(j)) != Next) return Mark(j, N17, f);
+            [[fallthrough]];
+        case N18:
+            if ((f = RuleN18(j)) != Next) return Mark(j, N18, f);
+            [[fallthrough]];
+        case N19:
+            if ((f = RuleN19(j)) != Next) return Mark(j, N19, f);
+            [[fallthrough]];
+        case N20:
+            if ((f = RuleN20(j)) != Next) return Mark(j, N20, f);
+            [[fallthrough]];
+        case N21:
+            return Mark(j, N21, RuleN21(j));
+        default:
+            return Next;
     }
 }
 

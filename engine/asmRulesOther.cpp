@@ -24,17 +24,18 @@ Flow RuleS1(Judge& j) {
     const Outcome& A = j.A;
     const Outcome& B = j.B;
     c.HoldUp = 0;
-    if (!(!j.tbs() && j.follows(A) && j.declSide() && A.leaderWins != B.leaderWins && A.cardRank <= 1))
+    if (!(!j.tbs() && j.follows(A) && j.declSide() && A.leaderWins != B.leaderWins &&
+          A.cardRank <= 1))
         return Next;
     int s = A.cardSuit;
     u16 X = j.mask(s, j.J), P = j.mask(s, j.Pt), U = u16(X | P);
-    bool go = B.lead.tricks > 1 ||
-              (B.lead.tricks == 1 && (U & 3) != 3 && A.other.finesses() == B.other.finesses() &&
-               A.other.finesses() != 0);
+    bool go =
+        B.lead.tricks > 1 || (B.lead.tricks == 1 && (U & 3) != 3 &&
+                              A.other.finesses() == B.other.finesses() && A.other.finesses() != 0);
     if (!go) return Next;
     auto hand = [&](u16 m) { return X == m || P == m; };
-    if ((U & 7) == 3 && ((hand(8) && (U & 0x3F) == 0xB) || (hand(0x10) && (U & 0x3F) == 0x13) ||
-                         (U & 0x1F) == 3))
+    if ((U & 7) == 3 &&
+        ((hand(8) && (U & 0x3F) == 0xB) || (hand(0x10) && (U & 0x3F) == 0x13) || (U & 0x1F) == 3))
         c.HoldUp = 1;
     if ((U & 3) == 1 && ((hand(4) && (U & 0xF) == 5) || (U & 7) == 1)) c.HoldUp = 1;
     return Next;
@@ -77,7 +78,8 @@ Flow RuleS4(Judge& j) {
     if (thirdBeats) return Next;
     const Outcome& A = j.A;
     const Outcome& B = j.B;
-    if (!(j.dZero() || (A.lead.tricks == B.lead.tricks && A.other.tricks == B.other.tricks))) return Next;
+    if (!(j.dZero() || (A.lead.tricks == B.lead.tricks && A.other.tricks == B.other.tricks)))
+        return Next;
     if (j.sameSuit()) return Take;
     if (Ruffs(j, A)) return Take;
     if (Ruffs(j, B)) return Keep;
@@ -101,21 +103,27 @@ Flow RuleS5(Judge& j) {
     }
     int x = c.OtherEdge + B.lead.tricksAlt - A.lead.tricksAlt;
     int lean = 0;
-    if (x > 0) lean = 1;
-    else if (x < 0) lean = -1;
+    if (x > 0)
+        lean = 1;
+    else if (x < 0)
+        lean = -1;
     else {
         if (A.cardSuit == j.Trump || B.cardSuit == j.Trump) return Next;
         int y = x - B.lead.trumpTricks + A.lead.trumpTricks;
-        if (y > 0 && c.LeaderEdge <= 0) lean = 1;
-        else if (y < 0 && c.LeaderEdge >= 0) lean = -1;
-        else return Next;
+        if (y > 0 && c.LeaderEdge <= 0)
+            lean = 1;
+        else if (y < 0 && c.LeaderEdge >= 0)
+            lean = -1;
+        else
+            return Next;
     }
     bool fa = lean > 0;
     const Outcome& F = fa ? A : B;
     const Outcome& G = fa ? B : A;
     int fFeat = fa ? c.FeatureA : c.FeatureB, gFeat = fa ? c.FeatureB : c.FeatureA;
-    int le = fa ? c.LeaderEdge : -c.LeaderEdge;   // < 0 favours F
-    if (fFeat <= gFeat && (F.leaderWins == G.leaderWins || !F.leaderWins || le < 0)) return Wins(j, F);
+    int le = fa ? c.LeaderEdge : -c.LeaderEdge;  // < 0 favours F
+    if (fFeat <= gFeat && (F.leaderWins == G.leaderWins || !F.leaderWins || le < 0))
+        return Wins(j, F);
     if (c.OtherEdge > 0) return Keep;
     if (c.OtherEdge < 0) return Take;
     return Next;
@@ -135,9 +143,11 @@ Flow RuleS6(Judge& j) {
 Flow RuleS7(Judge& j) {
     const Outcome& A = j.A;
     const Outcome& B = j.B;
-    if (A.lead.tricksAlt > B.lead.tricksAlt && A.trumpPlayed < B.trumpPlayed && B.cardSuit == j.Trump)
+    if (A.lead.tricksAlt > B.lead.tricksAlt && A.trumpPlayed < B.trumpPlayed &&
+        B.cardSuit == j.Trump)
         return Take;
-    if (A.lead.tricksAlt < B.lead.tricksAlt && A.trumpPlayed > B.trumpPlayed && A.cardSuit == j.Trump)
+    if (A.lead.tricksAlt < B.lead.tricksAlt && A.trumpPlayed > B.trumpPlayed &&
+        A.cardSuit == j.Trump)
         return Keep;
     return Next;
 }
@@ -205,7 +215,10 @@ Flow RuleS9d(Judge& j) {
     int s = A.cardSuit;
     int n = j.len(s, j.J);
     u16 X = j.mask(s, j.J);
-    auto keep0 = [&]() { c.Decisive = 0; return Keep; };
+    auto keep0 = [&]() {
+        c.Decisive = 0;
+        return Keep;
+    };
     if ((n == 2 && !(X & 1)) || (n == 3 && !(X & 3)) || (n == 4 && !(X & 7))) return keep0();
     if (n < 3) return Take;
     if ((X & 9) == 9) return keep0();
@@ -238,7 +251,8 @@ Flow RuleS11(Judge& j) {
     if (v > 0) return Keep;
     if (v < 0) return Take;
     int d = A.lead.tricksAlt - B.lead.tricksAlt;
-    if (A.cardSuit != j.Trump && B.cardSuit != j.Trump) d += B.lead.trumpTricks - A.lead.trumpTricks;
+    if (A.cardSuit != j.Trump && B.cardSuit != j.Trump)
+        d += B.lead.trumpTricks - A.lead.trumpTricks;
     if (d < 0) return Keep;
     if (d > 0) return Take;
     return Next;
@@ -254,7 +268,8 @@ Flow RuleS12(Judge& j) {
     if (c.LeaderEdge < 0) return Keep;
     if (c.LeaderEdge > 0) return Take;
     if (A.leaderWins != B.leaderWins) return Verdict(A.leaderWins);
-    return j.declSide() ? Greater(A.other.tricks, B.other.tricks) : Lower(A.lead.tricks, B.lead.tricks);
+    return j.declSide() ? Greater(A.other.tricks, B.other.tricks)
+                        : Lower(A.lead.tricks, B.lead.tricks);
 }
 
 // S13 a defender keeps a lone top card.
@@ -302,53 +317,58 @@ Flow RuleOther(Judge& j, Rule r) {
     // through to the next one.
     Flow f;
     switch (r) {
-    case S1:
-        if ((f = RuleS1(j)) != Next) return Mark(j, S1, f);
-        [[fallthrough]];
-    case S2:
-        if ((f = RuleS2(j)) != Next) return Mark(j, S2, f);
-        [[fallthrough]];
-    case S3:
-        if ((f = RuleS3(j)) != Next) return Mark(j, S3, f);
-        [[fallthrough]];
-    case S4:
-        if ((f = RuleS4(j)) != Next) return Mark(j, S4, f);
-        [[fallthrough]];
-    case S5:
-        if ((f = RuleS5(j)) != Next) return Mark(j, S5, f);
-        [[fallthrough]];
-    case S6:
-        if ((f = RuleS6(j)) != Next) return Mark(j, S6, f);
-        [[fallthrough]];
-    case S7:
-        if ((f = RuleS7(j)) != Next) return Mark(j, S7, f);
-        [[fallthrough]];
-    case S8:
-        if ((f = RuleS8(j)) != Next) return Mark(j, S8, f);
-        [[fallthrough]];
-    case S9: return Mark(j, S9, Or(RuleS9(j), S10));
-    case S9c: return Mark(j, S9c, Or(RuleS9c(j), S10));
-    case S9d: return Mark(j, S9d, Or(RuleS9d(j), S10));
-    case S10:
-        if ((f = RuleS10(j)) != Next) return Mark(j, S10, f);
-        [[fallthrough]];
-    case S11:
-        if ((f = RuleS11(j)) != Next) return Mark(j, S11, f);
-        [[fallthrough]];
-    case S12:
-        if ((f = RuleS12(j)) != Next) return Mark(j, S12, f);
-        [[fallthrough]];
-    case S13:
-        if ((f = RuleS13(j)) != Next) return Mark(j, S13, f);
-        [[fallthrough]];
-    case S14:
-        if ((f = RuleS14(j)) != Next) return Mark(j, S14, f);
-        [[fallthrough]];
-    case S15:
-        if ((f = RuleS15(j)) != Next) return Mark(j, S15, f);
-        [[fallthrough]];
-    case S16: return Mark(j, S16, RuleS16(j));
-    default: return Next;
+        case S1:
+            if ((f = RuleS1(j)) != Next) return Mark(j, S1, f);
+            [[fallthrough]];
+        case S2:
+            if ((f = RuleS2(j)) != Next) return Mark(j, S2, f);
+            [[fallthrough]];
+        case S3:
+            if ((f = RuleS3(j)) != Next) return Mark(j, S3, f);
+            [[fallthrough]];
+        case S4:
+            if ((f = RuleS4(j)) != Next) return Mark(j, S4, f);
+            [[fallthrough]];
+        case S5:
+            if ((f = RuleS5(j)) != Next) return Mark(j, S5, f);
+            [[fallthrough]];
+        case S6:
+            if ((f = RuleS6(j)) != Next) return Mark(j, S6, f);
+            [[fallthrough]];
+        case S7:
+            if ((f = RuleS7(j)) != Next) return Mark(j, S7, f);
+            [[fallthrough]];
+        case S8:
+            if ((f = RuleS8(j)) != Next) return Mark(j, S8, f);
+            [[fallthrough]];
+        case S9:
+            return Mark(j, S9, Or(RuleS9(j), S10));
+        case S9c:
+            return Mark(j, S9c, Or(RuleS9c(j), S10));
+        case S9d:
+            return Mark(j, S9d, Or(RuleS9d(j), S10));
+        case S10:
+            if ((f = RuleS10(j)) != Next) return Mark(j, S10, f);
+            [[fallthrough]];
+        case S11:
+            if ((f = RuleS11(j)) != Next) return Mark(j, S11, f);
+            [[fallthrough]];
+        case S12:
+            if ((f = RuleS12(j)) != Next) return Mark(j, S12, f);
+            [[fallthrough]];
+        case S13:
+            if ((f = RuleS13(j)) != Next) return Mark(j, S13, f);
+            [[fallthrough]];
+        case S14:
+            if ((f = RuleS14(j)) != Next) return Mark(j, S14, f);
+            [[fallthrough]];
+        case S15:
+            if ((f = RuleS15(j)) != Next) return Mark(j, S15, f);
+            [[fallthrough]];
+        case S16:
+            return Mark(j, S16, RuleS16(j));
+        default:
+            return Next;
     }
 }
 

@@ -21,8 +21,14 @@ Flow RuleR1(Judge& j) {
         if (j.left(s) < 8 || (j.mask(s, j.J) & 3) != 1) return false;
         return !(j.g.know.SignalSeat[s] == j.Pt && (j.ours(s) & 3) == 3);
     };
-    if (away(j.A)) { c.LeaderEdge--; c.EdgeAdjusted = 1; }
-    if (away(j.B)) { c.LeaderEdge++; c.EdgeAdjusted = 1; }
+    if (away(j.A)) {
+        c.LeaderEdge--;
+        c.EdgeAdjusted = 1;
+    }
+    if (away(j.B)) {
+        c.LeaderEdge++;
+        c.EdgeAdjusted = 1;
+    }
     return Next;
 }
 
@@ -65,7 +71,10 @@ Flow RuleR4(Judge& j) {
         if (lj > 2 && lp > 2 && ((u & 0x1F) == 0x1C || (u & 0xF) == 0xE)) return Next;
         if ((lj <= 2 || lp <= 2) && (u & 7) == 6) return Next;
     }
-    struct Run { bool runnable, voidShort; int rest; };
+    struct Run {
+        bool runnable, voidShort;
+        int rest;
+    };
     auto run = [&](const Outcome& x) {
         Run r{false, false, 0};
         int s = x.cardSuit;
@@ -83,11 +92,15 @@ Flow RuleR4(Judge& j) {
     };
     Run a = run(j.A), b = run(j.B);
     Flow f = Next;
-    if (a.runnable != b.runnable) f = Verdict(b.runnable);
+    if (a.runnable != b.runnable)
+        f = Verdict(b.runnable);
     else if (a.runnable) {
-        if (a.voidShort != b.voidShort) f = Verdict(b.voidShort);
-        else if ((j.A.trickFeature == 1) != (j.B.trickFeature == 1)) f = Verdict(j.B.trickFeature == 1);
-        else if ((a.rest >= 2) != (b.rest >= 2)) f = Verdict(b.rest >= 2);
+        if (a.voidShort != b.voidShort)
+            f = Verdict(b.voidShort);
+        else if ((j.A.trickFeature == 1) != (j.B.trickFeature == 1))
+            f = Verdict(j.B.trickFeature == 1);
+        else if ((a.rest >= 2) != (b.rest >= 2))
+            f = Verdict(b.rest >= 2);
     }
     // Read as kept: every one of the four verdicts clears Decisive, not
     // only the first; the later ones also rest on equal tricks.
@@ -108,11 +121,20 @@ Flow RuleR5(Judge& j) {
     u16 u = j.ours(s);
     bool solid = d <= 1;
     switch (d) {
-    case 2: solid = (u & 7) == 7 || (u & 0xF) == 0xE; break;
-    case 3: solid = (u & 0xF) == 0xF || (u & 0x1F) == 0x1E; break;
-    case 4: solid = (u & 0x1F) == 0x1F || (u & 0x3F) == 0x3E; break;
-    case 5: solid = (u & 0x3F) == 0x3F || (u & 0x7F) == 0x7E; break;
-    default: break;
+        case 2:
+            solid = (u & 7) == 7 || (u & 0xF) == 0xE;
+            break;
+        case 3:
+            solid = (u & 0xF) == 0xF || (u & 0x1F) == 0x1E;
+            break;
+        case 4:
+            solid = (u & 0x1F) == 0x1F || (u & 0x3F) == 0x3E;
+            break;
+        case 5:
+            solid = (u & 0x3F) == 0x3F || (u & 0x7F) == 0x7E;
+            break;
+        default:
+            break;
     }
     // The second-highest doubleton that partner's entry unblocks.
     u16 top = d == 3 ? 0x1F : d == 4 ? 0x3F : 0x7F;
@@ -179,7 +201,8 @@ Flow RuleR7(Judge& j) {
     if (j.pos() == 3 && j.playedSuit(2) == j.Trump) e3--;
     int e = std::max(e3, j.trumps(j.seatAt(0)));
     int opp = j.trumps(j.O1) + j.trumps(j.O2);
-    if (t <= p || p < 1 || t != e || t + p <= opp || j.len(j.ledSuit(), j.Pt) != 1) return Wins(j, W);
+    if (t <= p || p < 1 || t != e || t + p <= opp || j.len(j.ledSuit(), j.Pt) != 1)
+        return Wins(j, W);
     // The ruff would cost the trump length that controls the hand.
     int lw = wa ? c.LeaderEdge : -c.LeaderEdge;
     if (lw >= 0) return Loses(j, W);
@@ -210,7 +233,8 @@ Flow RuleR8(Judge& j) {
         c.Decisive = 1;
         return R11;
     }
-    if ((c.OtherEdge > 0 && j.A.cardSuit == j.Trump) || (c.OtherEdge < 0 && j.B.cardSuit == j.Trump))
+    if ((c.OtherEdge > 0 && j.A.cardSuit == j.Trump) ||
+        (c.OtherEdge < 0 && j.B.cardSuit == j.Trump))
         return R10a;
     return Next;
 }
@@ -265,7 +289,10 @@ Flow RuleR10a(Judge& j) {
     CompareState& c = j.c;
     const Outcome& A = j.A;
     const Outcome& B = j.B;
-    auto skip = [&]() { c.Decisive = 1; return Flow(R11); };
+    auto skip = [&]() {
+        c.Decisive = 1;
+        return Flow(R11);
+    };
     if (!(j.pos() == 0 && j.declSide() && A.other.trumpTricks == B.other.trumpTricks &&
           (A.lead.trumpTricks > 0 || B.lead.trumpTricks > 0)))
         return skip();
@@ -310,7 +337,8 @@ Flow RuleR10a(Judge& j) {
     } else {
         // Kept as written: "X <= tB" (not "<"), so B's bit goes with A's
         // also when B only reaches the expected count.
-        if (X < tA) etl = X <= tB ? 3 : 1;
+        if (X < tA)
+            etl = X <= tB ? 3 : 1;
         else if (X > tA) {
             if (X >= tB) return skip();
             etl = 2;
@@ -340,15 +368,20 @@ Flow RuleR10a(Judge& j) {
     auto bitOf = [](const Outcome* x, const Outcome* a) { return x == a ? 1 : 2; };
     // Step 5. The favoured ruffing line.
     const Outcome* fav = nullptr;
-    if (ruffA != ruffB) fav = ruffA > ruffB ? &A : &B;
-    else if (ruffA != 0 && (etl == 1 || etl == 2)) fav = etl == 1 ? &A : &B;
+    if (ruffA != ruffB)
+        fav = ruffA > ruffB ? &A : &B;
+    else if (ruffA != 0 && (etl == 1 || etl == 2))
+        fav = etl == 1 ? &A : &B;
     bool step7 = false;
     if (fav) {
-        if (etl == 0) step7 = true;
-        else if (!(etl & bitOf(fav, &A))) return skip();
+        if (etl == 0)
+            step7 = true;
+        else if (!(etl & bitOf(fav, &A)))
+            return skip();
         else {
             int rest = fav == &A ? c.RestA : c.RestB;
-            if (fav->leaderWins && c.OtherEdge == 0 && rest >= 2 && j.totalTrumpTricks(*fav) - X < 2)
+            if (fav->leaderWins && c.OtherEdge == 0 && rest >= 2 &&
+                j.totalTrumpTricks(*fav) - X < 2)
                 c.Decisive = 0;
             return Wins(j, *fav);
         }
@@ -360,17 +393,22 @@ Flow RuleR10a(Judge& j) {
         bool rwA = A.lead.trumpTricks >= B.lead.trumpTricks && A.trumpPlayed && A.leaderWins;
         bool rwB = B.lead.trumpTricks >= A.lead.trumpTricks && B.trumpPlayed && B.leaderWins;
         if (rwA && rwB) {
-            if (etl == 1) fav = &A;
-            else if (etl == 2) fav = &B;
-            else return skip();
+            if (etl == 1)
+                fav = &A;
+            else if (etl == 2)
+                fav = &B;
+            else
+                return skip();
         } else if (rwA || rwB) {
             fav = rwA ? &A : &B;
         } else {
             return skip();
         }
         if (fav->trickWinner == k) return skip();
-        if (etl == 0) step7 = true;
-        else if (!(etl & bitOf(fav, &A))) return skip();
+        if (etl == 0)
+            step7 = true;
+        else if (!(etl & bitOf(fav, &A)))
+            return skip();
         else if (fav == &B) {
             if ((!j.sameSuit() && A.cardSuit != j.Trump) ||
                 (j.sameSuit() && !A.trumpPlayed && A.leaderWins && A.cardRank <= 1))
@@ -402,8 +440,8 @@ Flow RuleR11(Judge& j) {
         bool nIsA = !j.leadsTrump(A);
         const Outcome& N = nIsA ? A : B;
         const Outcome& T = nIsA ? B : A;
-        int e = nIsA ? c.LeaderEdge : -c.LeaderEdge;   // > 0 favours N
-        int o = nIsA ? c.OtherEdge : -c.OtherEdge;     // < 0 favours N
+        int e = nIsA ? c.LeaderEdge : -c.LeaderEdge;  // > 0 favours N
+        int o = nIsA ? c.OtherEdge : -c.OtherEdge;    // < 0 favours N
         u8 nextN = nIsA ? c.NextLeadA : c.NextLeadB;
         if (T.trumpControl() == 0) {
             if ((e < 0 && o == 0) || (e <= 0 && o > 0)) return Next;
@@ -447,9 +485,11 @@ Flow RuleR11(Judge& j) {
 Flow RuleR12(Judge& j) {
     CompareState& c = j.c;
     int plus = j.declSide() ? 1 : 0;
-    if (c.TrumpControlA == 2 && c.TrumpControlB != 2 && j.A.lead.tricksAlt + plus < j.B.lead.tricksAlt)
+    if (c.TrumpControlA == 2 && c.TrumpControlB != 2 &&
+        j.A.lead.tricksAlt + plus < j.B.lead.tricksAlt)
         c.TrumpControlA = 0;
-    if (c.TrumpControlB == 2 && c.TrumpControlA != 2 && j.B.lead.tricksAlt + plus < j.A.lead.tricksAlt)
+    if (c.TrumpControlB == 2 && c.TrumpControlA != 2 &&
+        j.B.lead.tricksAlt + plus < j.A.lead.tricksAlt)
         c.TrumpControlB = 0;
     return Next;
 }
@@ -470,124 +510,154 @@ Flow RuleR13(Judge& j) {
     int item = 1;
     for (;;) {
         switch (item) {
-        case 1:
-            item = ((!j.ourSideWins(A) && !j.ourSideWins(B)) ||
-                    (A.trickWinner == j.Pt && B.trickWinner == j.Pt)) ? 2 : 8;
-            break;
-        case 2:
-            if (j.pos() == 3 && lenP <= 1) return Take;
-            if (side == 1 && A.other.plain() <= B.other.plain() && c.LeaderEdge > 0) return Take;
-            if (side == 0 && A.lead.plain() <= B.lead.plain() && c.OtherEdge > 0) return Take;
-            item = (A.trickWinner == B.trickWinner && PosInTrick[j.Ldr][A.trickWinner] < j.pos()) ? 3 : 8;
-            break;
-        case 3:
-            if (c.BlockA != c.BlockB) { item = 14; break; }
-            if (lenX >= 2 && (X & 1) && lenP == 1 && j.left(s) <= lenX + lenP + 1) { item = 14; break; }
-            item = 4;
-            break;
-        case 4:
-            if (A.trickWinner == B.trickWinner && c.BlockA == 1 && c.BlockB == 1 && j.dZero() &&
-                lenX < lenP) {
-                c.Decisive = 0;
-                return Keep;
-            }
-            item = 5;
-            break;
-        case 5: {
-            bool seven = false;
-            if (c.BlockA >= c.BlockB) {
-                if (side == 0) seven = c.LeaderEdge - c.OtherEdge <= 0;
-                else {
-                    int d = c.OtherEdge - c.LeaderEdge;
-                    bool except = j.tbs() && c.MasterTrumpsOnly != 1 && j.declSide() && j.pos() == 3 &&
-                                  j.g.search.RootTrickPos == 3 && j.g.search.SearchTrick == 1;
-                    seven = d < 0 || (d == 0 && !except);
+            case 1:
+                item = ((!j.ourSideWins(A) && !j.ourSideWins(B)) ||
+                        (A.trickWinner == j.Pt && B.trickWinner == j.Pt))
+                           ? 2
+                           : 8;
+                break;
+            case 2:
+                if (j.pos() == 3 && lenP <= 1) return Take;
+                if (side == 1 && A.other.plain() <= B.other.plain() && c.LeaderEdge > 0)
+                    return Take;
+                if (side == 0 && A.lead.plain() <= B.lead.plain() && c.OtherEdge > 0) return Take;
+                item =
+                    (A.trickWinner == B.trickWinner && PosInTrick[j.Ldr][A.trickWinner] < j.pos())
+                        ? 3
+                        : 8;
+                break;
+            case 3:
+                if (c.BlockA != c.BlockB) {
+                    item = 14;
+                    break;
                 }
+                if (lenX >= 2 && (X & 1) && lenP == 1 && j.left(s) <= lenX + lenP + 1) {
+                    item = 14;
+                    break;
+                }
+                item = 4;
+                break;
+            case 4:
+                if (A.trickWinner == B.trickWinner && c.BlockA == 1 && c.BlockB == 1 && j.dZero() &&
+                    lenX < lenP) {
+                    c.Decisive = 0;
+                    return Keep;
+                }
+                item = 5;
+                break;
+            case 5: {
+                bool seven = false;
+                if (c.BlockA >= c.BlockB) {
+                    if (side == 0)
+                        seven = c.LeaderEdge - c.OtherEdge <= 0;
+                    else {
+                        int d = c.OtherEdge - c.LeaderEdge;
+                        bool except = j.tbs() && c.MasterTrumpsOnly != 1 && j.declSide() &&
+                                      j.pos() == 3 && j.g.search.RootTrickPos == 3 &&
+                                      j.g.search.SearchTrick == 1;
+                        seven = d < 0 || (d == 0 && !except);
+                    }
+                }
+                item = seven ? 7 : 6;
+                break;
             }
-            item = seven ? 7 : 6;
-            break;
-        }
-        case 6:
-            item = c.SuitSolid ? 14 : 7;
-            break;
-        case 7: {
-            int ka = lenP <= 1 ? am.extra1() : 0, kb = lenP <= 1 ? bm.extra1() : 0;
-            int va = ka + am.tricksAlt - am.trumpTricks, vb = kb + bm.tricksAlt - bm.trumpTricks;
-            if (va > vb) { item = 14; break; }
-            if (va < vb) return Take;
-            va = ka + am.tricks - am.trumpTricks;
-            vb = kb + bm.tricks - bm.trumpTricks;
-            if (va > vb) { item = 14; break; }
-            return Take;
-        }
-        case 8:
-            if (A.trickWinner == j.J) item = B.trickWinner == j.J ? 9 : 10;
-            else item = 12;
-            break;
-        case 9:
-            if (j.pos() != 3) return Next;
-            item = A.trumpPlayed != 1 ? 3 : 4;
-            break;
-        case 10:
-            // Unblocking: win now with the honour that would block partner.
-            if (P == 2) {
-                bool ok = (X & 1) && lenX >= 2;
-                if (ok && (X & 4)) ok = !(X & 8) && (X >> 4) != 0;
-                item = ok ? 11 : 12;
-            } else if (P == 4) {
-                item = ((X & 3) == 3 && !(X & 8) && (X >> 4) != 0) ? 11 : 12;
-            } else if ((P == 6 && lenX >= 3 && (X & 1)) || (P == 0xE && lenX >= 4 && (X & 1)) ||
-                       (P == 0xC && lenX >= 3 && (X & 3) == 3)) {
-                item = 111;
-            } else {
-                item = 12;
+            case 6:
+                item = c.SuitSolid ? 14 : 7;
+                break;
+            case 7: {
+                int ka = lenP <= 1 ? am.extra1() : 0, kb = lenP <= 1 ? bm.extra1() : 0;
+                int va = ka + am.tricksAlt - am.trumpTricks,
+                    vb = kb + bm.tricksAlt - bm.trumpTricks;
+                if (va > vb) {
+                    item = 14;
+                    break;
+                }
+                if (va < vb) return Take;
+                va = ka + am.tricks - am.trumpTricks;
+                vb = kb + bm.tricks - bm.trumpTricks;
+                if (va > vb) {
+                    item = 14;
+                    break;
+                }
+                return Take;
             }
-            break;
-        case 11:
-            if ((X & 7) == 1) item = (j.len(s, j.O1) > 1 || j.len(s, j.O2) > 1) ? 111 : 12;
-            else if (j.declSide()) item = j.theirsTotal(s) > 2 ? 111 : 12;
-            else item = (j.len(s, j.O1) > 2 || j.len(s, j.O2) > 2) ? 111 : 12;
-            break;
-        case 111: {   // 11a unblock
-            int ta = trumpSuit ? 0 : am.trumpTricks, tb = trumpSuit ? 0 : bm.trumpTricks;
-            int va = am.tricksAlt - ta, vb = bm.tricksAlt - tb;
-            if (va == vb) { va = am.tricks - ta; vb = bm.tricks - tb; }
-            if (va > vb) return R14;
-            if (va < vb) return Take;
-            if (side == 0 && c.LeaderEdge >= 0 && c.OtherEdge <= 0 && c.NextLeadA != 0 && c.NextLeadB == 0)
-                return R14;
-            if (!c.EdgeAdjusted) {
-                if (side == 0 && (c.LeaderEdge < 0 || c.OtherEdge > 0)) return Take;
-                if (side == 1 && (c.OtherEdge < 0 || c.LeaderEdge > 0)) return Take;
+            case 8:
+                if (A.trickWinner == j.J)
+                    item = B.trickWinner == j.J ? 9 : 10;
+                else
+                    item = 12;
+                break;
+            case 9:
+                if (j.pos() != 3) return Next;
+                item = A.trumpPlayed != 1 ? 3 : 4;
+                break;
+            case 10:
+                // Unblocking: win now with the honour that would block partner.
+                if (P == 2) {
+                    bool ok = (X & 1) && lenX >= 2;
+                    if (ok && (X & 4)) ok = !(X & 8) && (X >> 4) != 0;
+                    item = ok ? 11 : 12;
+                } else if (P == 4) {
+                    item = ((X & 3) == 3 && !(X & 8) && (X >> 4) != 0) ? 11 : 12;
+                } else if ((P == 6 && lenX >= 3 && (X & 1)) || (P == 0xE && lenX >= 4 && (X & 1)) ||
+                           (P == 0xC && lenX >= 3 && (X & 3) == 3)) {
+                    item = 111;
+                } else {
+                    item = 12;
+                }
+                break;
+            case 11:
+                if ((X & 7) == 1)
+                    item = (j.len(s, j.O1) > 1 || j.len(s, j.O2) > 1) ? 111 : 12;
+                else if (j.declSide())
+                    item = j.theirsTotal(s) > 2 ? 111 : 12;
+                else
+                    item = (j.len(s, j.O1) > 2 || j.len(s, j.O2) > 2) ? 111 : 12;
+                break;
+            case 111: {  // 11a unblock
+                int ta = trumpSuit ? 0 : am.trumpTricks, tb = trumpSuit ? 0 : bm.trumpTricks;
+                int va = am.tricksAlt - ta, vb = bm.tricksAlt - tb;
+                if (va == vb) {
+                    va = am.tricks - ta;
+                    vb = bm.tricks - tb;
+                }
+                if (va > vb) return R14;
+                if (va < vb) return Take;
+                if (side == 0 && c.LeaderEdge >= 0 && c.OtherEdge <= 0 && c.NextLeadA != 0 &&
+                    c.NextLeadB == 0)
+                    return R14;
+                if (!c.EdgeAdjusted) {
+                    if (side == 0 && (c.LeaderEdge < 0 || c.OtherEdge > 0)) return Take;
+                    if (side == 1 && (c.OtherEdge < 0 || c.LeaderEdge > 0)) return Take;
+                }
+                if (!trumpSuit) c.Decisive = 0;
+                return Take;
             }
-            if (!trumpSuit) c.Decisive = 0;
-            return Take;
-        }
-        case 12:
-            if (trumpSuit) {
-                u16 U = j.ours(s);
-                int first = (U & 7) ? std::countr_zero(u16(U & 7)) : -1;
-                int need = j.trumps(j.O1) + j.trumps(j.O2) + 1;
-                bool ok = first >= 0 && TopRunFrom(U, first) >= need && lenP == 1 && P != 1;
-                if (ok && P == 2) ok = (U & 1) != 0;
-                if (ok && P == 4) ok = (U & 3) != 0;
-                if (ok && am.tricksAlt >= bm.tricksAlt) return Keep;
-            }
-            item = 13;
-            break;
-        case 13:
-            item = (j.ourSideWins(A) && j.ourSideWins(B)) ? 9 : 14;
-            break;
-        case 14:
-            // Both records discard from the same side suit.
-            if (trumpSuit || s == j.ledSuit()) return R14;
-            // "At the decision itself" is the real decision's trick and seat,
-            // as in R6 and R7, not the position alone.
-            if (j.atDecision() && c.BlockA == c.BlockB) return Take;
-            if (side == 1) return A.other.plain() > B.other.plain() ? Flow(R14) : Take;
-            return A.lead.plain() <= B.lead.plain() ? Take : Flow(R14);
-        default:
-            return Next;
+            case 12:
+                if (trumpSuit) {
+                    u16 U = j.ours(s);
+                    int first = (U & 7) ? std::countr_zero(u16(U & 7)) : -1;
+                    int need = j.trumps(j.O1) + j.trumps(j.O2) + 1;
+                    bool ok = first >= 0 && TopRunFrom(U, first) >= need && lenP == 1 && P != 1;
+                    if (ok && P == 2) ok = (U & 1) != 0;
+                    if (ok && P == 4) ok = (U & 3) != 0;
+                    if (ok && am.tricksAlt >= bm.tricksAlt) return Keep;
+                }
+                item = 13;
+                break;
+            case 13:
+                item = (j.ourSideWins(A) && j.ourSideWins(B)) ? 9 : 14;
+                break;
+            case 14:
+                // Both records discard from the same side suit.
+                if (trumpSuit || s == j.ledSuit()) return R14;
+                // "At the decision itself" is the real decision's trick and seat,
+                // as in R6 and R7, not the position alone.
+                if (j.atDecision() && c.BlockA == c.BlockB) return Take;
+                if (side == 1) return A.other.plain() > B.other.plain() ? Flow(R14) : Take;
+                return A.lead.plain() <= B.lead.plain() ? Take : Flow(R14);
+            default:
+                return Next;
         }
     }
 }
@@ -694,7 +764,8 @@ Flow RuleR17(Judge& j) {
     int s = A.cardSuit;
     int led = j.ledRank();
     if (pos == 1 && led <= 2) return Next;
-    if (pos == 2 && !(led > 1 && j.playedSuit(1) == j.ledSuit() && j.playedRank(1) > 2)) return Next;
+    if (pos == 2 && !(led > 1 && j.playedSuit(1) == j.ledSuit() && j.playedRank(1) > 2))
+        return Next;
     // Step 1. The edge a finesse may cost.
     int edge = j.side() == 0 ? c.LeaderEdge : c.OtherEdge;
     if (edge < 0) return Next;
@@ -710,9 +781,12 @@ Flow RuleR17(Judge& j) {
     c.LedTop = pos == 2 && (TopRun(U) > led || TopRun(u16(U | 1)) > led);
     // Step 4. Solid suits.
     bool solid = false;
-    if (l == 2 || d <= (c.LedTop ? 2 : 3)) solid = (U & 3) == 3 || (U & 7) == 6;
-    else if (l == 3 || d <= (c.LedTop ? 3 : 5)) solid = (U & 7) == 7 || (U & 0xF) == 0xE;
-    else if (!(c.LedTop && d > 4)) solid = (U & 0xF) == 0xF || (U & 0x1F) == 0x1E;
+    if (l == 2 || d <= (c.LedTop ? 2 : 3))
+        solid = (U & 3) == 3 || (U & 7) == 6;
+    else if (l == 3 || d <= (c.LedTop ? 3 : 5))
+        solid = (U & 7) == 7 || (U & 0xF) == 0xE;
+    else if (!(c.LedTop && d > 4))
+        solid = (U & 0xF) == 0xF || (U & 0x1F) == 0x1E;
     if (solid) {
         if (!c.LedTop) c.NoFinesseNeeded = 1;
         return Next;
@@ -748,8 +822,8 @@ Flow RuleR17(Judge& j) {
         c.Decisive = 0;
     } else {
         c.Decisive = 1;
-        if (j.dZero() && A.cardRank == 0 && s != j.Trump && j.len(s, j.Pt) == 1 && j.suitContract() &&
-            j.trumps(j.Pt) > 0)
+        if (j.dZero() && A.cardRank == 0 && s != j.Trump && j.len(s, j.Pt) == 1 &&
+            j.suitContract() && j.trumps(j.Pt) > 0)
             c.Decisive = 0;
         if (sideSuitTbs && c.LeaderEdge <= 0) c.Decisive = 0;
     }
@@ -765,7 +839,8 @@ Flow RuleR18(Judge& j) {
     const Outcome& B = j.B;
     if (!j.sameSuit() || j.ledSuit() != j.Trump) return Next;
     if (j.dZero()) j.c.Decisive = 0;
-    int dT = A.lead.trumpTricks - B.lead.trumpTricks, dO = A.other.trumpTricks - B.other.trumpTricks;
+    int dT = A.lead.trumpTricks - B.lead.trumpTricks,
+        dO = A.other.trumpTricks - B.other.trumpTricks;
     int dL = A.lead.tricks - B.lead.tricks, dOt = A.other.tricks - B.other.tricks;
     if (j.side() == 0) {
         if (dT < 0 && dO >= 0 && dL <= 0) return Take;
@@ -808,10 +883,14 @@ Flow RuleR20(Judge& j) {
         int rA = fa * A.lead.finesses() - fb * B.lead.finesses();
         int rO = fa * A.other.finesses() - fb * B.other.finesses();
         Flow f = Next;
-        if (rA < 0 && A.lead.tricksAlt >= B.lead.tricksAlt) f = Keep;
-        else if (rA > 0 && A.lead.tricksAlt <= B.lead.tricksAlt) f = Take;
-        else if (rO > 0 && A.other.tricksAlt <= B.other.tricksAlt) f = Keep;
-        else if (rO < 0 && A.other.tricksAlt >= B.other.tricksAlt) f = Take;
+        if (rA < 0 && A.lead.tricksAlt >= B.lead.tricksAlt)
+            f = Keep;
+        else if (rA > 0 && A.lead.tricksAlt <= B.lead.tricksAlt)
+            f = Take;
+        else if (rO > 0 && A.other.tricksAlt <= B.other.tricksAlt)
+            f = Keep;
+        else if (rO < 0 && A.other.tricksAlt >= B.other.tricksAlt)
+            f = Take;
         if (f != Next) {
             c.Decisive = 0;
             return f;
@@ -827,68 +906,70 @@ Flow RuleOwn(Judge& j, Rule r) {
     // through to the next one.
     Flow f;
     switch (r) {
-    case R1:
-        if ((f = RuleR1(j)) != Next) return Mark(j, R1, f);
-        [[fallthrough]];
-    case R2:
-        if ((f = RuleR2(j)) != Next) return Mark(j, R2, f);
-        [[fallthrough]];
-    case R3:
-        if ((f = RuleR3(j)) != Next) return Mark(j, R3, f);
-        [[fallthrough]];
-    case R4:
-        if ((f = RuleR4(j)) != Next) return Mark(j, R4, f);
-        [[fallthrough]];
-    case R5:
-        if ((f = RuleR5(j)) != Next) return Mark(j, R5, f);
-        [[fallthrough]];
-    case R6:
-        if ((f = RuleR6(j)) != Next) return Mark(j, R6, f);
-        [[fallthrough]];
-    case R7:
-        if ((f = RuleR7(j)) != Next) return Mark(j, R7, f);
-        [[fallthrough]];
-    case R8:
-        if ((f = RuleR8(j)) != Next) return Mark(j, R8, f);
-        [[fallthrough]];
-    case R9:
-        if ((f = RuleR9(j)) != Next) return Mark(j, R9, f);
-        [[fallthrough]];
-    case R10:
-        if ((f = RuleR10(j)) != Next) return Mark(j, R10, f);
-        [[fallthrough]];
-    case R10a:
-        if ((f = RuleR10a(j)) != Next) return Mark(j, R10a, f);
-        [[fallthrough]];
-    case R11:
-        if ((f = RuleR11(j)) != Next) return Mark(j, R11, f);
-        [[fallthrough]];
-    case R12:
-        if ((f = RuleR12(j)) != Next) return Mark(j, R12, f);
-        [[fallthrough]];
-    case R13:
-        if ((f = RuleR13(j)) != Next) return Mark(j, R13, f);
-        [[fallthrough]];
-    case R14:
-        if ((f = RuleR14(j)) != Next) return Mark(j, R14, f);
-        [[fallthrough]];
-    case R15:
-        if ((f = RuleR15(j)) != Next) return Mark(j, R15, f);
-        [[fallthrough]];
-    case R16:
-        if ((f = RuleR16(j)) != Next) return Mark(j, R16, f);
-        [[fallthrough]];
-    case R17:
-        if ((f = RuleR17(j)) != Next) return Mark(j, R17, f);
-        [[fallthrough]];
-    case R18:
-        if ((f = RuleR18(j)) != Next) return Mark(j, R18, f);
-        [[fallthrough]];
-    case R19:
-        if ((f = RuleR19(j)) != Next) return Mark(j, R19, f);
-        [[fallthrough]];
-    case R20: return Mark(j, R20, RuleR20(j));
-    default: return Next;
+        case R1:
+            if ((f = RuleR1(j)) != Next) return Mark(j, R1, f);
+            [[fallthrough]];
+        case R2:
+            if ((f = RuleR2(j)) != Next) return Mark(j, R2, f);
+            [[fallthrough]];
+        case R3:
+            if ((f = RuleR3(j)) != Next) return Mark(j, R3, f);
+            [[fallthrough]];
+        case R4:
+            if ((f = RuleR4(j)) != Next) return Mark(j, R4, f);
+            [[fallthrough]];
+        case R5:
+            if ((f = RuleR5(j)) != Next) return Mark(j, R5, f);
+            [[fallthrough]];
+        case R6:
+            if ((f = RuleR6(j)) != Next) return Mark(j, R6, f);
+            [[fallthrough]];
+        case R7:
+            if ((f = RuleR7(j)) != Next) return Mark(j, R7, f);
+            [[fallthrough]];
+        case R8:
+            if ((f = RuleR8(j)) != Next) return Mark(j, R8, f);
+            [[fallthrough]];
+        case R9:
+            if ((f = RuleR9(j)) != Next) return Mark(j, R9, f);
+            [[fallthrough]];
+        case R10:
+            if ((f = RuleR10(j)) != Next) return Mark(j, R10, f);
+            [[fallthrough]];
+        case R10a:
+            if ((f = RuleR10a(j)) != Next) return Mark(j, R10a, f);
+            [[fallthrough]];
+        case R11:
+            if ((f = RuleR11(j)) != Next) return Mark(j, R11, f);
+            [[fallthrough]];
+        case R12:
+            if ((f = RuleR12(j)) != Next) return Mark(j, R12, f);
+            [[fallthrough]];
+        case R13:
+            if ((f = RuleR13(j)) != Next) return Mark(j, R13, f);
+            [[fallthrough]];
+        case R14:
+            if ((f = RuleR14(j)) != Next) return Mark(j, R14, f);
+            [[fallthrough]];
+        case R15:
+            if ((f = RuleR15(j)) != Next) return Mark(j, R15, f);
+            [[fallthrough]];
+        case R16:
+            if ((f = RuleR16(j)) != Next) return Mark(j, R16, f);
+            [[fallthrough]];
+        case R17:
+            if ((f = RuleR17(j)) != Next) return Mark(j, R17, f);
+            [[fallthrough]];
+        case R18:
+            if ((f = RuleR18(j)) != Next) return Mark(j, R18, f);
+            [[fallthrough]];
+        case R19:
+            if ((f = RuleR19(j)) != Next) return Mark(j, R19, f);
+            [[fallthrough]];
+        case R20:
+            return Mark(j, R20, RuleR20(j));
+        default:
+            return Next;
     }
 }
 

@@ -85,9 +85,11 @@ Flow RuleT6(Judge& j) {
     CompareState& c = j.c;
     if (!j.declSide() || j.A.trumpPlayed || j.B.trumpPlayed) return Next;
     int s = j.A.cardSuit;
-    if (j.pos() == 1 && j.sameSuit() && j.len(s, j.J) >= 3 && j.len(s, j.Pt) == 2 && j.theirsTotal(s) >= 3) {
+    if (j.pos() == 1 && j.sameSuit() && j.len(s, j.J) >= 3 && j.len(s, j.Pt) == 2 &&
+        j.theirsTotal(s) >= 3) {
         u16 X = j.mask(s, j.J) & 0xF, P = j.mask(s, j.Pt);
-        if ((X == 4 && P == 0x12) || (X == 2 && (P == 0x14 || (P & 0xF) == 9)) || (X == 1 && (P & 0xF) == 0xA))
+        if ((X == 4 && P == 0x12) || (X == 2 && (P == 0x14 || (P & 0xF) == 9)) ||
+            (X == 1 && (P & 0xF) == 0xA))
             return Take;
     }
     if (c.BlockA < c.BlockB) return Keep;
@@ -167,50 +169,58 @@ Flow RuleT8(Judge& j) {
     int item = 2;
     for (;;) {
         switch (item) {
-        case 2:
-            if (P == 0) {
-                if (j.suitContract() && j.trumps(j.Ldr ^ 1) > 0) return Take;
-                item = 6;
+            case 2:
+                if (P == 0) {
+                    if (j.suitContract() && j.trumps(j.Ldr ^ 1) > 0) return Take;
+                    item = 6;
+                    break;
+                }
+                if (!j.endgame() && (P == 1 || P == 3)) c.Decisive = 1;
+                item = (P & W) ? 3 : 6;
                 break;
+            case 3:
+                if (j.declSide() && lenL != lenP && std::min(lenL, lenP) == 2 &&
+                    j.theirsTotal(s) >= 3) {
+                    if (((L & 0xE) && (P & 0xE) && (U & 0xF) == 0xE) ||
+                        ((L & 0x1E) && (P & 0x1E) && (U & 0x1F) == 0x1E))
+                        c.Decisive = 1;
+                }
+                item = 4;
+                break;
+            case 4:
+                if (lenP < 3) return Take;
+                if (lenL == 2) {
+                    item = 5;
+                    break;
+                }
+                if (!(L & W) || !Has(L, a + 1)) return Take;
+                if (j.defender()) {
+                    item = 7;
+                    break;
+                }
+                return lenP >= 4 ? Keep : Take;
+            case 5:
+                if (s == j.Trump && A.leaderWins && B.leaderWins) {
+                    u16 top = TopBits(j.theirsLong(j.Trump) + 1);
+                    return (U & top) == top ? Take : Keep;
+                }
+                return Keep;
+            case 6:
+                if (!(L & W)) return Keep;
+                if (!Has(L, a + 1)) return Take;
+                item = 7;
+                break;
+            case 7: {
+                if (j.opening()) return Keep;
+                u16 D = j.mask(s, j.Ldr == j.Dum ? j.Decl : j.Dum);
+                if (D == 1 || D == 3) return Take;
+                if (D == 2 || D == 6) return a == 0 ? Keep : Take;
+                if (D == 4 || D == 0xC) return a <= 1 ? Keep : Take;
+                if (D == 8 || D == 0x18) return a > 2 ? Take : Keep;
+                return Keep;
             }
-            if (!j.endgame() && (P == 1 || P == 3)) c.Decisive = 1;
-            item = (P & W) ? 3 : 6;
-            break;
-        case 3:
-            if (j.declSide() && lenL != lenP && std::min(lenL, lenP) == 2 && j.theirsTotal(s) >= 3) {
-                if (((L & 0xE) && (P & 0xE) && (U & 0xF) == 0xE) || ((L & 0x1E) && (P & 0x1E) && (U & 0x1F) == 0x1E))
-                    c.Decisive = 1;
-            }
-            item = 4;
-            break;
-        case 4:
-            if (lenP < 3) return Take;
-            if (lenL == 2) { item = 5; break; }
-            if (!(L & W) || !Has(L, a + 1)) return Take;
-            if (j.defender()) { item = 7; break; }
-            return lenP >= 4 ? Keep : Take;
-        case 5:
-            if (s == j.Trump && A.leaderWins && B.leaderWins) {
-                u16 top = TopBits(j.theirsLong(j.Trump) + 1);
-                return (U & top) == top ? Take : Keep;
-            }
-            return Keep;
-        case 6:
-            if (!(L & W)) return Keep;
-            if (!Has(L, a + 1)) return Take;
-            item = 7;
-            break;
-        case 7: {
-            if (j.opening()) return Keep;
-            u16 D = j.mask(s, j.Ldr == j.Dum ? j.Decl : j.Dum);
-            if (D == 1 || D == 3) return Take;
-            if (D == 2 || D == 6) return a == 0 ? Keep : Take;
-            if (D == 4 || D == 0xC) return a <= 1 ? Keep : Take;
-            if (D == 8 || D == 0x18) return a > 2 ? Take : Keep;
-            return Keep;
-        }
-        default:
-            return Keep;
+            default:
+                return Keep;
         }
     }
 }
@@ -238,44 +248,50 @@ Flow RuleT10(Judge& j) {
     // Step 1. Partner's touching card or a high tenace decides the route.
     if (!(a > 2 && (Has(P, a + 1) || Has(P, a - 1)))) {
         if (j.declSide() && (P & 3) && (P & 0x1F) <= 3 && (P >> 5)) {
-            if ((P & 3) == 2) item = a <= 2 ? 2 : 5;
-            else if ((P & 3) == 1) item = a == 1 ? 2 : 5;
-            else item = a == 2 ? 2 : 5;
+            if ((P & 3) == 2)
+                item = a <= 2 ? 2 : 5;
+            else if ((P & 3) == 1)
+                item = a == 1 ? 2 : 5;
+            else
+                item = a == 2 ? 2 : 5;
         }
     }
     for (;;) {
         switch (item) {
-        case 2:
-            if (P == 0) {
-                item = (!j.suitContract() || j.trumps(j.Pt) == 0) ? 5 : 3;
+            case 2:
+                if (P == 0) {
+                    item = (!j.suitContract() || j.trumps(j.Pt) == 0) ? 5 : 3;
+                    break;
+                }
+                if (!j.endgame() && (P == 1 || P == 3)) c.Decisive = 1;
+                item = (P & W) ? 3 : 5;
+                break;
+            case 3: {
+                int third = j.seatAt(2);
+                if (third == j.Dum && j.len(s, third) == 1 && j.suitContract() &&
+                    j.trumps(third) > 0 && A.trickWinner == j.J && B.trickWinner != j.J)
+                    return SoftKeep(j);
+                item = 4;
                 break;
             }
-            if (!j.endgame() && (P == 1 || P == 3)) c.Decisive = 1;
-            item = (P & W) ? 3 : 5;
-            break;
-        case 3: {
-            int third = j.seatAt(2);
-            if (third == j.Dum && j.len(s, third) == 1 && j.suitContract() && j.trumps(third) > 0 &&
-                A.trickWinner == j.J && B.trickWinner != j.J)
+            case 4:
+                if (j.len(s, j.Pt) < 3) return Take;
+                if (j.len(s, j.J) != 2) return Take;
+                if (j.declSide() || l <= h) {
+                    item = 6;
+                    break;
+                }
+                return Take;
+            case 5:
+                if (j.defender()) return Take;
+                item = 6;
+                break;
+            case 6:
+                if (a >= l) return Take;
+                if (b <= l && b <= h) return Take;
                 return SoftKeep(j);
-            item = 4;
-            break;
-        }
-        case 4:
-            if (j.len(s, j.Pt) < 3) return Take;
-            if (j.len(s, j.J) != 2) return Take;
-            if (j.declSide() || l <= h) { item = 6; break; }
-            return Take;
-        case 5:
-            if (j.defender()) return Take;
-            item = 6;
-            break;
-        case 6:
-            if (a >= l) return Take;
-            if (b <= l && b <= h) return Take;
-            return SoftKeep(j);
-        default:
-            return Keep;
+            default:
+                return Keep;
         }
     }
 }
@@ -344,7 +360,8 @@ Flow RuleT12(Judge& j) {
             u16 U = j.ours(s);
             // Holding the top n cards; nothing left to beat (n = 0) counts too.
             auto tops = [&](u16 m, int n) { return (m & TopBits(n)) == TopBits(n); };
-            return tops(U, j.oursLong(s)) || (j.len(s, j.J) > 1 && tops(u16(U | 1), j.len(s, j.J) + 1)) ||
+            return tops(U, j.oursLong(s)) ||
+                   (j.len(s, j.J) > 1 && tops(u16(U | 1), j.len(s, j.J) + 1)) ||
                    tops(U, j.theirsTotal(s));
         };
         bool ea = established(sa), eb = established(sb);
@@ -373,16 +390,21 @@ Flow RuleT12(Judge& j) {
     int pa = spare(sa), pb = spare(sb);
     if ((pa != 0) != (pb != 0)) {
         bool fa = pa != 0;
-        const Outcome& F = fa ? A : B;   // discards from its spare length
+        const Outcome& F = fa ? A : B;  // discards from its spare length
         const Outcome& G = fa ? B : A;
         int gs = G.cardSuit;
         int n = j.len(gs, j.J);
         bool keepF;
-        if (!holdsTrumps) keepF = true;
-        else if (j.defender()) keepF = n >= 3;
-        else if ((n == 2 && !(j.mask(gs, j.J) & 1)) || n > 2) keepF = false;
-        else if (j.len(gs, j.Pt) > 0 || j.trumps(j.J) < j.trumps(j.Pt)) keepF = false;
-        else keepF = j.trumps(j.Pt) >= 2;
+        if (!holdsTrumps)
+            keepF = true;
+        else if (j.defender())
+            keepF = n >= 3;
+        else if ((n == 2 && !(j.mask(gs, j.J) & 1)) || n > 2)
+            keepF = false;
+        else if (j.len(gs, j.Pt) > 0 || j.trumps(j.J) < j.trumps(j.Pt))
+            keepF = false;
+        else
+            keepF = j.trumps(j.Pt) >= 2;
         return keepF ? Wins(j, F) : Wins(j, G);
     }
     // 5 honours.
@@ -437,7 +459,8 @@ Flow RuleT13(Judge& j) {
         if (n > 2) return Take;
         if (n < 2) return Keep;
         int t = j.Trump;
-        int cl = std::max(j.trumps(j.J), j.trumps(j.Pt)), el = std::min(j.trumps(j.J), j.trumps(j.Pt));
+        int cl = std::max(j.trumps(j.J), j.trumps(j.Pt)),
+            el = std::min(j.trumps(j.J), j.trumps(j.Pt));
         int d = j.theirsLong(t);
         int o1 = j.trumps(j.O1), o2 = j.trumps(j.O2);
         if (o1 == o2 && o1 != 0 && (j.g.RandomWord() & 0x3000)) d++;
@@ -477,32 +500,40 @@ Flow RuleTie(Judge& j, Rule r) {
     // through to the next one.
     Flow f;
     switch (r) {
-    case T1:
-        if ((f = RuleT1(j)) != Next) return Mark(j, T1, f);
-        [[fallthrough]];
-    case T2:
-        if ((f = RuleT2(j)) != Next) return Mark(j, T2, f);
-        [[fallthrough]];
-    case T3:
-        if ((f = RuleT3(j)) != Next) return Mark(j, T3, f);
-        [[fallthrough]];
-    case T4:
-        if ((f = RuleT4(j)) != Next) return Mark(j, T4, f);
-        [[fallthrough]];
-    case T5:
-        if ((f = RuleT5(j)) != Next) return Mark(j, T5, f);
-        [[fallthrough]];
-    case T6:
-        if ((f = RuleT6(j)) != Next) return Mark(j, T6, f);
-        [[fallthrough]];
-    case T7: return Mark(j, T7, Or(RuleT7(j), TieEnd));
-    case T8: return Mark(j, T8, Or(RuleT8(j), TieEnd));
-    case T9: return Mark(j, T9, Or(RuleT9(j), TieEnd));
-    case T10: return Mark(j, T10, Or(RuleT10(j), TieEnd));
-    case T11: return Mark(j, T11, Or(RuleT11(j), TieEnd));
-    case T12: return Mark(j, T12, Or(RuleT12(j), TieEnd));
-    case T13: return Mark(j, T13, Or(RuleT13(j), TieEnd));
-    default: return Keep;
+        case T1:
+            if ((f = RuleT1(j)) != Next) return Mark(j, T1, f);
+            [[fallthrough]];
+        case T2:
+            if ((f = RuleT2(j)) != Next) return Mark(j, T2, f);
+            [[fallthrough]];
+        case T3:
+            if ((f = RuleT3(j)) != Next) return Mark(j, T3, f);
+            [[fallthrough]];
+        case T4:
+            if ((f = RuleT4(j)) != Next) return Mark(j, T4, f);
+            [[fallthrough]];
+        case T5:
+            if ((f = RuleT5(j)) != Next) return Mark(j, T5, f);
+            [[fallthrough]];
+        case T6:
+            if ((f = RuleT6(j)) != Next) return Mark(j, T6, f);
+            [[fallthrough]];
+        case T7:
+            return Mark(j, T7, Or(RuleT7(j), TieEnd));
+        case T8:
+            return Mark(j, T8, Or(RuleT8(j), TieEnd));
+        case T9:
+            return Mark(j, T9, Or(RuleT9(j), TieEnd));
+        case T10:
+            return Mark(j, T10, Or(RuleT10(j), TieEnd));
+        case T11:
+            return Mark(j, T11, Or(RuleT11(j), TieEnd));
+        case T12:
+            return Mark(j, T12, Or(RuleT12(j), TieEnd));
+        case T13:
+            return Mark(j, T13, Or(RuleT13(j), TieEnd));
+        default:
+            return Keep;
     }
 }
 

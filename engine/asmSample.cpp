@@ -24,21 +24,24 @@ inline int Count(u16 m) {
     return int((v + (v >> 8)) & 0x1Fu);
 }
 // Points of the honours in an absolute mask (ace bit 0 .. jack bit 3).
-inline int Hcp(u16 absMask) { return 4 * (absMask & 1) + 3 * ((absMask >> 1) & 1) + 2 * ((absMask >> 2) & 1) + ((absMask >> 3) & 1); }
+inline int Hcp(u16 absMask) {
+    return 4 * (absMask & 1) + 3 * ((absMask >> 1) & 1) + 2 * ((absMask >> 2) & 1) +
+           ((absMask >> 3) & 1);
+}
 // Honours ace to ten (absolute ranks 0..4).
 constexpr u16 HonourBits = 0x1F;
 
 // What one call of SampleLayout knows about the position; built once and
 // read by every candidate's deviation.
 struct Context {
-    int S, K;              // seat to move, the hand it sees (4 = none)
+    int S, K;  // seat to move, the hand it sees (4 = none)
     int declarer, dummy, declSide;
     bool sDefender;
     bool trustSignals;
     bool suitContract;
     int trump;
-    u16 played[4][4];      // [seat][suit] absolute: every card the seat played
-    u16 earlier[4][4];     // [seat][suit] absolute: played in an earlier trick
+    u16 played[4][4];   // [seat][suit] absolute: every card the seat played
+    u16 earlier[4][4];  // [seat][suit] absolute: played in an earlier trick
 };
 
 // Steps 2 to 7: the targets of every seat and the dealer's inputs.
@@ -61,7 +64,8 @@ void PrepareTargets(AsmGlob& g, Context& c) {
             if (mx > 1) mx += lenSlack;
             v = std::max(v, int(k.LengthFloor(s, seat)));
             mx = std::min(mx, int(k.LengthCeiling(s, seat)));
-            if (c.suitContract && s == c.trump && seat == c.declarer && (rw & 0x0C00) && v < ann) ++v;
+            if (c.suitContract && s == c.trump && seat == c.declarer && (rw & 0x0C00) && v < ann)
+                ++v;
             d.SavedLenMin[s][seat] = u8(std::clamp(v, 0, 13));
             d.LenMax[s][seat] = u8(std::clamp(mx, 0, 13));
         }

@@ -74,7 +74,9 @@ bool TryCard(AsmGlob& g, int k, int suit, int rank, u8 lowerThird) {
     // prefers to anything this card of its can give.
     bool cut = false;
     if (take && k >= 1) {
-        const bool prevInside = k == 1 ? s.SearchTrick >= 2 : k == 2 ? p.TrickPos == 0 : p.TrickPos <= 1;
+        const bool prevInside = k == 1   ? s.SearchTrick >= 2
+                                : k == 2 ? p.TrickPos == 0
+                                         : p.TrickPos <= 1;
         const Outcome& prev = s.Ply[k - 1];
         const int prevSeat = SeatOrder[p.Leader][k - 1];
         if (prevInside && !prev.empty() &&

@@ -38,8 +38,8 @@ int CheapestBeater(const AsmGlob& g, int seat, int suit, int* start);
 
 // The suit-running test: +1, 0 or -1. ledTrump: the trick's led suit is
 // the trump suit; trumpPlayed: a trump was played to a side-suit lead.
-int SuitRunTest(int f, u16 fMask, int p, u16 pMask, int lMax, int lMin, int lTot,
-                bool trickMode, bool ledTrump, bool trumpPlayed);
+int SuitRunTest(int f, u16 fMask, int p, u16 pMask, int lMax, int lMin, int lTot, bool trickMode,
+                bool ledTrump, bool trumpPlayed);
 
 // The better of two 8-byte horizon values for side 0 (the side the values
 // are oriented to) or side 1.

@@ -1,8 +1,7 @@
 // The runner-up list of the decision ply: the other cards equal to the
 // best in tricks, in order of preference, the best in slot 6.
-#include "asmSearch.h"
-
 #include "asmCompare.h"
+#include "asmSearch.h"
 
 namespace mb {
 

@@ -11,7 +11,7 @@ namespace {
 
 struct SeatGen {
     AsmGlob& g;
-    int k;      // position in the trick
+    int k;  // position in the trick
     int seat;
     int suit;
     int start = 0;
@@ -375,10 +375,18 @@ void FourthSeat(AsmGlob& g) {
 void SearchSeat(AsmGlob& g, int k) {
     g.search.Ply[k].setEmpty();
     switch (k) {
-        case 0: LeaderSeat(g); break;
-        case 1: SecondSeat(g); break;
-        case 2: ThirdSeat(g); break;
-        default: FourthSeat(g); break;
+        case 0:
+            LeaderSeat(g);
+            break;
+        case 1:
+            SecondSeat(g);
+            break;
+        case 2:
+            ThirdSeat(g);
+            break;
+        default:
+            FourthSeat(g);
+            break;
     }
 }
 

@@ -45,10 +45,10 @@ struct TrickFrame {
     Outcome Ply[5];
 };
 
-constexpr int MaxTrickFrames = 6;   // levels 1 .. MaxSearchTrick - 1
+constexpr int MaxTrickFrames = 6;  // levels 1 .. MaxSearchTrick - 1
 
 struct SearchState {
-    u8 SearchTrick;              // 1 the trick of the decision, 2 the next ...
+    u8 SearchTrick;  // 1 the trick of the decision, 2 the next ...
     u8 MaxSearchTrick;
     u8 TrumpsBothSides;
     u8 RootLeader, RootTrickPos, RootTricksLeftMinusOne;
@@ -56,12 +56,12 @@ struct SearchState {
     u8 LowerCandidateThird;
     u8 GuessDepth[4], GuessLength[4], GuessOpen[4], GuessSide[4];
     u8 DeclarerSideDecision;
-    Outcome RunnerUps[7];        // best in slot 6; empty: byte 0 = 0xFF
-    Outcome Ply[5];              // best line per position; [4] the completed trick
+    Outcome RunnerUps[7];  // best in slot 6; empty: byte 0 = 0xFF
+    Outcome Ply[5];        // best line per position; [4] the completed trick
     u32 LeafCount;
 
-    u8 CutOff;                   // a deeper ply abandoned its candidates
-    u32 NodeCount;               // cards tried, for the benchmarks; never cleared by the search
+    u8 CutOff;      // a deeper ply abandoned its candidates
+    u32 NodeCount;  // cards tried, for the benchmarks; never cleared by the search
     TrickFrame Frame[MaxTrickFrames];  // Frame[SearchTrick - 1]
 
     // Hooks of the card-choice driver at the decision ply; null: none.

@@ -1,11 +1,10 @@
 // Transposition tables (keys, probes, always-replace stores), the horizon
 // value at the leaves and BetterEstimate, which combines the horizon's
 // scenarios.
-#include "asmSearch.h"
-
 #include <cstring>
 
 #include "asmHorizon.h"
+#include "asmSearch.h"
 
 namespace mb {
 

@@ -1,10 +1,9 @@
 // Completing a searched trick: where the value of the rest comes from
 // (horizon, trick tables, the last two tricks or the next trick), the
 // trick's own count, the finesse mark and the two-way-guess charges.
-#include "asmSearch.h"
-
 #include <cstring>
 
+#include "asmSearch.h"
 #include "asmTrick.h"
 
 namespace mb {
@@ -139,7 +138,8 @@ void FinesseAndGuess(AsmGlob& g, Outcome& o) {
     const bool f2 = p.TrickSuit[opp2] == led;
     if (!f1 && !f2) return;
 
-    const int c = p.TrickRank[leader] < p.TrickRank[partner] ? p.TrickRank[leader] : p.TrickRank[partner];
+    const int c =
+        p.TrickRank[leader] < p.TrickRank[partner] ? p.TrickRank[leader] : p.TrickRank[partner];
     int d = 13;
     if (f1) d = p.TrickRank[opp1];
     if (f2 && p.TrickRank[opp2] < d) d = p.TrickRank[opp2];
@@ -158,11 +158,13 @@ void FinesseAndGuess(AsmGlob& g, Outcome& o) {
             if (d == 1)
                 finesse = secondPlayedD && n > 2 && (t & 1) && ((t & 4) || (u & 0xF) == 0xD);
             else if (d == 2)
-                finesse = secondPlayedD && n > 4 && (t & 3) &&
-                          ((t & 8) || (u & 0x1F) == 0x1B || (u & 0x1F) == 0x1A || (u & 0x1F) == 0x19);
+                finesse =
+                    secondPlayedD && n > 4 && (t & 3) &&
+                    ((t & 8) || (u & 0x1F) == 0x1B || (u & 0x1F) == 0x1A || (u & 0x1F) == 0x19);
             else if (d == 3)
-                finesse = secondPlayedD && n > 4 && (t & 7) &&
-                          ((t & 0x10) || (u & 0x3F) == 0x35 || (u & 0x3F) == 0x36 || (u & 0x3F) == 0x33);
+                finesse =
+                    secondPlayedD && n > 4 && (t & 7) &&
+                    ((t & 0x10) || (u & 0x3F) == 0x35 || (u & 0x3F) == 0x36 || (u & 0x3F) == 0x33);
         }
         if (finesse) {
             if (s.SearchTrick == 1)
@@ -226,7 +228,8 @@ void CompleteTrick(AsmGlob& g) {
         bool hit = false;
         if (s.RootTricksLeftMinusOne <= g.level.EndgameThreshold && s.SearchTrick >= 2 && t >= 2 &&
             t <= 6) {
-            rec = ProbeTable(g, s.TrickTable[t - 2], p.Next, u16(next | (p.Trump << 8)), false, &hit);
+            rec =
+                ProbeTable(g, s.TrickTable[t - 2], p.Next, u16(next | (p.Trump << 8)), false, &hit);
             if (t == 2) ++s.LeafCount;
         }
         if (hit) {

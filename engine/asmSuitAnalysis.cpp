@@ -23,7 +23,7 @@
 namespace mb {
 
 namespace {
-constexpr u8 NewOf[4] = {3, 2, 0, 1};   // Rotate: old seat -> new seat
+constexpr u8 NewOf[4] = {3, 2, 0, 1};  // Rotate: old seat -> new seat
 inline u8 Min8(int a, int b) { return u8(a < b ? a : b); }
 }  // namespace
 
@@ -102,13 +102,13 @@ bool StillServes(const AnalysisReuse& memo, const AnalysisReuse::Entry& e, u32 m
     return true;
 }
 
-SideAnalysis Analyse(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4],
-                     const u8 pair[2], int leadHand, int tricksLeft, ProbeLog& log);
+SideAnalysis Analyse(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4], const u8 pair[2],
+                     int leadHand, int tricksLeft, ProbeLog& log);
 
 }  // namespace
 
-SideAnalysis SuitAnalysis(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4],
-                          const u8 pair[2], int leadHand, int tricksLeft) {
+SideAnalysis SuitAnalysis(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4], const u8 pair[2],
+                          int leadHand, int tricksLeft) {
     auto& h = g.horizon;
     AnalysisReuse* memo = h.SuitTableEnabled ? h.Reuse : nullptr;
     ProbeLog log;
@@ -170,8 +170,8 @@ SideAnalysis SuitAnalysis(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4
 
 namespace {
 
-SideAnalysis Analyse(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4],
-                     const u8 pair[2], int leadHand, int tricksLeft, ProbeLog& log) {
+SideAnalysis Analyse(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4], const u8 pair[2],
+                     int leadHand, int tricksLeft, ProbeLog& log) {
     SideAnalysis a;
     std::memset(&a, 0, sizeof a);
     a.LenSuit[0] = a.LenSuit[1] = NoSuit;
@@ -231,8 +231,10 @@ SideAnalysis Analyse(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4],
             if (reuse && reuse->NWrites < u32(AnalysisReuse::LogSize))
                 reuse->Writes[reuse->NWrites++] = idx;
         }
-        if (log.n < AnalysisReuse::MaxProbes) log.seen[log.n++] = idx;
-        else log.clean = false;
+        if (log.n < AnalysisReuse::MaxProbes)
+            log.seen[log.n++] = idx;
+        else
+            log.clean = false;
         return r;
     };
     for (int pass = 0; pass < 10; ++pass) {
@@ -276,8 +278,7 @@ SideAnalysis Analyse(AsmGlob& g, const EstPos& p0, int side, const u8 tl0[4],
         }
         for (int j = i; j < 4; ++j) {
             if (!live[j]) continue;
-            a.Res[order[j]] =
-                table ? probe(keys[j], index[j]) : SuitCombination(g, keys[j]);
+            a.Res[order[j]] = table ? probe(keys[j], index[j]) : SuitCombination(g, keys[j]);
         }
         // The entries each hand finds outside each suit: its wins in a
         // suit in which the partner can lead low to it.

@@ -80,11 +80,11 @@ struct RunMemo {
 };
 
 struct RunCtx {
-    int longHand;   // the longer of our hands (the holder of the top card on equal lengths)
-    bool trumps;    // the suit is trumps
-    bool finesse;   // finesse rounds allowed
-    bool freeLead;  // any hand of ours may lead (entries without limit)
-    u16 opp[14][2]; // the opponents' masks after r rounds
+    int longHand;    // the longer of our hands (the holder of the top card on equal lengths)
+    bool trumps;     // the suit is trumps
+    bool finesse;    // finesse rounds allowed
+    bool freeLead;   // any hand of ours may lead (entries without limit)
+    u16 opp[14][2];  // the opponents' masks after r rounds
     RunMemo memo[512];
     uint64_t used[8];  // one bit per memo slot written in this run
 };
@@ -94,8 +94,7 @@ struct RunCtx {
 
 RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int r);
 
-RunVal Step(RunCtx& c, u16 m0, u16 m1, int winner, bool fin, int e0, int e1, int rounds,
-            int r) {
+RunVal Step(RunCtx& c, u16 m0, u16 m1, int winner, bool fin, int e0, int e1, int rounds, int r) {
     RunVal sub = Run(c, m0, m1, winner, e0, e1, rounds - 1, r + 1);
     RunVal v;
     v.tricks = u8(sub.tricks + 1);
@@ -111,8 +110,8 @@ RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int 
     const u32 k1 = u32(m0) | (u32(m1) << 16);
     // With free leads neither the lead nor the entries change the value:
     // the states reached through either winner share one memo slot.
-    const u32 k2 = u32(r) | (u32(c.freeLead ? 0 : lead) << 5) | (u32(e0) << 8) |
-                   (u32(e1) << 12) | (u32(rounds) << 16);
+    const u32 k2 = u32(r) | (u32(c.freeLead ? 0 : lead) << 5) | (u32(e0) << 8) | (u32(e1) << 12) |
+                   (u32(rounds) << 16);
     const u32 slot = (k1 * 2654435761u ^ k2 * 40503u) >> 23;
     const uint64_t bit = uint64_t(1) << (slot & 63);
     if ((c.used[slot >> 6] & bit) && c.memo[slot].k1 == k1 && c.memo[slot].k2 == k2)
@@ -136,8 +135,10 @@ RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int 
         const u16 mo = mine[other];
         auto play = [&](u16 ch, u16 co, int winner, bool fin) {
             // Our higher card of the two takes the trick, whoever meant to.
-            if (co && HighIndex(co) < HighIndex(ch)) winner = other;
-            else if (ch && co && HighIndex(ch) < HighIndex(co)) winner = h;
+            if (co && HighIndex(co) < HighIndex(ch))
+                winner = other;
+            else if (ch && co && HighIndex(ch) < HighIndex(co))
+                winner = h;
             u16 n[2];
             n[h] = u16(mh & ~ch);
             n[other] = u16(mo & ~co);
@@ -164,7 +165,7 @@ RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int 
         // low, the partner's cheapest card that beats it and all of the
         // fourth hand's cards wins while the second hand keeps a higher one.
         if (c.finesse && mo) {
-            const int second = (h == 0) ? 0 : 1;   // opponent seat 2 or 3
+            const int second = (h == 0) ? 0 : 1;  // opponent seat 2 or 3
             const u16 os = o[second], of = o[second ^ 1];
             const int played = os ? LowIndex(os) : 16;
             const int bound = played < HighIndex(of) ? played : HighIndex(of);
@@ -174,7 +175,10 @@ RunVal Run(RunCtx& c, u16 m0, u16 m1, int lead, int e0, int e1, int rounds, int 
             const bool tenace = (mo & ((1u << over) - 1)) != 0;
             int pick = -1;
             for (int i = bound - 1; i > over; --i)
-                if (mo >> i & 1) { pick = i; break; }
+                if (mo >> i & 1) {
+                    pick = i;
+                    break;
+                }
             if (pick >= 0 && os && tenace) play(Lowest(mh), u16(1u << pick), other, true);
         }
     }
@@ -296,7 +300,6 @@ void RemoveRelativeCard(u16 mask[4], int i) {
     }
 }
 
-
 namespace {
 
 // BestRun through the run table (none: memo null).
@@ -382,9 +385,9 @@ SuitResult Analyse(const SuitKey& k, RunRecord* memo) {
         CachedRun(memo, m, false, LeadOpponents, 9, 9, ruffLimit, k.TrumpFlag != 0);
 
     // S4 cash by force, from the lead and with the entries given.
-    const RunVal cash = freeEntries ? plainFree
-                                    : CachedRun(memo, m, false, k.LeadCode, e0, e1, ruffLimit,
-                                                k.TrumpFlag != 0);
+    const RunVal cash =
+        freeEntries ? plainFree
+                    : CachedRun(memo, m, false, k.LeadCode, e0, e1, ruffLimit, k.TrumpFlag != 0);
     r.Cash = cash.tricks;
     // Drawing trumps, unlike scoring them, needs the lead in a trump hand.
     r.Draw = r.Cash;
@@ -483,10 +486,9 @@ SuitResult Analyse(const SuitKey& k, RunRecord* memo) {
 bool SuitKeyServes(const SuitRecord& rec, const SuitKey& k) {
     return std::memcmp(rec.Mask, k.Mask, sizeof k.Mask) == 0 &&
            std::memcmp(rec.TrumpLen, k.TrumpLen, 4) == 0 && rec.LeadCode == k.LeadCode &&
-           rec.TrumpFlag == k.TrumpFlag && rec.Know[0] == k.Know[0] &&
-           rec.Know[1] == k.Know[1] && rec.TrumpCount[0] == k.TrumpCount[0] &&
-           rec.TrumpCount[1] == k.TrumpCount[1] && k.Limit[0] >= rec.Limit[0] &&
-           k.Limit[1] >= rec.Limit[1];
+           rec.TrumpFlag == k.TrumpFlag && rec.Know[0] == k.Know[0] && rec.Know[1] == k.Know[1] &&
+           rec.TrumpCount[0] == k.TrumpCount[0] && rec.TrumpCount[1] == k.TrumpCount[1] &&
+           k.Limit[0] >= rec.Limit[0] && k.Limit[1] >= rec.Limit[1];
 }
 
 SuitResult SuitCombination(AsmGlob& g, const SuitKey& k) {

@@ -25,25 +25,25 @@ constexpr u8 NoRequirement = 7;
 // The 30 result bytes. Counts are tricks of the analysing side in this
 // suit; "hand" 0 and 1 are its two seats.
 struct SuitResult {
-    u8 Top;          // won in a row from the lead and entries given, finesses that work
-    u8 Cash;         // the same by force (no finesse)
-    u8 Finesse;      // 1 when Top needs a finesse
-    u8 Use[2];       // trump suit: top tricks won by each hand's trumps
-    u8 Ruff[2];      // side suit: ruffs each hand can make (before the trump cap)
-    u8 LengthTricks; // tricks beyond Top once the opponents' winners are gone
-    u8 Requirement;  // tricks to lose first for them (7 = none)
-    u8 FlagCount;    // possible tricks not counted (finesses not seen, blocked length)
-    u8 Extra2;       // length tricks beyond the ruff limit
-    u8 Wins[2];      // tricks each hand wins in the Top line: its entries
-    u8 TopPlain;     // won in a row by force with free entries (trumps: drawn from the top)
-    u8 FinesseRounds;// finesses taken in the Top line
-    u8 Natural;      // trump suit, short trumps: tricks the trumps make by rank
-    u8 ShortTrumps;  // 1 when the short-trump count decided the result
-    u8 PlayOut;      // our tricks when the suit is played out high card by high card
-    u8 RuffLimit;    // rounds before an opponent can ruff
-    u8 Discard[2];   // partner's winners beyond each hand's length (discards)
-    u8 TopFree;      // Top with free entries
-    u8 Draw;         // trump suit: rounds we can draw from the top with our lead and entries
+    u8 Top;            // won in a row from the lead and entries given, finesses that work
+    u8 Cash;           // the same by force (no finesse)
+    u8 Finesse;        // 1 when Top needs a finesse
+    u8 Use[2];         // trump suit: top tricks won by each hand's trumps
+    u8 Ruff[2];        // side suit: ruffs each hand can make (before the trump cap)
+    u8 LengthTricks;   // tricks beyond Top once the opponents' winners are gone
+    u8 Requirement;    // tricks to lose first for them (7 = none)
+    u8 FlagCount;      // possible tricks not counted (finesses not seen, blocked length)
+    u8 Extra2;         // length tricks beyond the ruff limit
+    u8 Wins[2];        // tricks each hand wins in the Top line: its entries
+    u8 TopPlain;       // won in a row by force with free entries (trumps: drawn from the top)
+    u8 FinesseRounds;  // finesses taken in the Top line
+    u8 Natural;        // trump suit, short trumps: tricks the trumps make by rank
+    u8 ShortTrumps;    // 1 when the short-trump count decided the result
+    u8 PlayOut;        // our tricks when the suit is played out high card by high card
+    u8 RuffLimit;      // rounds before an opponent can ruff
+    u8 Discard[2];     // partner's winners beyond each hand's length (discards)
+    u8 TopFree;        // Top with free entries
+    u8 Draw;           // trump suit: rounds we can draw from the top with our lead and entries
     u8 Reserved[7];
 };
 static_assert(sizeof(SuitResult) == 30, "SuitCombination gives 30 bytes");

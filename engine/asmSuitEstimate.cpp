@@ -3,8 +3,8 @@
 //   B1 trump tricks R of a side: its counted ruffs, plus its trump suit's
 //      top and length tricks (a ruff by the long trump hand costs a length
 //      trick); at most N - top total - suits with ruffs, at least the trump
-//      suit's own tricks. Trump lengths bound the ruffs only. Against no trumps each trump can ruff on its own: R is
-//      the crossruff count. Sure tricks = side-suit top tricks + R.
+//      suit's own tricks. Trump lengths bound the ruffs only. Against no trumps each trump can ruff
+//      on its own: R is the crossruff count. Sure tricks = side-suit top tricks + R.
 //   B2 the side analysed first takes its sure tricks (cut to N, the cut
 //      taken off its finesses); the other side takes what is left of its
 //      own, at least its trump tricks; a side that both ruffs and holds top
@@ -36,8 +36,7 @@ struct Share {
 };
 
 // B1 for one side; opponents: the other side's trump lengths in this set.
-int TrumpTricks(const SideAnalysis& a, const u8 tl[2], const u8 opp[2], int trump,
-                int tricksLeft) {
+int TrumpTricks(const SideAnalysis& a, const u8 tl[2], const u8 opp[2], int trump, int tricksLeft) {
     if (trump >= 4) return 0;
     const int t0 = tl[0], t1 = tl[1];
     // The trump suit's own tricks come from the cards; trumps drawn in the
@@ -69,8 +68,10 @@ int RuffingCount(const EstPos& p, int side, const u8 tl[4], int trump) {
         const int l0 = p.Len[s][h0], l1 = p.Len[s][h1];
         if (l0 < 2 || l1 < 2) continue;
         if ((p.Mask[s][h0] | p.Mask[s][h1]) & 3) continue;
-        if (l1 > l0) r1 += l1 - l0;
-        else r2 += l0 - l1;
+        if (l1 > l0)
+            r1 += l1 - l0;
+        else
+            r2 += l0 - l1;
     }
     const int t1 = tl[h0], t2 = tl[h1];
     return Min(t1, r1) + Min(t2, r2) + Max(Max0(t1 - r1), Max0(t2 - r2));

@@ -5,8 +5,8 @@
 
 namespace mb {
 
-int SuitRunTest(int f, u16 fMask, int p, u16 pMask, int lMax, int lMin, int lTot,
-                bool trickMode, bool ledTrump, bool trumpPlayed) {
+int SuitRunTest(int f, u16 fMask, int p, u16 pMask, int lMax, int lMin, int lTot, bool trickMode,
+                bool ledTrump, bool trumpPlayed) {
     auto has = [](u16 m, int i) { return (m & (1u << i)) != 0; };
     // Steps 1 to 3: can the partnership run the suit from the long hand,
     // the short hand's honours out of the way?
@@ -71,8 +71,8 @@ void TrickFeatures(AsmGlob& g) {
     o.trickFeature = 0;
     o.trickFlags = 0;
     if (s.SearchTrick == 1) {
-        const int r = RunTestFor(p.TrickStartLength[led], p.TrickStartMask[led], o.trickWinner, true,
-                                 ledTrump, o.trumpPlayed != 0);
+        const int r = RunTestFor(p.TrickStartLength[led], p.TrickStartMask[led], o.trickWinner,
+                                 true, ledTrump, o.trumpPlayed != 0);
         o.trickFeature = int8_t(o.leaderWins ? r : -r);
 
         // blockChange: the seat to move's suit runs after the trick and
@@ -80,8 +80,8 @@ void TrickFeatures(AsmGlob& g) {
         const int m = SeatOrder[p.Leader][p.TrickPos & 3];  // a real trick may end at 4
         const int suit = p.TrickSuit[m];
         if (suit < 4) {
-            const int before = RunTestFor(p.TrickStartLength[suit], p.TrickStartMask[suit], m, false,
-                                          ledTrump, o.trumpPlayed != 0);
+            const int before = RunTestFor(p.TrickStartLength[suit], p.TrickStartMask[suit], m,
+                                          false, ledTrump, o.trumpPlayed != 0);
             NextTrickState after;
             RemoveTrickCards(g, after);
             const int now = RunTestFor(after.Length[suit], after.Mask[suit], m, false, ledTrump,

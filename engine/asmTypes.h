@@ -31,7 +31,7 @@ constexpr u8 OpeningLeader[4] = {2, 3, 1, 0};
 // character of "10".
 constexpr char EngineRankLetters[] = "AKQJ198765432-";
 
-constexpr u8 NoCardSuit = 15;   // TrickSuit of a seat that has not played
+constexpr u8 NoCardSuit = 15;     // TrickSuit of a seat that has not played
 constexpr u16 EmptyKey = 0xFFFF;  // first key word of an empty table record
 
 // Card byte: suit * 64 + rank index; bit 4 marks a placed card while dealing.
@@ -68,16 +68,16 @@ struct SideValue {
 static_assert(sizeof(SideValue) == 4);
 
 struct Outcome {
-    SideValue lead;          // 0-3 the leader's side
-    SideValue other;         // 4-7 the other side
-    int8_t trickFeature;     // 8: suit-running test of the trick's winners, signed by side
-    u8 controlBits;          // 9: bits 0-1 trumpControl, bits 2-3 nextLeadBits
-    u8 leaderWins;           // 10
-    u8 trickWinner;          // 11
-    u8 cardSuit;             // 12
-    u8 cardRank;             // 13: relative rank index
-    u8 trumpPlayed;          // 14: a ruff or over-ruff to a non-trump lead
-    u8 trickFlags;           // 15: bits 0-1 blockChange, bit 2 finessed
+    SideValue lead;       // 0-3 the leader's side
+    SideValue other;      // 4-7 the other side
+    int8_t trickFeature;  // 8: suit-running test of the trick's winners, signed by side
+    u8 controlBits;       // 9: bits 0-1 trumpControl, bits 2-3 nextLeadBits
+    u8 leaderWins;        // 10
+    u8 trickWinner;       // 11
+    u8 cardSuit;          // 12
+    u8 cardRank;          // 13: relative rank index
+    u8 trumpPlayed;       // 14: a ruff or over-ruff to a non-trump lead
+    u8 trickFlags;        // 15: bits 0-1 blockChange, bit 2 finessed
 
     bool empty() const { return lead.tricks == 0xFF; }
     void setEmpty() { lead.tricks = 0xFF; }

@@ -108,13 +108,20 @@ QString Tx(int n) { return Terms().text(n); }
 
 QString LanguageSuffix(int language) {
     switch (language) {
-    case 0: return "_en";
-    case 1: return "_jp";
-    case 2: return "_fr";
-    case 3: return "_sc";
-    case 4: return "_tc";
-    case 30: return "_ud";
-    default: return "_  ";
+        case 0:
+            return "_en";
+        case 1:
+            return "_jp";
+        case 2:
+            return "_fr";
+        case 3:
+            return "_sc";
+        case 4:
+            return "_tc";
+        case 30:
+            return "_ud";
+        default:
+            return "_  ";
     }
 }
 
@@ -160,8 +167,10 @@ TermsLoadResult ReadTermsText(CVTerms& terms, const QByteArray& all, const QStri
         // Step 4. Bold flags.
         if (int n = FontLine(line, "BOLD=")) {
             const QString v = line.mid(ValueColumn);
-            if (v.startsWith("YES")) terms.Font[n - 1].Bold = true;
-            else if (v.startsWith("NO")) terms.Font[n - 1].Bold = false;
+            if (v.startsWith("YES"))
+                terms.Font[n - 1].Bold = true;
+            else if (v.startsWith("NO"))
+                terms.Font[n - 1].Bold = false;
             continue;
         }
         // Step 5. Sizes: one digit on an 11-character line, two on a 12.
@@ -197,8 +206,7 @@ bool LoadTexts(const QString& programDir, int language, bool quiet) {
     t.ResetTexts();
     const TermsLoadResult r =
         ReadTermsFile(t, LanguageFilePath(programDir, language), LanguageSuffix(language));
-    if (!r.Message.isEmpty() && !quiet)
-        QMessageBox::critical(nullptr, "Error", r.Message);
+    if (!r.Message.isEmpty() && !quiet) QMessageBox::critical(nullptr, "Error", r.Message);
     return r.failed();
 }
 

@@ -59,9 +59,7 @@ enum class TermsLoad {
 struct TermsLoadResult {
     TermsLoad Status = TermsLoad::Ok;
     QString Message;  // the error message to show, empty when Ok
-    bool failed() const {
-        return Status == TermsLoad::FontSizeNaN || Status == TermsLoad::Missing;
-    }
+    bool failed() const { return Status == TermsLoad::FontSizeNaN || Status == TermsLoad::Missing; }
 };
 
 // Reads a language file into terms: fonts reset to their defaults first,
@@ -86,8 +84,9 @@ bool OpenHelp(const QString& programDir, int language, const QString& anchor);
 // Caption setters: set the caption to text textNo (textNo < 0 leaves it)
 // and the font to font n (1..4) of Terms().
 void SetLabelCaption(QLabel* c, int textNo, int font);
-void SetButtonCaption(QAbstractButton* c, int textNo, int font);  // buttons, radio buttons, check boxes
-void SetGroupCaption(QGroupBox* c, int textNo, int font);         // group boxes and radio groups
+void SetButtonCaption(QAbstractButton* c, int textNo,
+                      int font);                           // buttons, radio buttons, check boxes
+void SetGroupCaption(QGroupBox* c, int textNo, int font);  // group boxes and radio groups
 // The font alone, for any widget.
 void SetTermFont(QWidget* c, int font, int extraSize = 0, bool forceBold = false);
 

@@ -1,12 +1,11 @@
 #include "CVbid.h"
-#include "CVdialog.h"
-
-#include <algorithm>
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "CVTerms.h"
+#include "CVdialog.h"
 #include "CVdisp.h"
 #include "CVnewses.h"
 #include "CVnotation.h"

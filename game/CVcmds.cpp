@@ -5,8 +5,8 @@
 
 #include "CVTerms.h"
 #include "CVbid.h"
-#include "CVdisp.h"
 #include "CVdialog.h"
+#include "CVdisp.h"
 #include "CVnewses.h"
 #include "CVnotation.h"
 #include "CVplay.h"
@@ -158,7 +158,7 @@ void Hint() {
     // the rewind's cards would write again: both are taken back, so the
     // next computer card is the one it would have been without the hint.
     HintKnowledge = Eng().know;
-    SetExpertLevel(Eng(), cv.Settings.PlayLevel);   // level 4 hints the Expert's card
+    SetExpertLevel(Eng(), cv.Settings.PlayLevel);  // level 4 hints the Expert's card
     PlayCard(Eng(), cv.Hands, advice, mode, next, winner, mover, other, claim, result);
     Eng().know = HintKnowledge;
     ClearStatusText(*f);
@@ -263,8 +263,10 @@ void ApplyPlayerMode(int mode, const int control[4]) {
     HideHands(cv, *f);
     UpdateMenus();
     if (cv.GamePhase > 0) {
-        if (cv.DealEnded) DrawDealFaceUp(cv, *f);
-        else DrawHands(cv, *f);
+        if (cv.DealEnded)
+            DrawDealFaceUp(cv, *f);
+        else
+            DrawHands(cv, *f);
     }
     const bool startShown = f->AuctionStartBtn->isVisible() || f->PlayStartBtn->isVisible();
     if (cv.GamePhase != 2 || startShown || cv.DealEnded || cv.TurnOwner == 4) return;
@@ -273,11 +275,16 @@ void ApplyPlayerMode(int mode, const int control[4]) {
         f->ButtonBorder->hide();
         ClearTrick(*f);
     }
-    if (cv.TrickNo == 13) cv.TurnOwner = 0;
-    else if (cv.NextToPlay == cv.Dummy && cv.Declarer < 4) cv.TurnOwner = cv.Control[cv.Declarer];
-    else cv.TurnOwner = cv.Control[cv.NextToPlay];
-    if (cv.TurnOwner == 1) ShowSelectionMark();
-    else HideSelectionMark(*f);
+    if (cv.TrickNo == 13)
+        cv.TurnOwner = 0;
+    else if (cv.NextToPlay == cv.Dummy && cv.Declarer < 4)
+        cv.TurnOwner = cv.Control[cv.Declarer];
+    else
+        cv.TurnOwner = cv.Control[cv.NextToPlay];
+    if (cv.TurnOwner == 1)
+        ShowSelectionMark();
+    else
+        HideSelectionMark(*f);
     if (cv.CardNo == 1) ShowTurnMarker();
     // The computer's turn now: it plays on (unless the trick end still
     // waits for the click).
@@ -303,8 +310,10 @@ void ApplySeat(int seat) {
         UpdateMenus();
         return;
     }
-    if (cv.GamePhase == 1) Rebid();
-    else Replay();
+    if (cv.GamePhase == 1)
+        Rebid();
+    else
+        Replay();
 }
 
 void ApplyLevel(int level) {

@@ -3,16 +3,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 
 #include "CVTerms.h"
@@ -54,11 +54,11 @@ void Place(QWidget* w, const QPoint& at) {
 // and margins): it is kept inside once more then, at the same anchor. When
 // it closes the table takes the keyboard back.
 class KeepInsideOnShow : public QObject {
-public:
+  public:
     explicit KeepInsideOnShow(QObject* parent) : QObject(parent) {}
     QPoint anchor;
 
-protected:
+  protected:
     bool eventFilter(QObject* obj, QEvent* e) override {
         // Polished and laid out by now, not yet on the screen.
         if (e->type() == QEvent::Show) Place(static_cast<QWidget*>(obj), anchor);
@@ -122,8 +122,11 @@ void SetBoxButtonCaptions(QMessageBox& box) {
     static constexpr struct {
         QMessageBox::StandardButton button;
         int text;
-    } Captions[] = {{QMessageBox::Ok, 1},  {QMessageBox::Cancel, 2}, {QMessageBox::Close, 3},
-                    {QMessageBox::Yes, 4}, {QMessageBox::No, 5}};
+    } Captions[] = {{QMessageBox::Ok, 1},
+                    {QMessageBox::Cancel, 2},
+                    {QMessageBox::Close, 3},
+                    {QMessageBox::Yes, 4},
+                    {QMessageBox::No, 5}};
     for (const auto& c : Captions)
         if (QAbstractButton* b = box.button(c.button)) b->setText(Tx(c.text));
 }
@@ -171,7 +174,8 @@ void InstallQtTranslation(int language) {
     for (const auto& l : Locales) {
         if (l.language != language) continue;
         auto* t = new QTranslator;
-        if (t->load(QString("qtbase_") + l.locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        if (t->load(QString("qtbase_") + l.locale,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
             QCoreApplication::installTranslator(t)) {
             installed = t;
         } else {
@@ -203,7 +207,7 @@ namespace {
 // Watches the items of one radio group: the arrow keys move the choice,
 // and only the checked item takes the focus from Tab.
 class RadioKeys : public QObject {
-public:
+  public:
     RadioKeys(const QList<QRadioButton*>& items, QObject* parent) : QObject(parent) {
         for (QRadioButton* b : items) items_.append(b);
     }
@@ -215,7 +219,7 @@ public:
         UpdateFocusPolicy();
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* obj, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(e)->key();
@@ -234,7 +238,7 @@ protected:
         return true;
     }
 
-private:
+  private:
     void UpdateFocusPolicy() {
         bool any = false;
         for (const auto& b : items_) any |= b && b->isChecked();

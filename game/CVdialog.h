@@ -36,11 +36,10 @@ void ActivateTable();
 // A message box with caption, icon and the given buttons, captioned from
 // the language texts (OK 1, Cancel 2, Close 3, Yes 4, No 5). Returns the
 // button pressed.
-QMessageBox::StandardButton MessageBox(QWidget* parent, QMessageBox::Icon icon,
-                                       const QString& caption, const QString& text,
-                                       QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                       QMessageBox::StandardButton defaultButton =
-                                           QMessageBox::NoButton);
+QMessageBox::StandardButton MessageBox(
+    QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 // Gives a message box's standard buttons the language's captions.
 void SetBoxButtonCaptions(QMessageBox& box);
 void ShowError(QWidget* parent, const QString& text);        // caption text 10

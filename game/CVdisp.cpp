@@ -32,8 +32,8 @@ int ContractLevel(const CVglob& g) {
 }
 
 void SetBar(QFrame* bar, const char* colour) {
-    bar->setStyleSheet(
-        QString("QFrame#%1 { background: %2; border: 1px solid black; }").arg(bar->objectName(), colour));
+    bar->setStyleSheet(QString("QFrame#%1 { background: %2; border: 1px solid black; }")
+                           .arg(bar->objectName(), colour));
 }
 
 const char* const NsColour = "yellow";
@@ -97,7 +97,8 @@ void ShowRemainingTo(const CVglob& g, TableControls& t, int side) {
     } else {
         t.TrickEwLabel->setText(QString::number(13 - g.NsTricks));
         // East-West bars are counted from the top.
-        for (int b = g.EwTricks + 1; b <= 13 - g.NsTricks; ++b) SetBar(t.Shape[14 - b - 1], EwColour);
+        for (int b = g.EwTricks + 1; b <= 13 - g.NsTricks; ++b)
+            SetBar(t.Shape[14 - b - 1], EwColour);
     }
     t.PlayPanel->show();
 }
@@ -140,7 +141,8 @@ bool LoadCardPictures(TableControls& t, const CVglob& g, QString* error) {
             QPixmap& p = t.CardImageListV[suit * 13 + rank];
             if (!load(CardFaceFile(g, suit, rank), p)) return false;
             // The list takes its size from the first picture.
-            if (size.isEmpty()) size = p.size();
+            if (size.isEmpty())
+                size = p.size();
             else if (p.size() != size)
                 p = p.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
@@ -233,17 +235,31 @@ void DrawHand(CVglob& g, TableControls& t, int seat, int position, bool faceDown
     int longest = 0;
     if (!styleB) {
         switch (position) {
-        case 0: x = a.m + a.W + a.m; y = a.m + a.W + a.m + a.H + 12 * a.E + 3 * a.G + a.m; break;
-        case 1: x = a.m; y = a.m + a.W + a.m; break;
-        case 2: x = a.m + a.W + a.m; y = a.m; break;
-        default: x = a.m + a.W + a.m + a.H + 12 * a.D + 3 * a.G + a.m; y = a.m + a.W + a.m; break;
+            case 0:
+                x = a.m + a.W + a.m;
+                y = a.m + a.W + a.m + a.H + 12 * a.E + 3 * a.G + a.m;
+                break;
+            case 1:
+                x = a.m;
+                y = a.m + a.W + a.m;
+                break;
+            case 2:
+                x = a.m + a.W + a.m;
+                y = a.m;
+                break;
+            default:
+                x = a.m + a.W + a.m + a.H + 12 * a.D + 3 * a.G + a.m;
+                y = a.m + a.W + a.m;
+                break;
         }
         step = alongX ? a.D : a.E;
         gap = a.G;
         if (g.GamePhase == 2) {
             const int J = left;
-            if (alongX) x += (J - 13) * (J - a.D) / 2;
-            else y += (J - 13) * (J - a.E) / 2;
+            if (alongX)
+                x += (J - 13) * (J - a.D) / 2;
+            else
+                y += (J - 13) * (J - a.E) / 2;
             step += 13 - J;
         }
     } else {
@@ -282,20 +298,34 @@ void DrawHand(CVglob& g, TableControls& t, int seat, int position, bool faceDown
                 CVglob::CardSlot& cs = g.Slots[position][slot];
                 cs.suit = suit;
                 cs.code = CardCodeTable[suit * 14 + rank];
-                if (styleB) cs.mark = {x + 1, y + 1};
-                else switch (position) {
-                    case 0: cs.mark = {x + a.o, y - 10}; break;
-                    case 1: cs.mark = {x + a.W + 1, y + a.o}; break;
-                    case 2: cs.mark = {x + a.o, y + a.W + 1}; break;
-                    default: cs.mark = {x - 10, y + a.o}; break;
+                if (styleB)
+                    cs.mark = {x + 1, y + 1};
+                else
+                    switch (position) {
+                        case 0:
+                            cs.mark = {x + a.o, y - 10};
+                            break;
+                        case 1:
+                            cs.mark = {x + a.W + 1, y + a.o};
+                            break;
+                        case 2:
+                            cs.mark = {x + a.o, y + a.W + 1};
+                            break;
+                        default:
+                            cs.mark = {x - 10, y + a.o};
+                            break;
                     }
             }
-            if (alongX) x += step;
-            else y += step;
+            if (alongX)
+                x += step;
+            else
+                y += step;
         }
         if (!styleB) {
-            if (alongX) x += gap;
-            else y += gap;
+            if (alongX)
+                x += gap;
+            else
+                y += gap;
         }
     }
 
@@ -329,8 +359,10 @@ void DrawDealFaceUp(CVglob& g, TableControls& t) {
 void RedrawHands(CVglob& g, TableControls& t) {
     HideHands(g, t);
     if (g.GamePhase <= 0) return;
-    if (g.DealEnded) DrawDealFaceUp(g, t);
-    else DrawHands(g, t);
+    if (g.DealEnded)
+        DrawDealFaceUp(g, t);
+    else
+        DrawHands(g, t);
 }
 
 void HideHands(CVglob& g, TableControls& t) {
@@ -347,7 +379,8 @@ void HideHands(CVglob& g, TableControls& t) {
 
 void ShowSeatLetters(const CVglob& g, TableControls& t) {
     for (int seat = 0; seat < 4; ++seat)
-        t.SideLabel[SeatPosition[g.YourSeat & 3][seat]]->setText(SeatLetter(g.Settings.SymbolNo, seat));
+        t.SideLabel[SeatPosition[g.YourSeat & 3][seat]]->setText(
+            SeatLetter(g.Settings.SymbolNo, seat));
 }
 
 void PlaceCenterMarker(TableControls& t, int position) {

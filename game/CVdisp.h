@@ -61,7 +61,8 @@ int NextSlot(int index, int first, int last);
 int PrevSlot(int index, int first, int last);
 
 // ---- announcements and the auction panel
-void ShowAnnouncement(CVglob& g, TableControls& t);  // Bidding at the seat's position := AnnouncementText
+void ShowAnnouncement(CVglob& g,
+                      TableControls& t);  // Bidding at the seat's position := AnnouncementText
 void HideAnnouncements(TableControls& t);
 void ShowAuctionPanel(const CVglob& g, TableControls& t);
 void HideAuctionPanel(const CVglob& g, TableControls& t);
@@ -84,7 +85,7 @@ void ShowConcession(const CVglob& g, TableControls& t);
 void HidePlayPanel(const CVglob& g, TableControls& t);
 
 // ---- status bar
-void ShowStatus(const CVglob& g, TableControls& t);  // not while rewinding
+void ShowStatus(const CVglob& g, TableControls& t);         // not while rewinding
 void SetStatusText(TableControls& t, const QString& text);  // StatusBar4
 void ClearStatusText(TableControls& t);
 

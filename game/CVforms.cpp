@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "CVTerms.h"
-#include "UnitMain.h"
 #include "CVteam.h"
 #include "UnitCinf.h"
+#include "UnitMain.h"
+#include "engine/asmGlob.h"
 #include "records/forms/UnitAnim.h"
 #include "records/forms/UnitScP.h"
 #include "records/forms/UnitScrm.h"
-#include "engine/asmGlob.h"
 #include "records/forms/UnitSvHn.h"
 
 namespace mb {
@@ -17,7 +17,7 @@ namespace mb {
 namespace {
 
 class GameTexts : public FormsTexts {
-public:
+  public:
     QString Text(int n) const override { return Tx(n); }
     QFont Font(int n, int extraSize) const override { return Terms().font(n, extraSize); }
     int SymbolNo() const override { return Cv().Settings.SymbolNo; }
@@ -43,8 +43,8 @@ ScoreSession SessionForForms(const CVglob& cv) {
     // Finished: the last deal's result is in. An auto player that could not
     // start, or ended early, has not finished the deals.
     const int last = std::min(cv.NumDeals, 32) - 1;
-    s.ClosedRoomFinished = cv.AutoPlayerState != AutoPlayerRunning && last >= 0 &&
-                           cv.ClosedRoom[last].played();
+    s.ClosedRoomFinished =
+        cv.AutoPlayerState != AutoPlayerRunning && last >= 0 && cv.ClosedRoom[last].played();
     s.YourSeat = cv.YourSeat;
     s.ProgramDir = cv.ProgramDir;
     const TFormMain* f = FormMain();
@@ -63,8 +63,8 @@ void ShowScoreSheet() {
 void RefreshScoreSheets() {
     TFormMain* f = FormMain();
     if (!f) return;
-    for (TFormScSheet* sheet : {static_cast<TFormScSheet*>(f->FormScP1),
-                                static_cast<TFormScSheet*>(f->FormScP2)})
+    for (TFormScSheet* sheet :
+         {static_cast<TFormScSheet*>(f->FormScP1), static_cast<TFormScSheet*>(f->FormScP2)})
         if (sheet && sheet->isVisible()) sheet->Fill(SessionForForms(Cv()));
 }
 

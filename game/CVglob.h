@@ -10,44 +10,43 @@
 #include "common/mbtypes.h"
 #include "records/CVscore.h"
 
-
 namespace mb {
 
 struct CVglob {
     // ---- the current deal
-    int GamePhase = -1;        // -1 no session, 0 ready, 1 auction, 2 play
+    int GamePhase = -1;  // -1 no session, 0 ready, 1 auction, 2 play
     int NumDeals = 0;
-    int DealIndex = 0;         // 1-based; 0 before the first auction
+    int DealIndex = 0;  // 1-based; 0 before the first auction
     int Dealer = 0;
     int Vulnerability = 0;
     int CurrentSeat = 0;
-    int AnnouncementNo = 0;    // 1..4 during the announcements
+    int AnnouncementNo = 0;  // 1..4 during the announcements
     QString AnnouncementText;
     int SeatHcp[4] = {};
     int SeatDistPoints[4] = {};
-    int SuitLength[4][4] = {}; // [seat][suit]
+    int SuitLength[4][4] = {};  // [seat][suit]
     int Declarer = SeatUnknown;
     int Dummy = NoSeat;
-    ::mb::Contract Contract;   // " N  " at the start of an auction
-    int TrickNo = 0;           // 1..13, 14 after the last trick
-    int CardNo = 1;            // 1..4
+    ::mb::Contract Contract;  // " N  " at the start of an auction
+    int TrickNo = 0;          // 1..13, 14 after the last trick
+    int CardNo = 1;           // 1..4
     int NextToPlay = 0;
     int TrickWinner = 0;
     int LedSuit = 0;
     int DeclarerTricks = 0, NsTricks = 0, EwTricks = 0;
     CardCode CardPlayed;
-    int TurnOwner = 0;         // 0 computer, 1 user, 4 play over
+    int TurnOwner = 0;  // 0 computer, 1 user, 4 play over
     ::mb::PlayRecord PlayRecord;
 
-    HandArray Hands{};         // current cards
-    HandArray DealtHands{};    // the 52 cards as dealt
-    HandArray ShownHands{};    // what each seat's images show (a cache)
+    HandArray Hands{};       // current cards
+    HandArray DealtHands{};  // the 52 cards as dealt
+    HandArray ShownHands{};  // what each seat's images show (a cache)
 
     // ---- who plays what
     int YourSeat = South;
     int Control[4] = {0, 1, 0, 0};
-    int PlayerMode = 1;        // 0 demonstration, 1 normal, 3 multi-control
-    int HandDisplayMode = 0;   // 1 all hands face up
+    int PlayerMode = 1;       // 0 demonstration, 1 normal, 3 multi-control
+    int HandDisplayMode = 0;  // 1 all hands face up
 
     // ---- flow
     bool Busy = false;
@@ -55,7 +54,7 @@ struct CVglob {
     bool StartFailed = false;
     bool TeamMatch = false;
     int AutoPlayerState = 0;
-    long long AutoPlayerPid = 0;   // of the cvauto started last, 0 none
+    long long AutoPlayerPid = 0;      // of the cvauto started last, 0 none
     bool ClosedHandsWritten = false;  // CLOSED.HND holds this match's deals
     bool DealScored = false;
     bool SeatsSwapped = false;
@@ -63,7 +62,7 @@ struct CVglob {
     int ReplayMode = 0;
     bool DialogAccepted = false;
     int ScreenClass = -1;
-    QString ProgramDir;        // with a trailing '/'
+    QString ProgramDir;  // with a trailing '/'
     QString BaseDir;
     QString CardDir;
     QString MessageText;
@@ -71,10 +70,10 @@ struct CVglob {
 
     // ---- the play controller
     int MoverTricks = 0, OtherTricks = 0;
-    int ClaimMode = 0;          // 0 none, 1 claim, 2 concession
+    int ClaimMode = 0;  // 0 none, 1 claim, 2 concession
     int ClaimPending = 0;
     bool ClaimsAllowed = true;
-    Holding SavedHand[4];       // CurrentSeat's holdings before the engine chose
+    Holding SavedHand[4];  // CurrentSeat's holdings before the engine chose
     bool IllegalShown = false;
     bool CardByUser = false;
     int ReplayStopTrick = 0, ReplayStopCard = 0;
@@ -83,25 +82,25 @@ struct CVglob {
     // Card slots of the face-up hands, written by the table display as it
     // draws: per screen position, slot 1..13 in drawing order.
     struct CardSlot {
-        int suit = 4;           // 4 = empty slot
+        int suit = 4;  // 4 = empty slot
         CardCode code;
-        QPoint mark;            // where CardSelectMark goes for this card
+        QPoint mark;  // where CardSelectMark goes for this card
     };
     CardSlot Slots[4][14];
 
     // ---- per-deal store of the session
-    int BoardNo[32] = {};        // board numbers (a hand file carries its own)
-    BoardResult OpenRoom[32];    // the results at the user's table
+    int BoardNo[32] = {};      // board numbers (a hand file carries its own)
+    BoardResult OpenRoom[32];  // the results at the user's table
     // Team match: the closed room's result of each deal position, as read
     // from cvauto's result files or restored from the session summary.
     // Status 4 (no result yet, contract four blanks, result and score 0)
     // until it arrives; then the declarer 0..3 or 5 for "P.O.", the result
     // and the North-South score. It never goes back to 4 within a match.
     BoardResult ClosedRoom[32];
-    bool ClosedArrived(int deal) const {   // deal 1-based
+    bool ClosedArrived(int deal) const {  // deal 1-based
         return deal >= 1 && deal <= 32 && ClosedRoom[deal - 1].played();
     }
-    bool DealEnded = false;      // the deal was exposed: no more cards
+    bool DealEnded = false;  // the deal was exposed: no more cards
     uint8_t StoredLengthMin[32][16] = {};
     uint8_t StoredLengthMax[32][16] = {};
 

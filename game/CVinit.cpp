@@ -15,20 +15,20 @@
 #include "CVnewses.h"
 #include "CVsettings.h"
 #include "UnitAbou.h"
+#include "UnitAnal.h"
 #include "UnitCnd1.h"
 #include "UnitCnd2.h"
 #include "UnitDcls.h"
 #include "UnitHcp.h"
 #include "UnitIntr.h"
 #include "UnitLang.h"
-#include "UnitAnal.h"
 #include "UnitMain.h"
 #include "UnitOinf.h"
 #include "UnitTarg.h"
 #include "engine/asmGlob.h"
 #include "engine/asmLevel.h"
-#include "records/forms/UnitSc.h"
 #include "records/forms/UnitAnim.h"
+#include "records/forms/UnitSc.h"
 #include "records/forms/UnitScP.h"
 #include "records/forms/UnitScrm.h"
 #include "records/forms/UnitSvHn.h"
@@ -143,7 +143,8 @@ int StartUp(const StartOptions& opt) {
     f->FormScP2 = new TFormScP2(f);
     f->DilgScrm = new TDilgScrm(f);
     f->FormAnim = new TFormAnim(f);
-    QObject::connect(f->FormSc, &TFormSc::ClosedRoomRequested, f, [](int n) { ShowClosedRoomPlay(n); });
+    QObject::connect(f->FormSc, &TFormSc::ClosedRoomRequested, f,
+                     [](int n) { ShowClosedRoomPlay(n); });
     QObject::connect(f->FormSc, &TFormSc::AnalysisRequested, f, [] { ShowAnalysis(); });
     f->DilgAbou = new TDilgAbou(f);
     f->DilgCnd2 = new TDilgCnd2(f);

@@ -7,8 +7,8 @@
 namespace mb {
 
 struct StartOptions {
-    QString programDir;      // folder of the executable
-    bool showWelcome = true; // the tests start without it
+    QString programDir;       // folder of the executable
+    bool showWelcome = true;  // the tests start without it
 };
 
 // ProgramDir (with a trailing '/'), BaseDir (its parent) and CardDir.

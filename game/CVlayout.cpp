@@ -151,8 +151,7 @@ void LayoutTable(TableControls& t, const CVglob& g) {
 
     // The invitation runs up to the right-hand panels and stays above the
     // centre panel.
-    Place(t.SessionStartLabel, SessionStartAt[r],
-          InfoPanelAt[r].left - SessionStartAt[r].left - 10,
+    Place(t.SessionStartLabel, SessionStartAt[r], InfoPanelAt[r].left - SessionStartAt[r].left - 10,
           CenterPanelAt[r].top - SessionStartAt[r].top - 8);
     t.UpperLine->setGeometry(0, 0, client.width(), 1);
 

@@ -1,7 +1,5 @@
 #include "CVnewses.h"
 
-#include <memory>
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 
 #include "CVTerms.h"
 #include "CVbid.h"
@@ -25,10 +24,10 @@
 #include "engine/asmGlob.h"
 #include "engine/asmModul.h"
 #include "engine/asmRandom.h"
-#include "records/forms/UnitSc.h"
 #include "records/CVhandFile.h"
 #include "records/CVpbn.h"
 #include "records/CVscore.h"
+#include "records/forms/UnitSc.h"
 
 namespace mb {
 
@@ -41,7 +40,7 @@ void ResetSession() {
     if (TFormMain* f = FormMain()) ClearStatusText(*f);
     Eng().PlaySeedLow = 12345;
     Eng().PlaySeedHigh = 43517;
-    EndTeamMatch();   // the summary of a team match that ends here
+    EndTeamMatch();  // the summary of a team match that ends here
     cv.TeamMatch = false;
     cv.DealScored = false;
     if (cv.SeatsSwapped) {
@@ -76,8 +75,7 @@ bool LoadSessionFromPath(const QString& path) {
     DealFileRead read;
     auto deals = std::make_unique<HandDeals>();
     if (!ReadDealFile(QDir::toNativeSeparators(path).toStdString(), *deals, read)) {
-        const std::string msg =
-            DealFileMessage(read, [](int n) { return Tx(n).toStdString(); });
+        const std::string msg = DealFileMessage(read, [](int n) { return Tx(n).toStdString(); });
         QString text = QString::fromStdString(msg);
         text.replace('\r', '\n');
         if (f) {
@@ -254,12 +252,15 @@ void TimerStep() {
     }
     ClearStatusText(*f);
     switch (cv.TurnOwner) {
-    case 0: PlayStep(); break;
-    case 4:
-        ExposeAll();
-        ScoreDeal();
-        break;
-    default: break;  // the user's card: a click or Enter plays it
+        case 0:
+            PlayStep();
+            break;
+        case 4:
+            ExposeAll();
+            ScoreDeal();
+            break;
+        default:
+            break;  // the user's card: a click or Enter plays it
     }
 }
 

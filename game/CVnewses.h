@@ -26,7 +26,7 @@ void StartAuction();
 void StartCardPlay();
 void BeginPlay();
 void TimerStep();
-void ExposeAll();   // then AfterDeal
+void ExposeAll();  // then AfterDeal
 void AfterDeal();
 void ScoreDeal();
 void HideButtons();

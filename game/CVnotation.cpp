@@ -32,8 +32,9 @@ QString HonourLetter(int symbolNo, int honour) {
 
 QString SideLetters(int symbolNo, int side) {
     // A side is named by its two seats' letters.
-    return InRange(side, 2) ? SeatLetter(symbolNo, 2 * side) + "-" + SeatLetter(symbolNo, 2 * side + 1)
-                            : QString();
+    return InRange(side, 2)
+               ? SeatLetter(symbolNo, 2 * side) + "-" + SeatLetter(symbolNo, 2 * side + 1)
+               : QString();
 }
 
 QString NotationName(int symbolNo) { return QString::fromUtf8(NotationOf(symbolNo).shownAs); }

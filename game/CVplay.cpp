@@ -1,9 +1,9 @@
 #include "CVplay.h"
 
-#include <QPushButton>
 #include <QLabel>
-#include <algorithm>
+#include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "CVTerms.h"
 #include "CVcmds.h"
@@ -137,8 +137,10 @@ bool SettleClaim(CVglob& cv, TFormMain& f) {
     }
     // 4.3 accepted.
     if (!concede) cv.DeclarerTricks += 14 - cv.TrickNo;
-    if (concede) ShowConcession(cv, f);
-    else ShowClaim(cv, f);
+    if (concede)
+        ShowConcession(cv, f);
+    else
+        ShowClaim(cv, f);
     cv.PlayRecord.markEnd(concede);
     cv.TurnOwner = 4;
     cv.ClaimPending = 0;
@@ -195,8 +197,10 @@ void AfterCard(CVglob& cv, TFormMain& f, bool countOnly) {
             f.StatusBar4->repaint();
         }
         if (SideOf(cv.TrickWinner) == SideOf(cv.Declarer)) cv.DeclarerTricks += 1;
-        if (cv.TrickWinner == East || cv.TrickWinner == West) cv.EwTricks += 1;
-        else cv.NsTricks += 1;
+        if (cv.TrickWinner == East || cv.TrickWinner == West)
+            cv.EwTricks += 1;
+        else
+            cv.NsTricks += 1;
         CountTrick(cv, f);
         cv.CardNo = 1;
         cv.TrickNo += 1;
@@ -265,8 +269,10 @@ void OneStep(CVglob& cv, AsmGlob& eng, TFormMain& f) {
     }
     // Step 4.
     if (claim) {
-        if (SettleClaim(cv, f)) claim = true, cardPlayed = false;
-        else cardPlayed = true;
+        if (SettleClaim(cv, f))
+            claim = true, cardPlayed = false;
+        else
+            cardPlayed = true;
     }
     // Steps 5 to 7.
     if (cardPlayed) {

@@ -104,7 +104,7 @@ long long StartDetached(const QString& program, const QStringList& args, const Q
         }
         if (!ReadAll(pidPipe[0], &pid, sizeof pid) || pid <= 0) pid = 0;
         int e = 0;
-        if (pid > 0 && ReadAll(execPipe[0], &e, sizeof e)) pid = 0;   // the exec failed
+        if (pid > 0 && ReadAll(execPipe[0], &e, sizeof e)) pid = 0;  // the exec failed
     }
     ::close(pidPipe[0]);
     ::close(execPipe[0]);

@@ -17,7 +17,7 @@ namespace mb {
 namespace {
 
 class IniFile {
-public:
+  public:
     explicit IniFile(const QString& path) : path_(path) {
         QFile f(path);
         if (f.open(QIODevice::ReadOnly)) {
@@ -86,7 +86,7 @@ public:
                                std::string_view(out.constData(), size_t(out.size())));
     }
 
-private:
+  private:
     void parse(const QByteArray& bytes) {
         lines_ = QString::fromUtf8(bytes).split('\n');
         for (QString& l : lines_)

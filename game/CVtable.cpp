@@ -1,7 +1,6 @@
 #include "CVtable.h"
 
 #include <QFontMetrics>
-
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -43,15 +42,15 @@ QFrame* MakePanel(QWidget* parent, const QString& name) {
     f->setFrameStyle(QFrame::Panel | QFrame::Raised);
     f->setLineWidth(2);
     f->setAutoFillBackground(true);
-    f->setStyleSheet(QString("QFrame#%1 { background: %2; border: 2px outset #3c9a3c; }")
-                         .arg(name, PanelGreen));
+    f->setStyleSheet(
+        QString("QFrame#%1 { background: %2; border: 2px outset #3c9a3c; }").arg(name, PanelGreen));
     return f;
 }
 
 QFrame* MakeBar(QWidget* parent, const QString& name, const char* colour) {
     auto* f = Make<QFrame>(parent, name);
-    f->setStyleSheet(QString("QFrame#%1 { background: %2; border: 1px solid black; }")
-                         .arg(name, colour));
+    f->setStyleSheet(
+        QString("QFrame#%1 { background: %2; border: 1px solid black; }").arg(name, colour));
     return f;
 }
 
@@ -75,8 +74,8 @@ void CreateTableControls(QWidget* parent, TableControls& t) {
     // The centre: seat letters and the yellow marker behind them.
     t.CenterPanel = MakePanel(parent, "CenterPanel");
     t.CenterPanel->resize(80, 80);
-    t.DealerSide = MakeLabel(t.CenterPanel, "DealerSide",
-                             "background: yellow; border-radius: 5px;");
+    t.DealerSide =
+        MakeLabel(t.CenterPanel, "DealerSide", "background: yellow; border-radius: 5px;");
     t.DealerSide->resize(29, 21);
     t.DealerSide->hide();
     for (int p = 0; p < 4; ++p) {
@@ -107,8 +106,9 @@ void CreateTableControls(QWidget* parent, TableControls& t) {
     t.DummyShape->hide();
     t.DummyLabel->hide();
 
-    t.CardSelectMark = MakeLabel(parent, "CardSelectMark",
-                                 "background: aqua; border: 1px solid #004040; border-radius: 4px;");
+    t.CardSelectMark =
+        MakeLabel(parent, "CardSelectMark",
+                  "background: aqua; border: 1px solid #004040; border-radius: 4px;");
     t.CardSelectMark->resize(9, 9);
     t.CardSelectMark->hide();
 
@@ -117,9 +117,11 @@ void CreateTableControls(QWidget* parent, TableControls& t) {
     t.BoardNoLabel = MakeLabel(t.InfoPanel, "BoardNoLabel", onTable);
     t.DealerLabel = MakeLabel(t.InfoPanel, "DealerLabel", onTable);
     t.ContractLabel1a = MakeLabel(t.InfoPanel, "ContractLabel1a", onTable);
-    t.ContractLabel1b = MakeLabel(t.InfoPanel, "ContractLabel1b", "color: yellow; background: transparent;");
+    t.ContractLabel1b =
+        MakeLabel(t.InfoPanel, "ContractLabel1b", "color: yellow; background: transparent;");
     t.ContractLabel2a = MakeLabel(t.InfoPanel, "ContractLabel2a", onTable);
-    t.ContractLabel2b = MakeLabel(t.InfoPanel, "ContractLabel2b", "color: yellow; background: transparent;");
+    t.ContractLabel2b =
+        MakeLabel(t.InfoPanel, "ContractLabel2b", "color: yellow; background: transparent;");
     t.DeclarerLabel = MakeLabel(t.InfoPanel, "DeclarerLabel", onTable);
     for (QLabel* l : {t.ContractLabel1a, t.ContractLabel1b, t.ContractLabel2a, t.ContractLabel2b,
                       t.DeclarerLabel})
@@ -130,8 +132,9 @@ void CreateTableControls(QWidget* parent, TableControls& t) {
     t.AuctionPanel = MakePanel(parent, "AuctionPanel");
     t.Label5 = MakeLabel(t.AuctionPanel, "Label5", onTable);
     for (int i = 0; i < 4; ++i) {
-        t.ContractLabelBd[i] = MakeLabel(t.AuctionPanel, QString("ContractLabelBd%1").arg(i + 1),
-                                         i % 2 ? "color: yellow; background: transparent;" : onTable);
+        t.ContractLabelBd[i] =
+            MakeLabel(t.AuctionPanel, QString("ContractLabelBd%1").arg(i + 1),
+                      i % 2 ? "color: yellow; background: transparent;" : onTable);
         t.ContractLabelBd[i]->hide();
     }
     for (int i = 0; i < 2; ++i) {
@@ -147,11 +150,14 @@ void CreateTableControls(QWidget* parent, TableControls& t) {
     t.Label2 = MakeLabel(t.PlayPanel, "Label2", onTable);
     t.Label3 = MakeLabel(t.PlayPanel, "Label3", onTable);
     t.Label4 = MakeLabel(t.PlayPanel, "Label4", onTable);
-    t.TrickNsLabel = MakeLabel(t.PlayPanel, "TrickNsLabel", "color: yellow; background: transparent;");
-    t.TrickEwLabel = MakeLabel(t.PlayPanel, "TrickEwLabel", "color: #ff6060; background: transparent;");
+    t.TrickNsLabel =
+        MakeLabel(t.PlayPanel, "TrickNsLabel", "color: yellow; background: transparent;");
+    t.TrickEwLabel =
+        MakeLabel(t.PlayPanel, "TrickEwLabel", "color: #ff6060; background: transparent;");
     t.TrickNsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     t.TrickEwLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (int i = 0; i < 13; ++i) t.Shape[i] = MakeBar(t.PlayPanel, QString("Shape%1").arg(i + 1), "white");
+    for (int i = 0; i < 13; ++i)
+        t.Shape[i] = MakeBar(t.PlayPanel, QString("Shape%1").arg(i + 1), "white");
     t.Shape[13] = MakeBar(t.PlayPanel, "Shape14", "black");
     t.Shape[13]->setStyleSheet("QFrame#Shape14 { background: black; border: none; }");
     t.PlayPanel->hide();
@@ -165,7 +171,8 @@ void CreateTableControls(QWidget* parent, TableControls& t) {
     t.ContinueBtn = Make<QPushButton>(parent, "ContinueBtn");
     for (QPushButton* b : {t.AuctionStartBtn, t.PlayStartBtn, t.ContinueBtn}) b->hide();
 
-    t.SessionStartLabel = MakeLabel(parent, "SessionStartLabel", "color: yellow; background: transparent;");
+    t.SessionStartLabel =
+        MakeLabel(parent, "SessionStartLabel", "color: yellow; background: transparent;");
     t.SessionStartLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     t.UpperLine = Make<QFrame>(parent, "UpperLine");
@@ -190,10 +197,9 @@ void SetTableCaptions(TableControls& t) {
     // Information labels: font 1; headings: font 1 one size up, bold;
     // the big buttons: font 1 three sizes up, bold; status bar: font 2.
     for (QLabel* l : {t.BoardNoLabel, t.DealerLabel, t.ContractLabel1b, t.ContractLabel2b,
-                      t.DeclarerLabel, t.Label2, t.Label3, t.Label4, t.TrickNsLabel,
-                      t.TrickEwLabel, t.ContractLabelBd[0], t.ContractLabelBd[1],
-                      t.ContractLabelBd[2], t.ContractLabelBd[3], t.DeclarerLabelBd[0],
-                      t.DeclarerLabelBd[1]})
+                      t.DeclarerLabel, t.Label2, t.Label3, t.Label4, t.TrickNsLabel, t.TrickEwLabel,
+                      t.ContractLabelBd[0], t.ContractLabelBd[1], t.ContractLabelBd[2],
+                      t.ContractLabelBd[3], t.DeclarerLabelBd[0], t.DeclarerLabelBd[1]})
         SetLabelCaption(l, -1, 1);
     SetLabelCaption(t.ContractLabel1a, 190, 1);
     SetLabelCaption(t.ContractLabel2a, 194, 1);

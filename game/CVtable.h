@@ -24,11 +24,12 @@ namespace mb {
 // A label that reports a left click (card images, trick cards).
 class ClickLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit ClickLabel(QWidget* parent = nullptr) : QLabel(parent) {}
-signals:
+  signals:
     void clicked();
-protected:
+
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 

@@ -103,7 +103,8 @@ void StartTeamMatch() {
     DealsFromBoards(Eng().board, cv.BoardNo, deals);
     // The closed room deals as the table does, also where a hand file
     // left the dealer blank.
-    for (int i = 0; i < deals.count; ++i) deals.deal[i].dealer = DealerOfPosition(deals.deal[i].dealer, i + 1);
+    for (int i = 0; i < deals.count; ++i)
+        deals.deal[i].dealer = DealerOfPosition(deals.deal[i].dealer, i + 1);
     const QString hands = InProgramDir(ClosedHandsName);
     const bool written = WriteHandFile(hands.toStdString(), deals, cv.Settings.tenAsT());
     cv.ClosedHandsWritten = written;
@@ -144,7 +145,8 @@ void ReadClosedResults() {
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = f.readAll();
         f.close();
-        const ResultFileRead r = ReadResultFileText(std::string_view(bytes.constData(), size_t(bytes.size())));
+        const ResultFileRead r =
+            ReadResultFileText(std::string_view(bytes.constData(), size_t(bytes.size())));
         if (r.kind == ResultFileRead::Error) {
             ShowError(QString::fromLocal8Bit(r.error.c_str()));
             break;
@@ -193,7 +195,7 @@ void ContinueLastSession() {
         return;
     }
     cv.TeamMatch = true;
-    cv.ClosedHandsWritten = true;   // the deals came from it
+    cv.ClosedHandsWritten = true;  // the deals came from it
     for (auto& r : cv.ClosedRoom) r.reset();
     // 3 to 5: the summary.
     auto refuse = [&](int text) {
@@ -210,8 +212,9 @@ void ContinueLastSession() {
     if (!file.open(QIODevice::ReadOnly)) return refuse(30);
     const QByteArray bytes = file.readAll();
     file.close();
-    const SummaryRead r = ReadSummaryText(std::string_view(bytes.constData(), size_t(bytes.size())),
-                                          std::min(cv.NumDeals, MaxBoards), cv.OpenRoom, cv.ClosedRoom);
+    const SummaryRead r =
+        ReadSummaryText(std::string_view(bytes.constData(), size_t(bytes.size())),
+                        std::min(cv.NumDeals, MaxBoards), cv.OpenRoom, cv.ClosedRoom);
     if (r.status != SummaryRead::Ok) return refuse(31);
     // 6.
     cv.DealIndex = r.current;

@@ -17,7 +17,8 @@ TDilgAbou::TDilgAbou(QWidget* parent) : QDialog(parent) {
     setObjectName("TDilgAbou");
     Icon = new QLabel(this);
     Icon->setObjectName("Icon");
-    Icon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32));
+    Icon->setPixmap(
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32));
     Title = new QLabel("Zelvo MiniBridge", this);
     Title->setObjectName("Title");
     Version = new QLabel(this);

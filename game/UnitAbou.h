@@ -13,7 +13,7 @@ QString VersionLine();
 
 class TDilgAbou : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgAbou(QWidget* parent = nullptr);
     QLabel* Icon;
     QLabel* Title;

@@ -1,7 +1,5 @@
 #include "UnitAnal.h"
 
-#include <cstring>
-
 #include <QAction>
 #include <QFile>
 #include <QFont>
@@ -17,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "CVTerms.h"
 #include "CVcmds.h"
@@ -58,7 +57,8 @@ QString ParContractText(const std::string& contract, int symbolNo) {
     if (parts.size() < 2 || strain < 0) return text;
     bid.chop(1);
     parts[0] = bid + StrainLetter(symbolNo, strain) + (doubled ? "X" : "");
-    if (parts[1] == "NS" || parts[1] == "EW") parts[1] = SideName(symbolNo, parts[1] == "NS" ? 0 : 1);
+    if (parts[1] == "NS" || parts[1] == "EW")
+        parts[1] = SideName(symbolNo, parts[1] == "NS" ? 0 : 1);
     else if (parts[1].size() == 1 && SeatFromLetter(parts[1][0].toLatin1()) >= 0)
         parts[1] = SeatLetter(symbolNo, SeatFromLetter(parts[1][0].toLatin1()));
     return parts.join(' ');
@@ -79,7 +79,7 @@ QString ContractText(const BoardResult& r) {
 }  // namespace
 
 struct TFormAnal::Page {
-    int ending;   // text of a claim or concession, or 0
+    int ending;  // text of a claim or concession, or 0
     QWidget* widget;
     QLabel* contract;
     QTableWidget* table;
@@ -97,7 +97,7 @@ TFormAnal::TFormAnal(QWidget* parent) : QWidget(parent, Qt::Window) {
     RoomTabs->setObjectName("RoomTabs");
     Progress = new QProgressBar(this);
     Progress->setObjectName("Progress");
-    Progress->setRange(0, 0);   // busy: the solver gives no steps
+    Progress->setRange(0, 0);  // busy: the solver gives no steps
     StatusLabel = new QLabel(this);
     StatusLabel->setObjectName("StatusLabel");
     CloseBtn = new QPushButton(this);
@@ -124,7 +124,8 @@ TFormAnal::~TFormAnal() {
 
 void TFormAnal::SetCaptions() {
     // The deal by its number: the window stays open while the next is played.
-    setWindowTitle(boardNo_ > 0 ? Tx(701) + "  (" + Tx(186) + " " + QString::number(boardNo_) + ")" : Tx(701));
+    setWindowTitle(boardNo_ > 0 ? Tx(701) + "  (" + Tx(186) + " " + QString::number(boardNo_) + ")"
+                                : Tx(701));
     CloseBtn->setText(Tx(3));
     StatusLabel->setText(Solving() ? Tx(703) : QString());
     for (int i = 0; i < RoomTabs->count(); ++i) RoomTabs->setTabText(i, Tx(i == 0 ? 704 : 705));
@@ -132,18 +133,28 @@ void TFormAnal::SetCaptions() {
 
 bool TFormAnal::Solving() const { return worker_ && worker_->isRunning(); }
 
-QLabel* TFormAnal::ContractLabel(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->contract : nullptr; }
-QTableWidget* TFormAnal::TableGrid(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->table : nullptr; }
-QTableWidget* TFormAnal::PlayGrid(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->play : nullptr; }
-QLabel* TFormAnal::BetterLabel(int room) const { return room < int(pages_.size()) ? pages_[size_t(room)]->better : nullptr; }
+QLabel* TFormAnal::ContractLabel(int room) const {
+    return room < int(pages_.size()) ? pages_[size_t(room)]->contract : nullptr;
+}
+QTableWidget* TFormAnal::TableGrid(int room) const {
+    return room < int(pages_.size()) ? pages_[size_t(room)]->table : nullptr;
+}
+QTableWidget* TFormAnal::PlayGrid(int room) const {
+    return room < int(pages_.size()) ? pages_[size_t(room)]->play : nullptr;
+}
+QLabel* TFormAnal::BetterLabel(int room) const {
+    return room < int(pages_.size()) ? pages_[size_t(room)]->better : nullptr;
+}
 
-void TFormAnal::Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo, ClosedRoomReader closedLater) {
+void TFormAnal::Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo,
+                        ClosedRoomReader closedLater) {
     Fill(rooms, symbolNo, std::move(closedLater));
     show();
     raise();
 }
 
-void TFormAnal::Fill(const std::vector<AnalysisRoom>& rooms, int symbolNo, ClosedRoomReader closedLater) {
+void TFormAnal::Fill(const std::vector<AnalysisRoom>& rooms, int symbolNo,
+                     ClosedRoomReader closedLater) {
     if (worker_) {
         worker_->wait();
         delete worker_;
@@ -187,13 +198,16 @@ void TFormAnal::Fill(const std::vector<AnalysisRoom>& rooms, int symbolNo, Close
         p->better->setWordWrap(true);
         for (auto& row : p->cardAt)
             for (int& c : row) c = -1;
-        for (QTableWidget* t : {p->table, p->play}) t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        for (QTableWidget* t : {p->table, p->play})
+            t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         // Four rows and the header, no scrolling.
         p->table->setHorizontalHeaderLabels({"NT", "S", "H", "D", "C"});
         p->table->setFixedHeight(p->table->horizontalHeader()->sizeHint().height() +
-                                 4 * p->table->verticalHeader()->defaultSectionSize() + 2 * p->table->frameWidth());
+                                 4 * p->table->verticalHeader()->defaultSectionSize() +
+                                 2 * p->table->frameWidth());
         p->table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        for (QLabel* l : {p->contract, p->par, p->summary, p->better}) l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        for (QLabel* l : {p->contract, p->par, p->summary, p->better})
+            l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto* col = new QVBoxLayout(p->widget);
         col->addWidget(p->contract);
         col->addWidget(p->table);
@@ -234,7 +248,8 @@ void TFormAnal::PollClosedRoom() {
     AnalysisRoom closed;
     if (!closedLater_(closed)) return;
     // A file of a later match's deal is not this deal's closed room.
-    if (std::memcmp(closed.input.hands, rooms_[0].input.hands, sizeof closed.input.hands) != 0) return;
+    if (std::memcmp(closed.input.hands, rooms_[0].input.hands, sizeof closed.input.hands) != 0)
+        return;
     std::vector<AnalysisRoom> both = rooms_;
     both.push_back(closed);
     // In place: the window stays where the player left it.
@@ -258,13 +273,17 @@ void TFormAnal::ShowResults() {
         p.table->setHorizontalHeaderLabels(strains);
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 5; ++c) {
-                auto* item = new QTableWidgetItem(QString::number(a.table.tricks[TableSeats[r]][TableStrains[c]]));
+                auto* item = new QTableWidgetItem(
+                    QString::number(a.table.tricks[TableSeats[r]][TableStrains[c]]));
                 item->setTextAlignment(Qt::AlignCenter);
                 p.table->setItem(r, c, item);
             }
         QStringList contracts;
         for (const auto& c : a.par.contracts) contracts << ParContractText(c, symbolNo_);
-        p.par->setText(Tx(702) + QString("  %1%2  %3").arg(a.par.score > 0 ? "+" : "").arg(a.par.score).arg(contracts.join(", ")));
+        p.par->setText(Tx(702) + QString("  %1%2  %3")
+                                     .arg(a.par.score > 0 ? "+" : "")
+                                     .arg(a.par.score)
+                                     .arg(contracts.join(", ")));
         // The play, a row a trick, the costly cards marked.
         QStringList columns;
         for (int seat : ColumnSeats) columns << SeatLetter(symbolNo_, seat);
@@ -300,8 +319,8 @@ void TFormAnal::ShowResults() {
 }
 
 void TFormAnal::ShowBetter(int room, int row, int column) {
-    if (room >= int(pages_.size()) || room >= int(results_->size()) || row < 0 || row > 12 || column < 0 ||
-        column > 3)
+    if (room >= int(pages_.size()) || room >= int(results_->size()) || row < 0 || row > 12 ||
+        column < 0 || column > 3)
         return;
     Page& p = *pages_[size_t(room)];
     const int k = p.cardAt[row][column];
@@ -318,8 +337,8 @@ void TFormAnal::ShowBetter(int room, int row, int column) {
     for (int s = 3; s >= 0; --s)
         for (int r = 0; r < 13; ++r)
             if (c.better[s] & (1u << r)) cards << CardName(s, r, symbolNo_);
-    p.better->setText(CardName(c.suit, c.rank, symbolNo_) + ": " + Tx(707).arg(c.cost) + "   " + Tx(708) + " " +
-                      cards.join(" "));
+    p.better->setText(CardName(c.suit, c.rank, symbolNo_) + ": " + Tx(707).arg(c.cost) + "   " +
+                      Tx(708) + " " + cards.join(" "));
 }
 
 // ------------------------------------------------------------ the game's side
@@ -367,13 +386,15 @@ bool ClosedRoom(const CVglob& cv, int n, AnalysisRoom& out) {
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
     // The result line as the team match reads it, then the play record.
-    const ResultFileRead head = ReadResultFileText(std::string_view(bytes.constData(), size_t(bytes.size())));
+    const ResultFileRead head =
+        ReadResultFileText(std::string_view(bytes.constData(), size_t(bytes.size())));
     if (head.kind != ResultFileRead::Result) return false;
     out.result = head.record;
     const int from = bytes.indexOf("<Hand Record>");
     if (from < 0) return false;
     HandRecordRead r;
-    if (!ReadHandRecord(std::string_view(bytes.constData() + from, size_t(bytes.size() - from)), r)) return false;
+    if (!ReadHandRecord(std::string_view(bytes.constData() + from, size_t(bytes.size() - from)), r))
+        return false;
     out.ending = PlayEndingText(r.board.play);
     std::string fault;
     return InputFromRecord(r.board, out.input, fault);

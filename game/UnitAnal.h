@@ -30,19 +30,19 @@ namespace mb {
 struct AnalysisRoom {
     AnalysisInput input;
     BoardResult result;
-    int ending = 0;   // text 530 or 531 when a claim or a concession ended the play
+    int ending = 0;  // text 530 or 531 when a claim or a concession ended the play
 };
 
 class TFormAnal : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFormAnal(QWidget* parent = nullptr);
     ~TFormAnal() override;
 
-    QTabWidget* RoomTabs;       // one page a room: text 704, 705
-    QProgressBar* Progress;     // busy while the solver runs
-    QLabel* StatusLabel;        // text 703 while solving
-    QPushButton* CloseBtn;      // text 3
+    QTabWidget* RoomTabs;    // one page a room: text 704, 705
+    QProgressBar* Progress;  // busy while the solver runs
+    QLabel* StatusLabel;     // text 703 while solving
+    QPushButton* CloseBtn;   // text 3
 
     // Reads the closed room's deal once its result has come in; false
     // while it has not.
@@ -51,7 +51,8 @@ public:
     // shows the window; a running analysis is finished first. Given a
     // reader, the closed room's page says its result is not in yet, and
     // the window asks the reader until it is, then shows both rooms.
-    void Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo, ClosedRoomReader closedLater = {});
+    void Analyse(const std::vector<AnalysisRoom>& rooms, int symbolNo,
+                 ClosedRoomReader closedLater = {});
     bool Solving() const;
     // The page widgets of room i, for tests.
     QLabel* ContractLabel(int room) const;
@@ -60,10 +61,10 @@ public:
     QLabel* BetterLabel(int room) const;
     void SetCaptions();
 
-signals:
+  signals:
     void Solved();
 
-private:
+  private:
     void ShowResults();
     void ShowBetter(int room, int row, int column);
 

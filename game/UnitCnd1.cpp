@@ -11,7 +11,6 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "CVTerms.h"
@@ -44,9 +43,12 @@ const char* FieldDefault(int field) {
     if (!IsMaximum(field)) return "0";
     const bool pair = ColumnOf(field) == 0;
     switch (RowOf(field)) {
-    case 0: return pair ? "40" : "37";
-    case 1: return pair ? "30" : "15";
-    default: return "13";
+        case 0:
+            return pair ? "40" : "37";
+        case 1:
+            return pair ? "30" : "15";
+        default:
+            return "13";
     }
 }
 
@@ -54,17 +56,17 @@ u8& RestrictionField(DealRestrictions& r, int field) {
     const int col = ColumnOf(field), seat = col - 1;
     const bool max = IsMaximum(field);
     switch (RowOf(field)) {
-    case 0:
-        if (col == 0) return max ? r.PairHcpMax : r.PairHcpMin;
-        return max ? r.HcpMax[seat] : r.HcpMin[seat];
-    case 1:
-        if (col == 0) return max ? r.PairDistMax : r.PairDistMin;
-        return max ? r.DistMax[seat] : r.DistMin[seat];
-    default: {
-        const int suit = RowSuit[RowOf(field)];
-        if (col == 0) return max ? r.PairLengthMax[suit] : r.PairLengthMin[suit];
-        return max ? r.LengthMax[suit][seat] : r.LengthMin[suit][seat];
-    }
+        case 0:
+            if (col == 0) return max ? r.PairHcpMax : r.PairHcpMin;
+            return max ? r.HcpMax[seat] : r.HcpMin[seat];
+        case 1:
+            if (col == 0) return max ? r.PairDistMax : r.PairDistMin;
+            return max ? r.DistMax[seat] : r.DistMin[seat];
+        default: {
+            const int suit = RowSuit[RowOf(field)];
+            if (col == 0) return max ? r.PairLengthMax[suit] : r.PairLengthMin[suit];
+            return max ? r.LengthMax[suit][seat] : r.LengthMin[suit][seat];
+        }
     }
 }
 
@@ -184,13 +186,12 @@ TDilgCnd1::TDilgCnd1(TDilgCnd2* cnd2, QWidget* parent) : QDialog(parent), DilgCn
     for (int field = 1; field <= FieldCount; ++field) {
         QLineEdit* e = MaskEdit[field];
         if (!e) continue;
-        void (TDilgCnd1::*handler)(QLineEdit*) =
-            !IsMaximum(field)  ? &TDilgCnd1::MaskEdit1Change
-            : field == 2       ? &TDilgCnd1::MaskEdit2Change
-            : field <= 10      ? &TDilgCnd1::MaskEdit4Change
-            : field == 12      ? &TDilgCnd1::MaskEdit12Change
-            : field <= 20      ? &TDilgCnd1::MaskEdit14Change
-                               : &TDilgCnd1::MaskEdit32Change;
+        void (TDilgCnd1::*handler)(QLineEdit*) = !IsMaximum(field) ? &TDilgCnd1::MaskEdit1Change
+                                                 : field == 2      ? &TDilgCnd1::MaskEdit2Change
+                                                 : field <= 10     ? &TDilgCnd1::MaskEdit4Change
+                                                 : field == 12     ? &TDilgCnd1::MaskEdit12Change
+                                                 : field <= 20     ? &TDilgCnd1::MaskEdit14Change
+                                                                   : &TDilgCnd1::MaskEdit32Change;
         connect(e, &QLineEdit::textChanged, this, [this, e, handler] { (this->*handler)(e); });
         (this->*handler)(e);
     }
@@ -298,8 +299,8 @@ void TDilgCnd1::BitBtn1Click() {
         const QDateTime now = QDateTime::currentDateTime();
         const QDate d = now.date();
         const QTime t = now.time();
-        SeedNumber = ClockSeed(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(),
-                               t.msec());
+        SeedNumber =
+            ClockSeed(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
         const SeedPair p = ClockSeedPair(SeedNumber);
         SeedLow = p.low;
         SeedHigh = p.high;

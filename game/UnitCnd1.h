@@ -35,24 +35,24 @@ u8& RestrictionField(DealRestrictions& r, int field);
 
 class TDilgCnd1 : public QDialog {
     Q_OBJECT
-public:
+  public:
     // cnd2 is the Advanced Options dialog, whose controls OK reads.
     TDilgCnd1(TDilgCnd2* cnd2, QWidget* parent = nullptr);
 
-    QGroupBox* GroupBox1;              // "Restrictions"
+    QGroupBox* GroupBox1;                      // "Restrictions"
     QLineEdit* MaskEdit[FieldCount + 1] = {};  // [1..70], null for 0 and 21..30
-    QLabel* ColumnLabel[5];            // North+South, North, South, East, West
-    QLabel* MinMaxLabel[5];            // "min       max"
-    QLabel* RowLabel[6];               // points, distribution, "Length:" x4
-    QLabel* SuitLabel[4];              // spades, hearts, diamonds, clubs
-    QLabel* DistTitle;                 // "Distribution:" in teal, and its three lines
+    QLabel* ColumnLabel[5];                    // North+South, North, South, East, West
+    QLabel* MinMaxLabel[5];                    // "min       max"
+    QLabel* RowLabel[6];                       // points, distribution, "Length:" x4
+    QLabel* SuitLabel[4];                      // spades, hearts, diamonds, clubs
+    QLabel* DistTitle;                         // "Distribution:" in teal, and its three lines
     QLabel* DistLine[3];
-    QLabel* Label1;                    // "Number of Deals:"
+    QLabel* Label1;  // "Number of Deals:"
     QSpinBox* SpinEdit1;
-    QPushButton* BitBtn1;              // OK
-    QPushButton* BitBtn2;              // Cancel
-    QPushButton* BitBtn3;              // Advanced...
-    QPushButton* BitBtn5;              // Remove Restrictions
+    QPushButton* BitBtn1;  // OK
+    QPushButton* BitBtn2;  // Cancel
+    QPushButton* BitBtn3;  // Advanced...
+    QPushButton* BitBtn5;  // Remove Restrictions
     TDilgCnd2* DilgCnd2;
 
     // Results, kept by the game for DealSession.
@@ -81,10 +81,10 @@ public:
 
     void done(int r) override;  // FormClose: a visit not accepted is undone
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     void MarkField(QLineEdit* e, const char* defaultText);
     // What the dialog showed when it opened (the grid is kept in the
     // engine's DealRestrictions).

@@ -15,21 +15,21 @@ namespace mb {
 
 class TDilgCnd2 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgCnd2(QWidget* parent = nullptr);
 
-    QGroupBox* RadioGroup2;        // accuracy
-    QRadioButton* AccuracyItem[3]; // rough, normal, good
-    QGroupBox* GroupBox1;          // random number seed
-    QRadioButton* RadioButton1;    // automatic
-    QRadioButton* RadioButton2;    // specific number
-    QLineEdit* Edit1;              // the number, at most 9 characters
-    QPushButton* BitBtn1;          // OK
-    QPushButton* BitBtn2;          // Cancel
+    QGroupBox* RadioGroup2;         // accuracy
+    QRadioButton* AccuracyItem[3];  // rough, normal, good
+    QGroupBox* GroupBox1;           // random number seed
+    QRadioButton* RadioButton1;     // automatic
+    QRadioButton* RadioButton2;     // specific number
+    QLineEdit* Edit1;               // the number, at most 9 characters
+    QPushButton* BitBtn1;           // OK
+    QPushButton* BitBtn2;           // Cancel
 
     bool AdvancedAccepted = false;
 
-    int ItemIndex() const;          // the accuracy item, 0..2
+    int ItemIndex() const;  // the accuracy item, 0..2
     void SetItemIndex(int item);
     // The tries a deal may take for the accuracy item: 10,000, 100,000, 1,000,000.
     static long TriesOfItem(int item);
@@ -46,10 +46,10 @@ public:
 
     void done(int r) override;  // FormClose: a visit not accepted is undone
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     QButtonGroup* accuracyGroup_;
     // What the dialog showed when it opened.
     int snapItem_ = 0;

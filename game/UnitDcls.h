@@ -11,7 +11,7 @@ namespace mb {
 
 class TDilgDcls : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgDcls(QWidget* parent = nullptr);
 
     QLabel* Label1;

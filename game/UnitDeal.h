@@ -13,7 +13,7 @@ namespace mb {
 
 class TDilgDeal : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgDeal(QWidget* parent = nullptr);
 
     QLabel* LbTitle;
@@ -36,7 +36,7 @@ public:
     void OKbuttonClick();
     void reject() override;  // no way out while dealing
 
-private:
+  private:
     void CentreOver(QWidget* over);
 };
 

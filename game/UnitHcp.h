@@ -12,7 +12,7 @@ namespace mb {
 
 class TDilgHcp : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgHcp(QWidget* parent = nullptr);
 
     QLabel* Label1;
@@ -29,7 +29,7 @@ public:
 
     void reject() override {}  // no way out but OK
 
-private:
+  private:
     void Button1Click();
 };
 

@@ -13,7 +13,7 @@ namespace mb {
 
 class TDilgHowP : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgHowP(QWidget* parent = nullptr);
 
     QLabel* Heading;        // text 270
@@ -26,13 +26,13 @@ public:
     void ShowInfo();
     void SetCaptions();
 
-protected:
+  protected:
     // Closing writes ShowInfo from the box, and the program's ShowInfo
     // becomes 0: the window opens by itself at most once per run.
     void closeEvent(QCloseEvent* e) override;
     void done(int r) override;
 
-private:
+  private:
     void Closing();
 };
 

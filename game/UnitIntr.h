@@ -11,15 +11,15 @@ namespace mb {
 
 class TDilgIntr : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgIntr(QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
-    QPushButton* Button1;   // Force to Continue
+    QPushButton* Button1;  // Force to Continue
 
-    bool Forced = false;    // the button was pressed
+    bool Forced = false;  // the button was pressed
     void SetCaptions();
 };
 

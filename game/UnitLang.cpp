@@ -19,9 +19,12 @@ namespace mb {
 namespace {
 
 constexpr int Languages[6] = {0, 2, 1, 3, 4, 30};  // the order of the buttons
-const char* const LanguageNames[6] = {"English",           "French",
-                                      "Japanese",          "Simplified Chinese",
-                                      "Traditional Chinese", "User Defined Language"};
+const char* const LanguageNames[6] = {"English",
+                                      "French",
+                                      "Japanese",
+                                      "Simplified Chinese",
+                                      "Traditional Chinese",
+                                      "User Defined Language"};
 
 QString Sample(int set) {
     QString s;
@@ -36,12 +39,18 @@ QString Sample(int set) {
 
 int TDilgLang::NotationOfLanguage(int language) {
     switch (language) {
-    case 0: return 0;
-    case 2: return 1;
-    case 1: return 10;
-    case 3: return 8;
-    case 4: return 9;
-    default: return -1;
+        case 0:
+            return 0;
+        case 2:
+            return 1;
+        case 1:
+            return 10;
+        case 3:
+            return 8;
+        case 4:
+            return 9;
+        default:
+            return -1;
     }
 }
 
@@ -67,7 +76,8 @@ TDilgLang::TDilgLang(const QString& iniPath, QWidget* parent) : QDialog(parent),
         lv->addWidget(b);
         // Choosing a language whose file is not installed would make every
         // later start fail, with no way back short of editing CV.INI.
-        const QString file = LanguageFilePath(QFileInfo(iniPath_).absolutePath() + "/", Languages[i]);
+        const QString file =
+            LanguageFilePath(QFileInfo(iniPath_).absolutePath() + "/", Languages[i]);
         if (Languages[i] != 0 && !QFileInfo::exists(file)) {
             b->setEnabled(false);
             b->setToolTip(QFileInfo(file).fileName() + " is not installed");
@@ -119,7 +129,8 @@ TDilgLang::TDilgLang(const QString& iniPath, QWidget* parent) : QDialog(parent),
     Language = language;
     QAbstractButton* lb = langGroup_->button(language);
     (lb ? lb : LangRadioBtn0)->setChecked(true);
-    QAbstractButton* sb = symbolNo >= 0 && symbolNo < NotationSets ? SymRadioBtn[symbolNo] : nullptr;
+    QAbstractButton* sb =
+        symbolNo >= 0 && symbolNo < NotationSets ? SymRadioBtn[symbolNo] : nullptr;
     (sb ? sb : SymRadioBtn[0])->setChecked(true);
     LabelRN->setText(NotationName(CheckedNotation()));
 

@@ -15,7 +15,7 @@ namespace mb {
 
 class TDilgLang : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Reads SymbolNo and Language from the settings file and checks the
     // matching buttons (English for any other value). Languages whose file
     // is not beside the settings file cannot be chosen.
@@ -49,7 +49,7 @@ public:
     void SymRadioBtnClick(int symbolNo);
     void OkBtnClick();
 
-private:
+  private:
     QString iniPath_;
     QButtonGroup* langGroup_;
     QButtonGroup* symGroup_;

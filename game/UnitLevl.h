@@ -24,15 +24,15 @@ inline constexpr LevelChoice LevelChoices[] = {
 
 class TDilgLevl : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgLevl(QWidget* parent = nullptr);
 
-    QGroupBox* RadioGroup1;       // text 591
-    QList<QRadioButton*> Item;    // one per LevelChoices entry
+    QGroupBox* RadioGroup1;     // text 591
+    QList<QRadioButton*> Item;  // one per LevelChoices entry
     QPushButton* OkBtn;
     QPushButton* CancelBtn;
 
-    int Level = 2;                // the choice after OK
+    int Level = 2;  // the choice after OK
 
     // 100 right of and 50 below the main window's corner, with playLevel
     // checked; true when accepted.

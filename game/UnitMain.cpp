@@ -20,12 +20,11 @@
 #include "CVplay.h"
 #include "CVrestrict.h"
 #include "CVteam.h"
-#include "CVforms.h"
 #include "UnitAbou.h"
-#include "records/forms/UnitSvHn.h"
-#include "records/forms/UnitSc.h"
 #include "records/forms/UnitAnim.h"
+#include "records/forms/UnitSc.h"
 #include "records/forms/UnitScP.h"
+#include "records/forms/UnitSvHn.h"
 
 namespace mb {
 
@@ -52,7 +51,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
         cv.ScreenClass = 0;
         QMessageBox::critical(nullptr, cv.ErrorCaption, "Screen size is too small.");
         cv.StartFailed = true;
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(8); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(8); }, Qt::QueuedConnection);
     }
 
     auto* table = new QWidget(this);
@@ -71,7 +71,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     connect(ContinueBtn, &QPushButton::clicked, this, &TFormMain::ContinueBtnClick);
     for (int k = 0; k < 52; ++k)
         connect(Image[k], &ClickLabel::clicked, this, [this, k] { CardClickCB(k); });
-    for (int p = 0; p < 4; ++p) connect(PlayCard[p], &ClickLabel::clicked, this, &TFormMain::FormClick);
+    for (int p = 0; p < 4; ++p)
+        connect(PlayCard[p], &ClickLabel::clicked, this, &TFormMain::FormClick);
     table->installEventFilter(this);
     CenterPanel->installEventFilter(this);
 
@@ -205,10 +206,10 @@ void TFormMain::UpdateMenus() {
 }
 
 void TFormMain::DisableMenus() {
-    for (QAction* a : {SaveHandsCmd, PrintHandsCmd})
-        a->setEnabled(false);
-    for (QAction* a : {PracticeCmd, TeamMatchCmd, ExitCmd, NextBoardCmd, CancelandExposeCmd, LastDealCmd, ScoreSheetCmd, ViewClosedRoomPlayCmd,
-                       ShowAllHandsCmd, SaveOptionSettingCmd})
+    for (QAction* a : {SaveHandsCmd, PrintHandsCmd}) a->setEnabled(false);
+    for (QAction* a :
+         {PracticeCmd, TeamMatchCmd, ExitCmd, NextBoardCmd, CancelandExposeCmd, LastDealCmd,
+          ScoreSheetCmd, ViewClosedRoomPlayCmd, ShowAllHandsCmd, SaveOptionSettingCmd})
         a->setEnabled(false);
     DisableCommandMenus();
 }
@@ -298,17 +299,18 @@ bool TFormMain::KeyFilter(int key) {
     if (Timer1->isActive() || !CardSelectMark->isVisible()) return false;
     const int p = SeatPosition[cv.YourSeat][cv.NextToPlay];
     switch (key) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        cv.SelectIndex = NextSlot(cv.SelectIndex, cv.SelectFirst, cv.SelectLast);
-        PlaceSelectionMark(*this, p, cv.SelectIndex);
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        cv.SelectIndex = PrevSlot(cv.SelectIndex, cv.SelectFirst, cv.SelectLast);
-        PlaceSelectionMark(*this, p, cv.SelectIndex);
-        return true;
-    default: break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            cv.SelectIndex = NextSlot(cv.SelectIndex, cv.SelectFirst, cv.SelectLast);
+            PlaceSelectionMark(*this, p, cv.SelectIndex);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            cv.SelectIndex = PrevSlot(cv.SelectIndex, cv.SelectFirst, cv.SelectLast);
+            PlaceSelectionMark(*this, p, cv.SelectIndex);
+            return true;
+        default:
+            break;
     }
     if (!enter) return false;
     HideSelectionMark(*this);
@@ -439,8 +441,7 @@ void TFormMain::SaveOptionSettingCmdClick() {
     CVglob& cv = Cv();
     if (cv.Busy) return;
     const QString path = SettingsPath(cv.ProgramDir);
-    if (!SaveOptionSettings(path, cv))
-        ShowError(this, Tx(32) + "\n" + path);
+    if (!SaveOptionSettings(path, cv)) ShowError(this, Tx(32) + "\n" + path);
 }
 
 void TFormMain::AboutCmdClick() {

@@ -38,7 +38,7 @@ class TDilgScrm;
 
 class TFormMain : public QMainWindow, public TableControls {
     Q_OBJECT
-public:
+  public:
     // Chooses the screen class (may set StartFailed and post the quit
     // request), creates the table's controls and the menus.
     explicit TFormMain(QWidget* parent = nullptr);
@@ -173,13 +173,13 @@ public:
     // The keyboard filter: true when the key was consumed.
     bool KeyFilter(int key);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
     // The first activation opens How to Play a Card while ShowInfo is 1.
     void changeEvent(QEvent* e) override;
 
-private:
+  private:
     void CreateMenus();
     void CreateCommandMenus();
     void SetCommandCaptions();

@@ -56,8 +56,10 @@ void TFormMain::CreateCommandMenus() {
     ClaimCmd = item(ActionsMenu, next, "ClaimCmd", &TFormMain::ClaimCmdClick, K(Qt::Key_F2));
     ConcedeCmd = item(ActionsMenu, next, "ConcedeCmd", &TFormMain::ConcedeCmdClick, K(Qt::Key_F3));
     ActionsMenu->insertSeparator(next);
-    RebidCmd = item(ActionsMenu, next, "RebidCmd", &TFormMain::RebidCmdClick, K(Qt::CTRL | Qt::Key_B));
-    ReplayCmd = item(ActionsMenu, next, "ReplayCmd", &TFormMain::ReplayCmdClick, K(Qt::CTRL | Qt::Key_P));
+    RebidCmd =
+        item(ActionsMenu, next, "RebidCmd", &TFormMain::RebidCmdClick, K(Qt::CTRL | Qt::Key_B));
+    ReplayCmd =
+        item(ActionsMenu, next, "ReplayCmd", &TFormMain::ReplayCmdClick, K(Qt::CTRL | Qt::Key_P));
     ActionsMenu->insertSeparator(next);
     SelectBoardCmd =
         item(ActionsMenu, CancelandExposeCmd, "SelectBoardCmd", &TFormMain::SelectBoardCmdClick);
@@ -89,14 +91,22 @@ void TFormMain::SetCommandCaptions() {
         QAction* TFormMain::*action;
         int text;
     } Captions[] = {
-        {&TFormMain::HintCmd, 121},          {&TFormMain::UndoCmd, 122},
-        {&TFormMain::ReviewPlayCmd, 123},    {&TFormMain::ClaimCmd, 124},
-        {&TFormMain::ConcedeCmd, 125},       {&TFormMain::RebidCmd, 126},
-        {&TFormMain::ReplayCmd, 127},        {&TFormMain::SelectBoardCmd, 129},
-        {&TFormMain::PlayerModeCmd, 142},    {&TFormMain::ChangeSeatCmd, 143},
-        {&TFormMain::LevelCmd, 144},         {&TFormMain::SignalsCmd, 145},
-        {&TFormMain::HowtoPlayCardCmd, 151}, {&TFormMain::RuleOfMiniBridgeCmd, 152},
-        {&TFormMain::WhatIsTeamMatchCmd, 153}, {&TFormMain::HandFileFormatCmd, 154},
+        {&TFormMain::HintCmd, 121},
+        {&TFormMain::UndoCmd, 122},
+        {&TFormMain::ReviewPlayCmd, 123},
+        {&TFormMain::ClaimCmd, 124},
+        {&TFormMain::ConcedeCmd, 125},
+        {&TFormMain::RebidCmd, 126},
+        {&TFormMain::ReplayCmd, 127},
+        {&TFormMain::SelectBoardCmd, 129},
+        {&TFormMain::PlayerModeCmd, 142},
+        {&TFormMain::ChangeSeatCmd, 143},
+        {&TFormMain::LevelCmd, 144},
+        {&TFormMain::SignalsCmd, 145},
+        {&TFormMain::HowtoPlayCardCmd, 151},
+        {&TFormMain::RuleOfMiniBridgeCmd, 152},
+        {&TFormMain::WhatIsTeamMatchCmd, 153},
+        {&TFormMain::HandFileFormatCmd, 154},
         {&TFormMain::ContractBridgeSoftwareCmd, 157},
     };
     for (const auto& c : Captions) (this->*c.action)->setText(Tx(c.text));
@@ -111,9 +121,10 @@ void TFormMain::UpdateCommandMenus() {
     const bool none = !bidding && !startPlay && !invitation;
     const bool declarerByUser = cv.Declarer >= 0 && cv.Declarer < 4 && cv.Control[cv.Declarer] == 1;
     const bool declaringSideToPlay = cv.NextToPlay == cv.Declarer || cv.NextToPlay == cv.Dummy;
-    const bool claim = cv.GamePhase == 2 && cv.PlayerMode != 0 && declarerByUser &&
-                       declaringSideToPlay && none;
-    HintCmd->setEnabled(cv.GamePhase == 2 && !cv.WaitingForClick && none && ContinueBtn->isHidden());
+    const bool claim =
+        cv.GamePhase == 2 && cv.PlayerMode != 0 && declarerByUser && declaringSideToPlay && none;
+    HintCmd->setEnabled(cv.GamePhase == 2 && !cv.WaitingForClick && none &&
+                        ContinueBtn->isHidden());
     UndoCmd->setEnabled(cv.GamePhase > 1 && none);
     ReviewPlayCmd->setEnabled(cv.GamePhase > 1);
     ReplayCmd->setEnabled(cv.GamePhase > 1);

@@ -17,14 +17,14 @@ inline const char* const MakerUrl = "https://www.zelvo.com/";
 
 class TDilgOinf : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgOinf(QWidget* parent = nullptr);
 
     QLabel* Title;
     QLabel* Version;
-    QGroupBox* GroupBox1;   // "For your next step"
+    QGroupBox* GroupBox1;  // "For your next step"
     QLabel* ProductName;
-    QLabel* Label[5];       // texts 258 to 262
+    QLabel* Label[5];  // texts 258 to 262
     QLabel* LinkLabel;
     QPushButton* OkBtn;
     QPushButton* LanguagesBtn;
@@ -38,7 +38,7 @@ public:
     // Loads the texts, sets the captions and runs the dialog.
     int Run(int language);
 
-private:
+  private:
     void LanguagesBtnClick();
     int language_ = 0;
 };

@@ -84,7 +84,8 @@ TDilgPmod::TDilgPmod(QWidget* parent) : QDialog(parent) {
     col->addLayout(row);
 
     connect(RadioBtnNormal, &QRadioButton::toggled, this, [this] { UpdateBoxes(); });
-    connect(BitBtn1, &QPushButton::clicked, RadioBtnNormal, [this] { RadioBtnNormal->setChecked(true); });
+    connect(BitBtn1, &QPushButton::clicked, RadioBtnNormal,
+            [this] { RadioBtnNormal->setChecked(true); });
     connect(BitBtn3, &QPushButton::clicked, this, &TDilgPmod::OkClick);
     connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
     KeyboardRadioGroup({RadioBtnNormal, RadioBtnMulti});
@@ -102,8 +103,8 @@ void TDilgPmod::SetCaptions(int symbolNo) {
     }
     SetButtonCaption(BitBtn3, 1, 3);
     SetButtonCaption(BitBtn4, 2, 3);
-    AddAccelerators({RadioBtnNormal, RadioBtnMulti, CheckBox[0], CheckBox[1], CheckBox[2],
-                     CheckBox[3]});
+    AddAccelerators(
+        {RadioBtnNormal, RadioBtnMulti, CheckBox[0], CheckBox[1], CheckBox[2], CheckBox[3]});
 }
 
 bool TDilgPmod::Ask(int playerMode, const int control[4], int symbolNo) {

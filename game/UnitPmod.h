@@ -14,17 +14,17 @@ namespace mb {
 
 class TDilgPmod : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgPmod(QWidget* parent = nullptr);
 
     QRadioButton* RadioBtnNormal;  // text 552
     QRadioButton* RadioBtnMulti;   // text 553
     QPushButton* BitBtn1;          // picture of normal mode; selects it
     QFrame* Panel1;
-    QLabel* Label1;                // text 555; selects multi-control
-    QCheckBox* CheckBox[4];        // CheckBoxN, CheckBoxS, CheckBoxE, CheckBoxW (seat order)
-    QPushButton* BitBtn3;          // OK
-    QPushButton* BitBtn4;          // Cancel
+    QLabel* Label1;          // text 555; selects multi-control
+    QCheckBox* CheckBox[4];  // CheckBoxN, CheckBoxS, CheckBoxE, CheckBoxW (seat order)
+    QPushButton* BitBtn3;    // OK
+    QPushButton* BitBtn4;    // Cancel
 
     // The choice after OK: PlayerMode 1, 3, or 0 (multi with none ticked),
     // and the ticked seats.
@@ -36,10 +36,10 @@ public:
     bool Ask(int playerMode, const int control[4], int symbolNo);
     void SetCaptions(int symbolNo);
 
-protected:
+  protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
-private:
+  private:
     void UpdateBoxes();
     void OkClick();
 };

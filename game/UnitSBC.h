@@ -11,7 +11,7 @@ namespace mb {
 
 class TDilgSBC : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgSBC(QWidget* parent = nullptr);
 
     QLabel* ProductName;  // "Zelvo Bridge"

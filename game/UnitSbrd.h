@@ -11,11 +11,11 @@ namespace mb {
 
 class TDilgSbrd : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgSbrd(QWidget* parent = nullptr);
 
-    QGroupBox* RadioGroup1;     // text 186
-    QRadioButton* Item[32];     // "Deal No. n" for the first NumDeals
+    QGroupBox* RadioGroup1;  // text 186
+    QRadioButton* Item[32];  // "Deal No. n" for the first NumDeals
     QPushButton* OkBtn;
     QPushButton* CancelBtn;
 

@@ -11,15 +11,15 @@ namespace mb {
 
 class TDilgSeat : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgSeat(QWidget* parent = nullptr);
 
-    QGroupBox* RadioGroup1;    // text 571
-    QRadioButton* Item[4];     // North, South, East, West: the notation's names
-    QPushButton* BitBtn1;      // OK
-    QPushButton* BitBtn2;      // Cancel
+    QGroupBox* RadioGroup1;  // text 571
+    QRadioButton* Item[4];   // North, South, East, West: the notation's names
+    QPushButton* BitBtn1;    // OK
+    QPushButton* BitBtn2;    // Cancel
 
-    int Seat = 1;              // the choice after OK
+    int Seat = 1;  // the choice after OK
 
     // 200 right of and 65 below the main window's corner, with yourSeat
     // checked; true when accepted.

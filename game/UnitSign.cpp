@@ -115,8 +115,7 @@ void TDilgSign::UpdateDescription() {
     for (QLabel* t : Text) t->setEnabled(on);
     RadioButton3->setEnabled(on);
     RadioButton4->setEnabled(on);
-    for (QLabel* b : Bullet)
-        b->setStyleSheet(QString("color: %1;").arg(on ? "#e0c000" : "silver"));
+    for (QLabel* b : Bullet) b->setStyleSheet(QString("color: %1;").arg(on ? "#e0c000" : "silver"));
 }
 
 bool TDilgSign::Ask(int trustSignals, int leadFromAK) {

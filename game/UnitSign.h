@@ -13,7 +13,7 @@ namespace mb {
 
 class TDilgSign : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgSign(QWidget* parent = nullptr);
 
     QGroupBox* GroupBox1;
@@ -36,7 +36,7 @@ public:
     bool Ask(int trustSignals, int leadFromAK);
     void SetCaptions();
 
-private:
+  private:
     void UpdateDescription();
 };
 

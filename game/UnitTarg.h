@@ -12,7 +12,7 @@ namespace mb {
 
 class TDilgTarg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgTarg(QWidget* parent = nullptr);
 
     QGroupBox* TargetRG;
@@ -28,7 +28,7 @@ public:
 
     void reject() override {}  // a contract must be chosen
 
-private:
+  private:
     QButtonGroup* targetGroup_;
     QButtonGroup* trumpGroup_;
 };

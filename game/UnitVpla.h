@@ -21,13 +21,13 @@ int ReviewWinnerCell(const Cell3& winnerCell);
 
 class TDilgVpla : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgVpla(QWidget* parent = nullptr);
 
-    QLabel* Header;            // seat letters of South, West, North, East
+    QLabel* Header;  // seat letters of South, West, North, East
     QLabel* RowNo[13];
-    QLabel* Cell[13][4];       // by the record's cell index
-    QPushButton* CloseBtn;     // text 3
+    QLabel* Cell[13][4];    // by the record's cell index
+    QPushButton* CloseBtn;  // text 3
 
     // Fills the rows from the record and shows the window 120 right of and
     // 50 below the main window's corner (closed first when open).

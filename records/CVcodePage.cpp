@@ -28,7 +28,8 @@ std::string Convert(std::string_view in, const char* to, const char* from, const
             // EILSEQ or EINVAL: skip one input byte (or one UTF-8 character).
             size_t skip = 1;
             if (std::string_view(from) == "UTF-8")
-                while (skip < left && (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80) ++skip;
+                while (skip < left && (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80)
+                    ++skip;
             out += bad;
             src += skip;
             left -= skip;

@@ -40,7 +40,7 @@ struct AsmGlob;
 
 // A table of four computer players, as the closed room plays.
 struct ComputerTable {
-    int level = 2;            // 1..3
+    int level = 2;  // 1..3
     bool tenAsT = true;
     int leadFromAK = 0;       // LeadFromAKOption
     bool vulnerable = false;  // for the score
@@ -54,12 +54,12 @@ struct ComputerTable {
 };
 
 struct ComputerDeal {
-    HandRecordBoard board;    // contract, declarer, result, score and the play
-    int tricks = 0;           // the declaring side's
-    double ms = 0;            // decision time of the deal
-    bool legal = true;        // every card held, suit followed, 52 distinct
-    std::string fault;        // what was not, when legal is false
-    bool stopped = false;     // a check of the table stopped the deal
+    HandRecordBoard board;  // contract, declarer, result, score and the play
+    int tricks = 0;         // the declaring side's
+    double ms = 0;          // decision time of the deal
+    bool legal = true;      // every card held, suit followed, 52 distinct
+    std::string fault;      // what was not, when legal is false
+    bool stopped = false;   // a check of the table stopped the deal
 };
 
 // Plays board dealNo of the engine's store: the computer's announcements

@@ -12,8 +12,8 @@ namespace mb {
 
 namespace {
 
-constexpr int LineWidth = 80;    // columns the reader looks at
-constexpr int MaxLineRead = 255; // characters of a line taken before tabs are expanded
+constexpr int LineWidth = 80;     // columns the reader looks at
+constexpr int MaxLineRead = 255;  // characters of a line taken before tabs are expanded
 constexpr const char* CommentLine = "       *";
 constexpr const char* HeaderLine = "       *South           West            North           East";
 
@@ -34,7 +34,7 @@ enum : int {
 // Lines of a file or of a text, each cut to 255 characters as it is read
 // so that a line of any length costs no more than that.
 class LineSource {
-public:
+  public:
     explicit LineSource(std::FILE* f) : f_(f) {}
     explicit LineSource(std::string_view s) : s_(s) {}
 
@@ -56,7 +56,7 @@ public:
         return true;
     }
 
-private:
+  private:
     int get() {
         if (f_) return std::getc(f_);
         if (pos_ >= s_.size()) return EOF;
@@ -73,8 +73,10 @@ std::string Expand(const std::string& raw) {
     std::string s;
     for (char c : raw) {
         if (s.size() >= size_t(LineWidth)) break;
-        if (c == '\t') s.append(8 - s.size() % 8, ' ');
-        else s += c;
+        if (c == '\t')
+            s.append(8 - s.size() % 8, ' ');
+        else
+            s += c;
     }
     s.resize(size_t(LineWidth), ' ');
     return s;
@@ -301,7 +303,8 @@ bool WriteHandFile(const std::string& path, const HandDeals& deals, bool tenAsT)
     return WriteFileAtomic(path, HandFileText(deals, tenAsT));
 }
 
-std::string HandFileMessage(const HandFileError& err, const std::function<std::string(int)>& textOf) {
+std::string HandFileMessage(const HandFileError& err,
+                            const std::function<std::string(int)>& textOf) {
     if (err.text == TextCannotOpen || err.text == TextNoDeal) return textOf(err.text);
     if (!err.hasLine) return textOf(TextFormat) + "\r" + textOf(err.text);
     return textOf(TextFormat) + "\r[" + err.line + "]\r" + textOf(err.text);

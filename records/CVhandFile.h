@@ -20,9 +20,9 @@ enum class HandRules {
 };
 
 struct HandDeal {
-    int boardNo = 0;           // 0..64
-    int dealer = 0;            // 0..3 N S E W, 4 when the column was blank
-    RankMask hands[16] = {};   // seat*4 + suit, absolute masks
+    int boardNo = 0;          // 0..64
+    int dealer = 0;           // 0..3 N S E W, 4 when the column was blank
+    RankMask hands[16] = {};  // seat*4 + suit, absolute masks
 };
 
 // A list of deals with their board numbers: what a read yields and what
@@ -37,9 +37,9 @@ struct HandDeals {
 // a file that cannot be opened, 47 for a file without any deal.
 struct HandFileError {
     int text = 0;
-    std::string line;      // the offending line as the reader saw it
+    std::string line;  // the offending line as the reader saw it
     bool hasLine = false;
-    std::string path;      // the file's full path, for the auto player's text
+    std::string path;  // the file's full path, for the auto player's text
 };
 
 // Reads a hand file. On success out holds the deals; on failure out is

@@ -13,17 +13,17 @@ namespace mb {
 namespace {
 
 constexpr const char* VersionText = " 1.00";
-constexpr int BoardLine = 5;        // the line " Board No." (1-based in the block)
+constexpr int BoardLine = 5;  // the line " Board No." (1-based in the block)
 
 // The notation's pieces in the set's code page, padded as the block has them.
 struct Names {
     int set;
-    std::string seat[4];     // 8 bytes
-    std::string letter[4];   // 1 byte
-    std::string side[2];     // 2 bytes
-    std::string suit[5];     // 2 bytes: "C " ... "N ", "SA"
-    char honour[5];          // A K Q J T
-    std::string pass;        // 5 bytes
+    std::string seat[4];    // 8 bytes
+    std::string letter[4];  // 1 byte
+    std::string side[2];    // 2 bytes
+    std::string suit[5];    // 2 bytes: "C " ... "N ", "SA"
+    char honour[5];         // A K Q J T
+    std::string pass;       // 5 bytes
 
     explicit Names(int symbolNo) : set(symbolNo) {
         const Notation& n = NotationOf(symbolNo);
@@ -92,7 +92,8 @@ std::string ContractDisplay(const Names& nm, const HandRecordBoard& b) {
     if (!ParseContract(b.contract.view(), c)) return TextField(b.contract.view(), 5);
     std::string label = nm.suit[c.strain];
     if (label.size() == 2 && label[1] == ' ') label.resize(1);
-    return TextField(std::string(1, b.contract.c[0]) + label + std::string(b.contract.view().substr(2)), 5);
+    return TextField(
+        std::string(1, b.contract.c[0]) + label + std::string(b.contract.view().substr(2)), 5);
 }
 
 // The trick table part of a line: the header on line 8, trick t on 8 + t.
@@ -131,7 +132,9 @@ std::string TrickLine(const Names& nm, const HandRecordBoard& b, int t) {
 std::string HandRecordText(const HandRecordBoard& b, const HandRecordHeader& head) {
     const Names nm(head.symbolNo);
     const bool passed = b.declarer == NoSeat;
-    auto hold = [&](int seat, int suit) { return HoldingOut(nm, b.hands[seat * 4 + suit], head.tenAsT); };
+    auto hold = [&](int seat, int suit) {
+        return HoldingOut(nm, b.hands[seat * 4 + suit], head.tenAsT);
+    };
     std::vector<std::string> L(23);
 
     // Lines 1-3: title, program and date, level and notation.
@@ -145,12 +148,16 @@ std::string HandRecordText(const HandRecordBoard& b, const HandRecordHeader& hea
     if (head.symbolNo != 0) L[3] += Blanks(29) + "Symbol:" + IntField(head.symbolNo, 2);
 
     // Lines 5-6: board, contract and result; dealer, declarer and score.
-    L[5] = " Board No." + IntField(b.boardNo, 2) + Blanks(30) + " Contract  " + ContractDisplay(nm, b);
+    L[5] =
+        " Board No." + IntField(b.boardNo, 2) + Blanks(30) + " Contract  " + ContractDisplay(nm, b);
     L[6] = " Dealer " + nm.seat[b.dealer & 3] + Blanks(27);
     if (!passed) {
-        if (b.result >= 0) L[5] += "    Made   " + IntField(b.result, 2);
-        else L[5] += "    Down   " + IntField(-b.result, 2);
-        L[6] += "Declarer  " + nm.seat[b.declarer & 3] + " " + nm.side[0] + "  " + IntField(b.nsScore, 5);
+        if (b.result >= 0)
+            L[5] += "    Made   " + IntField(b.result, 2);
+        else
+            L[5] += "    Down   " + IntField(-b.result, 2);
+        L[6] += "Declarer  " + nm.seat[b.declarer & 3] + " " + nm.side[0] + "  " +
+                IntField(b.nsScore, 5);
     }
 
     // Lines 7-21: the deal diagram in columns 1-43 ...
@@ -158,7 +165,8 @@ std::string HandRecordText(const HandRecordBoard& b, const HandRecordHeader& hea
     for (int k = 0; k < 4; ++k) {
         const int suit = Spades - k;
         L[8 + k] = Blanks(16) + nm.suit[suit] + hold(North, suit) + Blanks(11);
-        L[13 + k] = Blanks(5) + nm.suit[suit] + hold(West, suit) + Blanks(6) + nm.suit[suit] + hold(East, suit);
+        L[13 + k] = Blanks(5) + nm.suit[suit] + hold(West, suit) + Blanks(6) + nm.suit[suit] +
+                    hold(East, suit);
         L[18 + k] = Blanks(16) + nm.suit[suit] + hold(South, suit) + Blanks(11);
     }
     L[12] = Blanks(7) + nm.seat[West] + Blanks(14) + nm.seat[East] + Blanks(6);
@@ -224,7 +232,8 @@ bool ReadHandRecord(std::string_view text, HandRecordRead& out) {
                 if (nm.suit[s][1] == ' ' && contract[1] == nm.suit[s][0]) strain = s;
         }
         if (strain < 0) return false;
-        std::string en = std::string(1, contract[0]) + StrainLetters[strain] + contract.substr(after, 2);
+        std::string en =
+            std::string(1, contract[0]) + StrainLetters[strain] + contract.substr(after, 2);
         b.contract.set(en);
         long n = 0;
         ReadIntField(line(5), 70, 2, n);

@@ -14,20 +14,20 @@ namespace mb {
 
 struct HandRecordBoard {
     int boardNo = 0;
-    int dealer = 0;            // 0..3
-    RankMask hands[16] = {};   // seat*4 + suit, absolute, as dealt
-    Contract contract;         // English text; "P.O." when passed out
-    int declarer = NoSeat;     // 0..3, or 5 when passed out
-    int result = 0;            // tricks - 6 when made, -undertricks when failed
+    int dealer = 0;           // 0..3
+    RankMask hands[16] = {};  // seat*4 + suit, absolute, as dealt
+    Contract contract;        // English text; "P.O." when passed out
+    int declarer = NoSeat;    // 0..3, or 5 when passed out
+    int result = 0;           // tricks - 6 when made, -undertricks when failed
     int nsScore = 0;
-    PlayRecord play;           // English card codes, cells S W N E + winner
+    PlayRecord play;  // English card codes, cells S W N E + winner
 };
 
 struct HandRecordHeader {
-    int symbolNo = 0;          // notation set of the names and letters
+    int symbolNo = 0;  // notation set of the names and letters
     int playLevel = 2;
-    bool tenAsT = true;        // holdings with "T" or "10"
-    std::string dateTime;      // at most 22 characters; empty: the clock now
+    bool tenAsT = true;    // holdings with "T" or "10"
+    std::string dateTime;  // at most 22 characters; empty: the clock now
 };
 
 // The block, 22 lines each ended by CR LF, in the set's code page.

@@ -29,8 +29,8 @@ enum : int {
     TextNoDeal = 47,
 };
 
-constexpr int ShownWidth = 80;                    // columns of a line kept for the message
-constexpr std::uintmax_t MaxFileBytes = 64u << 20; // no hand file comes near this
+constexpr int ShownWidth = 80;                      // columns of a line kept for the message
+constexpr std::uintmax_t MaxFileBytes = 64u << 20;  // no hand file comes near this
 
 // Clockwise from North, as the Deal tag lists the hands.
 constexpr int Clockwise[4] = {North, East, South, West};
@@ -111,7 +111,7 @@ struct Game {
 };
 
 class PbnReader {
-public:
+  public:
     PbnReader(std::string_view bytes, HandDeals& got, PbnError& err)
         : s_(bytes), got_(got), err_(err) {}
 
@@ -137,7 +137,7 @@ public:
         return true;
     }
 
-private:
+  private:
     bool fail(int text, int lineNo, std::string_view line) {
         err_.text = text;
         err_.lineNo = lineNo;
@@ -193,7 +193,8 @@ private:
         size_t k = i + 1;
         while (k < n && IsSpace(line_[k])) ++k;
         const size_t nameStart = k;
-        while (k < n && (std::isalnum(static_cast<unsigned char>(line_[k])) || line_[k] == '_')) ++k;
+        while (k < n && (std::isalnum(static_cast<unsigned char>(line_[k])) || line_[k] == '_'))
+            ++k;
         const std::string_view name = line_.substr(nameStart, k - nameStart);
         while (k < n && IsSpace(line_[k])) ++k;
         if (name.empty() || k >= n || line_[k] != '"') return fail(TextBadTag, lineNo_, line_);

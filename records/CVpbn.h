@@ -43,7 +43,7 @@ struct PbnOptions {
     std::string date;                      // "YYYY.MM.DD"; empty: "????.??.??"
     const u8* vulnerability = nullptr;     // per deal: 0 none, 1 NS, 2 EW, 3 both; null: none
     const BoardResult* results = nullptr;  // per deal; null, or a record not played: "?"
-    bool header = true;                    // "% PBN 2.1", "% EXPORT" first (not when appending games)
+    bool header = true;  // "% PBN 2.1", "% EXPORT" first (not when appending games)
 };
 
 // The PBN text of the deals in list order with their own board numbers.
@@ -70,8 +70,7 @@ struct PbnError {
 // Reads PBN bytes. On success out holds the deals (at most 32) and
 // *truncated, when given, says whether the file held more; on failure out
 // is left as it was and err says why.
-bool ReadPbnText(std::string_view bytes, HandDeals& out, PbnError& err,
-                 bool* truncated = nullptr);
+bool ReadPbnText(std::string_view bytes, HandDeals& out, PbnError& err, bool* truncated = nullptr);
 
 // True when the bytes are PBN rather than the column format: the first
 // character that is not white space or on a "%" or ";" line is "[" or "{".
@@ -87,9 +86,9 @@ std::string PbnErrorMessage(const PbnError& err, const std::function<std::string
 // saved as ".pbn" by the column writer still load).
 struct DealFileRead {
     bool pbn = false;
-    bool truncated = false;   // PBN with more than 32 deals: the first 32 read
-    HandFileError handErr;    // column-format failure (or 32: cannot open)
-    PbnError pbnErr;          // PBN failure
+    bool truncated = false;  // PBN with more than 32 deals: the first 32 read
+    HandFileError handErr;   // column-format failure (or 32: cannot open)
+    PbnError pbnErr;         // PBN failure
 };
 // bytes, when given, receives the file as read (an append keeps a PBN file's text).
 bool ReadDealFile(const std::string& path, HandDeals& out, DealFileRead& r,

@@ -23,8 +23,8 @@ std::string Blanks(int n) { return std::string(size_t(n > 0 ? n : 0), ' '); }
 std::string RowLine(const SheetRow& r, bool team) {
     if (!r.played) return r.number;
     const RoomCells& o = r.open;
-    std::string line = r.number + " " + o.target + o.trump + o.by + " " + o.made + o.down + " " +
-                       o.score;
+    std::string line =
+        r.number + " " + o.target + o.trump + o.by + " " + o.made + o.down + " " + o.score;
     if (team) {
         const RoomCells& c = r.closed;
         line += "  " + c.target + c.trump + c.by + " " + c.made + c.down + " " + c.score + "  " +
@@ -106,16 +106,16 @@ SheetText MakeSheet(const BoardResult* open, const BoardResult* closed, const in
     }
     const std::string& side = w.sideLabel[SideOf(yourSeat)];
     if (!s.team) {
-        s.captions.push_back(TrimRight(PadText(w.dealCaption, 10) + Blanks(28) +
-                                       PadText(w.scoreCaption, 10)));
+        s.captions.push_back(
+            TrimRight(PadText(w.dealCaption, 10) + Blanks(28) + PadText(w.scoreCaption, 10)));
         s.captions.push_back(PadText(w.numberCaption, 5) + RoomCaptions(w) + side);
         const SessionTotals t = PracticeTotals(open, n);
         s.totalsLabel = w.totalCaption + Blanks(5) + w.sideLabel[0] + IntField(t.first, 6) +
                         Blanks(5) + w.sideLabel[1] + IntField(t.second, 6);
         s.totalsLine = " " + s.totalsLabel;
     } else {
-        s.captions.push_back(TrimRight(Blanks(5) + PadText(w.openCaption, 25) + Blanks(16) +
-                                       w.closedCaption));
+        s.captions.push_back(
+            TrimRight(Blanks(5) + PadText(w.openCaption, 25) + Blanks(16) + w.closedCaption));
         s.captions.push_back(TrimRight(PadText(w.dealCaption, 10) + Blanks(28) +
                                        PadText(w.scoreCaption, 10) + Blanks(31) +
                                        PadText(w.scoreCaption, 10)));

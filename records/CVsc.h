@@ -14,17 +14,17 @@ namespace mb {
 
 // The words of a sheet, from the language texts and the notation set.
 struct SheetWords {
-    std::string partScore, game, passedOut;   // 191, 192, 193
-    std::string trump[5];                     // 195..199: C D H S N
-    std::string seatLetter[4];                // N S E W
-    std::string sideLabel[2];                 // "N-S", "E-W"
-    std::string title;                        // 450
-    std::string dealCaption, numberCaption;   // 452, 453
-    std::string targetCaption, trumpCaption;  // 190, 194
+    std::string partScore, game, passedOut;                         // 191, 192, 193
+    std::string trump[5];                                           // 195..199: C D H S N
+    std::string seatLetter[4];                                      // N S E W
+    std::string sideLabel[2];                                       // "N-S", "E-W"
+    std::string title;                                              // 450
+    std::string dealCaption, numberCaption;                         // 452, 453
+    std::string targetCaption, trumpCaption;                        // 190, 194
     std::string byCaption, madeCaption, downCaption, scoreCaption;  // 455, 456, 457, 410
-    std::string totalCaption;                 // 416 (practice)
-    std::string openCaption, closedCaption;   // 460, 461
-    std::string diffCaption, teamTotalCaption;  // 465, 466
+    std::string totalCaption;                                       // 416 (practice)
+    std::string openCaption, closedCaption;                         // 460, 461
+    std::string diffCaption, teamTotalCaption;                      // 465, 466
 };
 
 // Text padded with blanks or cut to width characters.
@@ -47,9 +47,9 @@ RoomCells MakeRoomCells(const BoardResult& r, int yourSeat, const SheetWords& w)
 RoomCells BlankRoomCells();
 
 struct SheetRow {
-    int position = 0;        // 1..32
-    std::string number;      // 2
-    bool played = false;     // open-room status not 4: the other cells are filled
+    int position = 0;     // 1..32
+    std::string number;   // 2
+    bool played = false;  // open-room status not 4: the other cells are filled
     RoomCells open;
     RoomCells closed;        // team sheet
     std::string difference;  // team sheet, 4
@@ -57,13 +57,13 @@ struct SheetRow {
 
 struct SheetText {
     bool team = false;
-    std::vector<SheetRow> rows;          // one per deal of the session
-    std::vector<std::string> captions;   // the caption lines, without margin
-    std::vector<std::string> rowLines;   // one per row, without margin
-    std::string totalsLabel;             // as shown under the grid
-    std::string totalsLine;              // the last line of page and file, without margin
-    int margin = 8;                      // printed pages: 8 practice, 3 team
-    int ruleWidth = 45;                  // 45 practice, 90 team
+    std::vector<SheetRow> rows;         // one per deal of the session
+    std::vector<std::string> captions;  // the caption lines, without margin
+    std::vector<std::string> rowLines;  // one per row, without margin
+    std::string totalsLabel;            // as shown under the grid
+    std::string totalsLine;             // the last line of page and file, without margin
+    int margin = 8;                     // printed pages: 8 practice, 3 team
+    int ruleWidth = 45;                 // 45 practice, 90 team
 };
 
 // numDeals positions of open (and, for the team sheet, closed) records;

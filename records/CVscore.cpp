@@ -13,8 +13,10 @@ bool IsSeat(int s) { return s >= 0 && s <= 3; }
 int DoubledPenalty(int down, bool vul, int doubled) {
     int p = 0;
     for (int i = 1; i <= down; ++i) {
-        if (vul) p += (i == 1) ? 200 : 300;
-        else p += (i == 1) ? 100 : (i <= 3 ? 200 : 300);
+        if (vul)
+            p += (i == 1) ? 200 : 300;
+        else
+            p += (i == 1) ? 100 : (i <= 3 ? 200 : 300);
     }
     return doubled == 2 ? 2 * p : p;
 }
@@ -32,17 +34,23 @@ ScoreParts Score(std::string_view contract, int declarer, bool vulnerable, int t
     s.over = tricks - c.level - 6;
     // Step 4: failed.
     if (s.over < 0) {
-        if (c.doubled == 0) s.total = s.over * (vulnerable ? 100 : 50);
-        else s.total = -DoubledPenalty(-s.over, vulnerable, c.doubled);
+        if (c.doubled == 0)
+            s.total = s.over * (vulnerable ? 100 : 50);
+        else
+            s.total = -DoubledPenalty(-s.over, vulnerable, c.doubled);
         return s;
     }
     // Step 5: made.
     const int factor = c.doubled == 0 ? 1 : (c.doubled == 1 ? 2 : 4);
     s.contractPoints = (c.level * trickValue + (c.strain == NoTrump ? 10 : 0)) * factor;
-    if (c.doubled == 0) s.overtrickPoints = s.over * trickValue;
-    else s.overtrickPoints = s.over * (vulnerable ? 200 : 100) * c.doubled;
-    if (s.contractPoints < 100) s.partScoreBonus = 50;
-    else s.gameBonus = vulnerable ? 500 : 300;
+    if (c.doubled == 0)
+        s.overtrickPoints = s.over * trickValue;
+    else
+        s.overtrickPoints = s.over * (vulnerable ? 200 : 100) * c.doubled;
+    if (s.contractPoints < 100)
+        s.partScoreBonus = 50;
+    else
+        s.gameBonus = vulnerable ? 500 : 300;
     s.doubledBonus = c.doubled * 50;
     if (c.level == 6) s.slamBonus = vulnerable ? 750 : 500;
     if (c.level == 7) s.slamBonus = vulnerable ? 1500 : 1000;

@@ -12,11 +12,11 @@ namespace mb {
 
 // The scorer's outputs, all seen from the declaring side.
 struct ScoreParts {
-    int over = 0;             // tricks - level - 6; negative when failed
+    int over = 0;  // tricks - level - 6; negative when failed
     int contractPoints = 0;
     int overtrickPoints = 0;
-    int partScoreBonus = 0;   // 50 when made below 100 contract points
-    int gameBonus = 0;        // 300 / 500 when made with 100 or more
+    int partScoreBonus = 0;  // 50 when made below 100 contract points
+    int gameBonus = 0;       // 300 / 500 when made with 100 or more
     // Only for texts the game itself never produces (doubled contracts,
     // slams): the bonus for making a doubled contract and the slam bonus.
     int doubledBonus = 0;
@@ -73,8 +73,8 @@ ScoreParts UserView(const ScoreParts& parts, int declarer, int yourSeat);
 int TeamDifference(const BoardResult& open, const BoardResult& closed, int yourSeat);
 
 struct SessionTotals {
-    int first = 0;    // practice: North-South; team match: the user's team
-    int second = 0;   // practice: East-West; team match: the opponents
+    int first = 0;   // practice: North-South; team match: the user's team
+    int second = 0;  // practice: East-West; team match: the opponents
 };
 // Practice: each played board's points go to the side that scored them.
 SessionTotals PracticeTotals(const BoardResult* open, int boards);

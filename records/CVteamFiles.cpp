@@ -148,7 +148,8 @@ int IniInt(std::string_view text, std::string_view section, std::string_view key
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
             const size_t close = line.find(']');
-            inSection = close != std::string_view::npos && SameText(Trim(line.substr(1, close - 1)), section);
+            inSection = close != std::string_view::npos &&
+                        SameText(Trim(line.substr(1, close - 1)), section);
             continue;
         }
         const size_t eq = line.find('=');

@@ -36,8 +36,8 @@ bool ReadResultRecord(std::string_view line, int col, BoardResult& r);
 // so a line counts only once its line end is there.
 struct ResultFileRead {
     enum Kind { NoResult, Error, Result } kind = NoResult;
-    std::string error;     // line 1 when it is not empty
-    BoardResult record;    // line 2 when kind is Result
+    std::string error;   // line 1 when it is not empty
+    BoardResult record;  // line 2 when kind is Result
 };
 ResultFileRead ReadResultFileText(std::string_view bytes);
 // The first lines the auto player writes for a played deal: an empty line
@@ -50,8 +50,8 @@ std::string ResultFileHead(const BoardResult& r);
 std::string SummaryText(int deals, const BoardResult* open, const BoardResult* closed);
 
 struct SummaryRead {
-    enum Status { Ok, NotThisSession } status = Ok;   // texts 31 for the second
-    int current = 0;     // the last deal played at the user's table, 0 for none or the last deal
+    enum Status { Ok, NotThisSession } status = Ok;  // texts 31 for the second
+    int current = 0;  // the last deal played at the user's table, 0 for none or the last deal
 };
 // Reads a summary of a session of deals deals into open and closed. Each
 // line's records are stored as they are read, so a failure leaves the

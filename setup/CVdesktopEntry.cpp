@@ -55,9 +55,8 @@ void MarkTrusted(const QString& path, const QByteArray& bytes) {
     RunHelper(gio, {"set", "-t", "string", path, "metadata::xfce-exe-checksum", QString(sum)});
 }
 
-constexpr QFileDevice::Permissions EntryPerms =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-    QFileDevice::ReadOther;
+constexpr QFileDevice::Permissions EntryPerms = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther;
 constexpr QFileDevice::Permissions ShortcutPerms =
     EntryPerms | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
 
@@ -68,12 +67,18 @@ QString DesktopEntryString(const QString& value) {
     out.reserve(value.size() + 8);
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value[i];
-        if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\r') out += "\\r";
-        else if (c == ' ' && i == 0) out += "\\s";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == ' ' && i == 0)
+            out += "\\s";
+        else
+            out += c;
     }
     return out;
 }
@@ -118,7 +123,8 @@ QString DesktopEntryText(const QString& setupFolder) {
     t += "GenericName[zh_CN]=迷你桥牌\n";
     t += "GenericName[zh_TW]=迷你橋牌\n";
     t += "Comment=Play MiniBridge, the teaching form of bridge, with and against the computer\n";
-    t += "Comment[fr]=Jouez au MiniBridge, la forme d'initiation au bridge, avec et contre l'ordinateur\n";
+    t += "Comment[fr]=Jouez au MiniBridge, la forme d'initiation au bridge, avec et contre "
+         "l'ordinateur\n";
     t += "Comment[ja]=ブリッジ入門のミニブリッジをコンピューターと遊ぶ\n";
     t += "Comment[zh_CN]=与电脑一起玩迷你桥牌，桥牌的入门形式\n";
     t += "Comment[zh_TW]=與電腦一起玩迷你橋牌，橋牌的入門形式\n";
@@ -155,9 +161,12 @@ SetupResult CreateIcons(const QString& setupFolder) {
     // The menu entry: its folder is made when the user has none yet.
     const QString menu = MenuFolder();
     const QString menuEntry = menu + "/" + EntryFileName;
-    if (!QDir().mkpath(menu)) r.Failed << menu + ": cannot create the folder";
-    else if (WriteFile(menuEntry, bytes, EntryPerms, error)) r.Created << menuEntry;
-    else r.Failed << menuEntry + ": " + error;
+    if (!QDir().mkpath(menu))
+        r.Failed << menu + ": cannot create the folder";
+    else if (WriteFile(menuEntry, bytes, EntryPerms, error))
+        r.Created << menuEntry;
+    else
+        r.Failed << menuEntry + ": " + error;
 
     // The desktop shortcut, only where a desktop folder is.
     const QString desk = DesktopFolder();
@@ -178,8 +187,10 @@ SetupResult RemoveIcons() {
     for (const QString& dir : {MenuFolder(), DesktopFolder()}) {
         const QString path = dir + "/" + EntryFileName;
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) continue;
-        if (QFile::remove(path)) r.Removed << path;
-        else r.Failed << path + ": cannot remove it";
+        if (QFile::remove(path))
+            r.Removed << path;
+        else
+            r.Failed << path + ": cannot remove it";
     }
     return r;
 }

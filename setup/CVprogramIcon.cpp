@@ -8,7 +8,8 @@
 namespace mb {
 
 QIcon ProgramIcon() {
-    const QString share = SetupFolder(QCoreApplication::applicationDirPath()) + "/share/icons/hicolor/";
+    const QString share =
+        SetupFolder(QCoreApplication::applicationDirPath()) + "/share/icons/hicolor/";
     QIcon icon;
     for (int s : IconSizes) {
         const QString f = share + QString("%1x%1/apps/").arg(s) + AppId + ".png";

@@ -11,18 +11,18 @@ namespace mb {
 
 class TFormSetup : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFormSetup(const QString& setupFolder, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;  // "Create Icons"
     SetupResult Result;
     bool Done = false;
 
-protected:
+  protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     void FormActivate();
     QString setupFolder_;
     bool started_ = false;

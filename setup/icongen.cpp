@@ -77,10 +77,14 @@ QString SvgPath(const Path& path) {
 QPainterPath QtPath(const Path& path) {
     QPainterPath q;
     for (const Step& s : path) {
-        if (s.op == 'M') q.moveTo(s.p[0], s.p[1]);
-        else if (s.op == 'L') q.lineTo(s.p[0], s.p[1]);
-        else if (s.op == 'C') q.cubicTo(s.p[0], s.p[1], s.p[2], s.p[3], s.p[4], s.p[5]);
-        else q.closeSubpath();
+        if (s.op == 'M')
+            q.moveTo(s.p[0], s.p[1]);
+        else if (s.op == 'L')
+            q.lineTo(s.p[0], s.p[1]);
+        else if (s.op == 'C')
+            q.cubicTo(s.p[0], s.p[1], s.p[2], s.p[3], s.p[4], s.p[5]);
+        else
+            q.closeSubpath();
     }
     return q;
 }
@@ -95,17 +99,27 @@ QString Svg() {
     s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
          "viewBox=\"0 0 256 256\">\n";
-    s += QString("  <rect x=\"12\" y=\"12\" width=\"232\" height=\"232\" rx=\"40\" fill=\"%1\" "
-                 "stroke=\"%2\" stroke-width=\"8\"/>\n")
+    s += QString(
+             "  <rect x=\"12\" y=\"12\" width=\"232\" height=\"232\" rx=\"40\" fill=\"%1\" "
+             "stroke=\"%2\" stroke-width=\"8\"/>\n")
              .arg(Felt, FeltEdge);
     for (const Card& c : Cards) {
         s += QString("  <g transform=\"translate(128 128) rotate(%1) translate(-128 -128)\">\n")
                  .arg(c.turn);
-        s += QString("    <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" "
-                     "fill=\"#ffffff\" stroke=\"%6\" stroke-width=\"4\"/>\n")
-                 .arg(c.x).arg(c.y).arg(c.w).arg(c.h).arg(CardRadius).arg(CardEdge);
+        s += QString(
+                 "    <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" "
+                 "fill=\"#ffffff\" stroke=\"%6\" stroke-width=\"4\"/>\n")
+                 .arg(c.x)
+                 .arg(c.y)
+                 .arg(c.w)
+                 .arg(c.h)
+                 .arg(CardRadius)
+                 .arg(CardEdge);
         s += QString("    <path transform=\"translate(%1 %2) scale(%3)\" fill=\"%4\" d=\"%5\"/>\n")
-                 .arg(PipX(c)).arg(PipY(c)).arg(PipScale()).arg(c.colour, SvgPath(*c.pip));
+                 .arg(PipX(c))
+                 .arg(PipY(c))
+                 .arg(PipScale())
+                 .arg(c.colour, SvgPath(*c.pip));
         s += "  </g>\n";
     }
     s += "</svg>\n";
@@ -155,7 +169,8 @@ int main(int argc, char** argv) {
     }
     const QString root = QString::fromLocal8Bit(argv[1]) + "/icons/hicolor/";
     const QString name = QString("/apps/") + mb::AppId;
-    bool ok = QDir().mkpath(root + "scalable/apps") && Write(root + "scalable" + name + ".svg", Svg().toUtf8());
+    bool ok = QDir().mkpath(root + "scalable/apps") &&
+              Write(root + "scalable" + name + ".svg", Svg().toUtf8());
     for (int s : mb::IconSizes) {
         const QString dir = root + QString("%1x%1").arg(s);
         ok = ok && QDir().mkpath(dir + "/apps") && Png(s).save(dir + name + ".png");

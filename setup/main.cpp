@@ -27,9 +27,10 @@ int main(int argc, char** argv) {
             return Report(mb::RemoveIcons());
         }
         if (a == "--help" || a == "-h") {
-            QTextStream(stdout) << "usage: cvsetup [--remove]\n"
-                                   "  Creates the Zelvo MiniBridge menu entry and desktop shortcut\n"
-                                   "  for the tree this cvsetup belongs to; --remove takes them away.\n";
+            QTextStream(stdout)
+                << "usage: cvsetup [--remove]\n"
+                   "  Creates the Zelvo MiniBridge menu entry and desktop shortcut\n"
+                   "  for the tree this cvsetup belongs to; --remove takes them away.\n";
             return 0;
         }
         QTextStream(stderr) << "cvsetup: unknown argument " << a << " (try --help)\n";

@@ -2,11 +2,11 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPushButton>
-#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "common/mbnotation.h"
 
@@ -15,7 +15,7 @@ namespace mb {
 namespace {
 
 class NoTexts : public FormsTexts {
-public:
+  public:
     QString Text(int) const override { return "#####"; }
     QFont Font(int, int extraSize) const override {
         QFont f;

@@ -22,7 +22,7 @@ class QWidget;
 namespace mb {
 
 class FormsTexts {
-public:
+  public:
     virtual ~FormsTexts() = default;
     // Language text n ("#####" when the slot is empty).
     virtual QString Text(int n) const = 0;
@@ -65,18 +65,18 @@ QString FSideLabel(int side);
 // game's state behind its back.
 struct ScoreSession {
     int NumDeals = 0;
-    int DealIndex = 0;        // the current deal, 1-based; 0 before the first
-    int BoardNo[32] = {};     // 0: the position itself
+    int DealIndex = 0;     // the current deal, 1-based; 0 before the first
+    int BoardNo[32] = {};  // 0: the position itself
     BoardResult Open[32];
     BoardResult Closed[32];
     bool TeamMatch = false;
     bool ClosedRoomFinished = false;   // team match: every closed-room result is in
-    int YourSeat = 1;         // South
-    QString ProgramDir;       // with a trailing '/'; the result files live here
-    QString FileDir;          // where the file dialogs start (the hand files' folder)
+    int YourSeat = 1;                  // South
+    QString ProgramDir;                // with a trailing '/'; the result files live here
+    QString FileDir;                   // where the file dialogs start (the hand files' folder)
     int boardOf(int position) const {  // position 1-based
         return position >= 1 && position <= 32 && BoardNo[position - 1] ? BoardNo[position - 1]
-                                                                         : position;
+                                                                        : position;
     }
 };
 

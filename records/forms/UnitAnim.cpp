@@ -1,7 +1,5 @@
 #include "UnitAnim.h"
 
-#include <algorithm>
-
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontMetrics>
@@ -12,6 +10,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "common/mbnotation.h"
 #include "records/CVteamFiles.h"
@@ -100,7 +99,8 @@ TFormAnim::TFormAnim(QWidget* parent) : QWidget(parent, Qt::Window) {
         WonShape[seat] = new QFrame(Panel1);
         WonShape[seat]->setObjectName(QString("Won%1Shape").arg(SeatInitial[seat]));
         WonShape[seat]->setFixedSize(12, 12);
-        WonShape[seat]->setStyleSheet("background: #00ffff; border: 1px solid #005050; border-radius: 6px;");
+        WonShape[seat]->setStyleSheet(
+            "background: #00ffff; border: 1px solid #005050; border-radius: 6px;");
         CardSuitLbl[seat] = label(Panel1, QString("Card1%1Lbl").arg(SeatInitial[seat]));
         CardRankLbl[seat] = label(Panel1, QString("Card2%1Lbl").arg(SeatInitial[seat]));
         for (QLabel* c : {CardSuitLbl[seat], CardRankLbl[seat]}) {
@@ -228,7 +228,8 @@ void TFormAnim::Place() {
         NameLbl[seat]->setGeometry(s.hand.x(), s.hand.y(), 118, 18);
         WonShape[seat]->move(s.hand.x() - 2 + 120 - 14, s.hand.y() + 3);
         for (int k = 0; k < 4; ++k)  // spades first
-            HoldingLbl[seat][Spades - k]->setGeometry(s.hand.x(), s.hand.y() + 20 + 18 * k, 118, 18);
+            HoldingLbl[seat][Spades - k]->setGeometry(s.hand.x(), s.hand.y() + 20 + 18 * k, 118,
+                                                      18);
         CardSuitLbl[seat]->move(s.card);
         CardRankLbl[seat]->move(s.card + QPoint(0, 22));
     }
@@ -250,10 +251,9 @@ bool TFormAnim::ReadRecord(const QString& programDir, int n) {
         from = e < 0 ? -1 : e + 1;
     }
     HandRecordRead r;
-    const bool ok = n >= 1 && from >= 0 &&
-                    ReadHandRecord(std::string_view(bytes.constData() + from,
-                                                    size_t(bytes.size() - from)),
-                                   r);
+    const bool ok =
+        n >= 1 && from >= 0 &&
+        ReadHandRecord(std::string_view(bytes.constData() + from, size_t(bytes.size() - from)), r);
     ReviewFailed = !ok;
     Panel1->setVisible(ok);
     Panel2->setVisible(ok);
@@ -353,7 +353,8 @@ void TFormAnim::ResetReview() {
     const int dummy = RecordDeclarer >= 0 ? PartnerOf(RecordDeclarer) : -1;
     for (int seat = 0; seat < 4; ++seat) {
         NameLbl[seat]->setText(FSeatName(seat) + (seat == dummy ? " (" + FTx(168) + ")" : ""));
-        for (int suit = 0; suit < 4; ++suit) ShownHolding[seat][suit] = Record.hands[seat * 4 + suit];
+        for (int suit = 0; suit < 4; ++suit)
+            ShownHolding[seat][suit] = Record.hands[seat * 4 + suit];
         ShowHoldings(seat);
     }
     ReviewTrick = 0;

@@ -21,7 +21,7 @@ namespace mb {
 
 class TFormAnim : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFormAnim(QWidget* parent = nullptr);
 
     // Reads the result file of deal position n from session.ProgramDir and
@@ -48,28 +48,28 @@ public:
     // ---- the record
     HandRecordBoard Record;
     int RecordNotation = 0;
-    int RecordDeclarer = -1;   // -1 passed out
+    int RecordDeclarer = -1;  // -1 passed out
     std::string ScoreText;
     // ---- the working state
     RankMask ShownHolding[4][4] = {};  // [seat][suit]
-    int ReviewTrick = 0;   // 0..12
-    int ReviewCard = 0;    // cards of the current trick shown, 0..4
-    int ReviewSeat = 0;    // seat to play
+    int ReviewTrick = 0;               // 0..12
+    int ReviewCard = 0;                // cards of the current trick shown, 0..4
+    int ReviewSeat = 0;                // seat to play
     int ReviewNs = 0, ReviewEw = 0;
     bool ReviewRunning = false;
     bool ReviewFailed = false;
     bool ClearPending = false;  // the pause before a new trick's first card
 
     // ---- controls
-    QFrame* TableFrame;           // the green table
-    QFrame* Panel1;               // the table's side: names, holdings, cards
-    QFrame* Panel2;               // contract and result
+    QFrame* TableFrame;  // the green table
+    QFrame* Panel1;      // the table's side: names, holdings, cards
+    QFrame* Panel2;      // contract and result
     QLabel* TitleLabel;
-    QLabel* NameLbl[4];           // North1Lbl, South1Lbl, East1Lbl, West1Lbl
-    QLabel* HoldingLbl[4][4];     // [seat][suit]
-    QLabel* CardSuitLbl[4];       // Card1NLbl ...: the suit symbol of the card played
-    QLabel* CardRankLbl[4];       // Card2NLbl ...: its rank
-    QFrame* WonShape[4];          // WonNShape ...: the aqua marker
+    QLabel* NameLbl[4];        // North1Lbl, South1Lbl, East1Lbl, West1Lbl
+    QLabel* HoldingLbl[4][4];  // [seat][suit]
+    QLabel* CardSuitLbl[4];    // Card1NLbl ...: the suit symbol of the card played
+    QLabel* CardRankLbl[4];    // Card2NLbl ...: its rank
+    QFrame* WonShape[4];       // WonNShape ...: the aqua marker
     QLabel* ClaimLbl;
     QLabel* BoradNoLbl;
     QLabel* DealerLbl;
@@ -87,18 +87,18 @@ public:
     QToolButton* StopButton;
     QToolButton* NextCardButton;
     QToolButton* AutomateButton;
-    QSlider* TrackBar1;           // ReviewSpeed -3 .. 6
-    QLabel* FastLbl;              // 526
-    QLabel* SlowLbl;              // 525
+    QSlider* TrackBar1;  // ReviewSpeed -3 .. 6
+    QLabel* FastLbl;     // 526
+    QLabel* SlowLbl;     // 525
     QPushButton* CloseButton;
-    QTimer* ReviewTimer;          // every pause of the review
+    QTimer* ReviewTimer;  // every pause of the review
 
     int ReviewSpeed() const;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void SetCaptions();
     void Place();
     void FillLabels();

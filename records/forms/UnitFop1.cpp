@@ -135,9 +135,9 @@ void TDilgFop1::OkBtnClick() {
         d->setFileMode(QFileDialog::ExistingFile);
     }
     auto suffix = [d, filters, this] {
-        d->setDefaultSuffix(kind_ == FileKind::ScoreSheet ? "txt"
+        d->setDefaultSuffix(kind_ == FileKind::ScoreSheet                ? "txt"
                             : d->selectedNameFilter() == filters.first() ? "hnd"
-                                                                          : "pbn");
+                                                                         : "pbn");
     };
     suffix();
     connect(d, &QFileDialog::filterSelected, d, suffix);
@@ -171,7 +171,8 @@ bool WriteFileTarget(QWidget* parent, const FileTarget& target, std::string_view
     if (target.append) {
         QFile f(target.path);
         // Appending never creates: the file was chosen as an existing one.
-        if (f.exists() && f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        if (f.exists() &&
+            f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
             const qint64 oldSize = f.size();
             ok = f.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
             ok = f.flush() && ok;

@@ -50,15 +50,15 @@ QString WithDefaultExtension(const QString& path, FileKind kind, bool firstFilte
 
 class TDilgFop1 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgFop1(QWidget* parent = nullptr);
 
-    QGroupBox* GroupBox1;        // text 369: the three choices
-    QRadioButton* NewFileBtn;    // 370 / 373
-    QRadioButton* AppendFileBtn; // 371 / 374
-    QRadioButton* AppendLastBtn; // 372 / 375
-    QGroupBox* FileNameGroup;    // text 376
-    QLineEdit* LastFileEdit;     // read only, font 3
+    QGroupBox* GroupBox1;         // text 369: the three choices
+    QRadioButton* NewFileBtn;     // 370 / 373
+    QRadioButton* AppendFileBtn;  // 371 / 374
+    QRadioButton* AppendLastBtn;  // 372 / 375
+    QGroupBox* FileNameGroup;     // text 376
+    QLineEdit* LastFileEdit;      // read only, font 3
     QPushButton* OkBtn;
     QPushButton* CancelBtn;
 
@@ -68,7 +68,7 @@ public:
     // The file dialog of the last OK, while it runs (tests answer it).
     QFileDialog* FileDialog = nullptr;
 
-private:
+  private:
     void SetCaptions();
     void ChoiceChanged();
     void OkBtnClick();

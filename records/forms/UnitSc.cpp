@@ -1,7 +1,5 @@
 #include "UnitSc.h"
 
-#include <algorithm>
-
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -11,7 +9,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
-
+#include <algorithm>
 
 namespace mb {
 
@@ -154,8 +152,11 @@ TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
     grid->addWidget(Declarer, 3, 0, 1, 2);
     grid->addWidget(MadeDown, 4, 0, 1, 2);
     int row = 0;
-    for (auto [lb, n] : {std::pair{TrickPtLb, TrickPt}, {PartScoreLb, PartScore}, {GameLb, Game},
-                         {UndertrickLb, Undertrick}, {TotalLb, Total}}) {
+    for (auto [lb, n] : {std::pair{TrickPtLb, TrickPt},
+                         {PartScoreLb, PartScore},
+                         {GameLb, Game},
+                         {UndertrickLb, Undertrick},
+                         {TotalLb, Total}}) {
         grid->addWidget(lb, row, 2);
         grid->addWidget(n, row, 3);
         ++row;

@@ -41,7 +41,7 @@ ImpPanelTexts MakeImpPanelTexts(const ScoreSession& s, int deal);
 
 class TFormSc : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFormSc(QWidget* parent = nullptr);
 
     QLabel* BoardNo;
@@ -62,7 +62,7 @@ public:
     QPushButton* CloseBtn;
     // Team match: the closed room's result beside the open room's.
     QFrame* ImpPanel;
-    QLabel* ImpLine[6];     // ImpLine0 .. ImpLine5
+    QLabel* ImpLine[6];  // ImpLine0 .. ImpLine5
     QLabel* ImpLine5d;
     QLabel* ContinuationMsg;
     QPushButton* ScoreSheetBtn;  // text 137: the sheet of the session's kind
@@ -74,20 +74,20 @@ public:
     // The team-match panel and ContinuationMsg for the deal shown; both
     // hidden outside a team match.
     void FillTeam(const ScoreSession& s);
-    int FilledDeal = 0;   // the deal position the window shows
+    int FilledDeal = 0;  // the deal position the window shows
     // Opens over the main window: 65 / 87 pixels from its corner (122 /
     // 105 for the largest table). Asked for by the user (the Last Deal
     // command), it takes the keyboard; at a deal's end the table keeps it.
     void ShowOver(QWidget& main, int screenClass, bool takeKeyboard = false);
     void FitHeight();
 
-protected:
+  protected:
     // Escape closes the window as Close does; a window that had the
     // keyboard gives it back to the table.
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-signals:
+  signals:
     void ScoreSheetRequested();
     void ClosedRoomRequested(int deal);
     void AnalysisRequested();

@@ -11,8 +11,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QStyledItemDelegate>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include "UnitFop1.h"
@@ -22,7 +22,7 @@ namespace mb {
 
 namespace {
 
-constexpr int Margin = 8;      // left margin of the window, both sides
+constexpr int Margin = 8;  // left margin of the window, both sides
 constexpr int RowHeight = 17;
 constexpr int RowsVisible = 16;
 constexpr int MinGridHeight = 50;
@@ -62,7 +62,7 @@ QIcon PrintIcon() {
 // edge, never cut short with an ellipsis (two digits fill the narrow
 // columns), no selection or focus drawn; a cell with a background fills it.
 class CellDelegate : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
         const QVariant bg = i.data(Qt::BackgroundRole);
@@ -178,8 +178,8 @@ void PrintSheetPage(QPrinter& printer, const SheetText& sheet, const SheetWords&
 TFormScSheet::TFormScSheet(QWidget* parent, bool team, const char* name)
     : QWidget(parent, Qt::Window), team_(team) {
     setObjectName(name);
-    widths_ = team ? std::vector<int>{23, 1, 115, 115, 13, 1, 22, 22, 41, 1,
-                                      115, 115, 13, 1, 22, 22, 41, 1, 62}
+    widths_ = team ? std::vector<int>{23,  1,   115, 115, 13, 1,  22, 22, 41, 1,
+                                      115, 115, 13,  1,   22, 22, 41, 1,  62}
                    : std::vector<int>{24, 1, 120, 120, 14, 1, 22, 22, 64};
     auto label = [this](const char* n) {
         auto* l = new QLabel(this);
@@ -216,7 +216,8 @@ TFormScSheet::TFormScSheet(QWidget* parent, bool team, const char* name)
     StringGrid1->verticalHeader()->setMinimumSectionSize(RowHeight);
     StringGrid1->horizontalHeader()->setMinimumSectionSize(0);
     StringGrid1->setItemDelegate(new CellDelegate(StringGrid1));
-    for (int c = 0; c < int(widths_.size()); ++c) StringGrid1->setColumnWidth(c, widths_[size_t(c)]);
+    for (int c = 0; c < int(widths_.size()); ++c)
+        StringGrid1->setColumnWidth(c, widths_[size_t(c)]);
     // Selected cells look like the others: no selection is visible.
     QPalette gp = StringGrid1->palette();
     gp.setColor(QPalette::Base, gp.color(QPalette::Window));
@@ -234,8 +235,7 @@ TFormScSheet::TFormScSheet(QWidget* parent, bool team, const char* name)
         const int o = room * 8;  // the closed room's columns follow the open room's
         const char* names[2][7] = {
             {"TargetLbl", "TrumpLbl", "ByLbl", "MadeLbl", "DownLbl", "ScoreLbl", "SideLbl"},
-            {"CTargetLbl", "CTrumpLbl", "CByLbl", "CMadeLbl", "CDownLbl", "CScoreLbl",
-             "CSideLbl"}};
+            {"CTargetLbl", "CTrumpLbl", "CByLbl", "CMadeLbl", "CDownLbl", "CScoreLbl", "CSideLbl"}};
         ColumnLabel(names[room][0], 2 + o, 2 + o, 2, 190);
         ColumnLabel(names[room][1], 3 + o, 3 + o, 2, 194);
         ColumnLabel(names[room][2], 4 + o, 4 + o, 2, 455);
@@ -295,9 +295,9 @@ void TFormScSheet::Lay() {
         c.label->adjustSize();
         // Numbers are right-aligned: so are their captions.
         const QString align = c.label->property("align").toString();
-        const bool number = align == "right" ||
-                            (align.isEmpty() && c.first == c.last && c.first > 0 &&
-                             (c.first == 18 || c.first % 8 == 0));
+        const bool number =
+            align == "right" || (align.isEmpty() && c.first == c.last && c.first > 0 &&
+                                 (c.first == 18 || c.first % 8 == 0));
         const int w = qMax(c.label->sizeHint().width(), right - x);
         c.label->setGeometry(number ? right - w : x, CaptionRowY(c.row), w, 16);
         c.label->setAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
@@ -420,9 +420,7 @@ void TFormScSheet::PrintBtnClick() {
 
 // ------------------------------------------------------------ the two sheets
 
-TFormScP1::TFormScP1(QWidget* parent) : TFormScSheet(parent, false, "FormScP1") {
-    SetCaptions();
-}
+TFormScP1::TFormScP1(QWidget* parent) : TFormScSheet(parent, false, "FormScP1") { SetCaptions(); }
 
 SheetText TFormScP1::MakeText(const ScoreSession& s, const SheetWords& w) const {
     return PracticeSheet(s.Open, s.BoardNo, s.NumDeals, s.YourSeat, w);

@@ -31,13 +31,13 @@ void PrintSheetPage(QPrinter& printer, const SheetText& sheet, const SheetWords&
 
 class TFormScSheet : public QWidget {
     Q_OBJECT
-public:
+  public:
     QLabel* TitleLbl;
     QToolButton* FileBtn;   // hint 471
     QToolButton* PrintBtn;  // hint 470
     QFrame* TopRule;
-    QLabel* DealLbl1;       // 452
-    QLabel* DealLbl2;       // 453
+    QLabel* DealLbl1;  // 452
+    QLabel* DealLbl2;  // 453
     QTableWidget* StringGrid1;
     QLabel* TotalLbl;
 
@@ -54,7 +54,7 @@ public:
     // Lays the page out on a printer the caller has set up.
     void PrintOn(QPrinter& printer);
 
-protected:
+  protected:
     TFormScSheet(QWidget* parent, bool team, const char* name);
     virtual SheetText MakeText(const ScoreSession& s, const SheetWords& w) const = 0;
     virtual void Place(QWidget* mainWindow) = 0;
@@ -79,7 +79,7 @@ protected:
     SheetText sheet_;
     ScoreSession session_;
 
-private:
+  private:
     void Lay();
     int ColumnX(int column) const;
     int GridWidth() const;
@@ -87,10 +87,10 @@ private:
 
 class TFormScP1 : public TFormScSheet {
     Q_OBJECT
-public:
+  public:
     explicit TFormScP1(QWidget* parent = nullptr);
 
-protected:
+  protected:
     SheetText MakeText(const ScoreSession& s, const SheetWords& w) const override;
     // 75 pixels right of and 80 below the main window's corner.
     void Place(QWidget* mainWindow) override;
@@ -98,13 +98,13 @@ protected:
 
 class TFormScP2 : public TFormScSheet {
     Q_OBJECT
-public:
+  public:
     explicit TFormScP2(QWidget* parent = nullptr);
     QLabel* OpenRoomLbl;    // 460
     QLabel* ClosedRoomLbl;  // 461
     QLabel* TeamTotalLbl;   // 466
 
-protected:
+  protected:
     SheetText MakeText(const ScoreSession& s, const SheetWords& w) const override;
     // Centred on the main window.
     void Place(QWidget* mainWindow) override;

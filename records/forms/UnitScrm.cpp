@@ -50,10 +50,10 @@ int TDilgScrm::Choose(const ScoreSession& s, QWidget* mainWindow) {
         if (arrived && !first) first = i + 1;
     }
     // The current deal when it has a result; else the first that has one.
-    const int pick = s.DealIndex >= 1 && s.DealIndex <= s.NumDeals &&
-                             s.Closed[s.DealIndex - 1].played()
-                         ? s.DealIndex
-                         : first;
+    const int pick =
+        s.DealIndex >= 1 && s.DealIndex <= s.NumDeals && s.Closed[s.DealIndex - 1].played()
+            ? s.DealIndex
+            : first;
     if (pick) DealBtn[pick - 1]->setChecked(true);
     OkBtn->setEnabled(pick != 0);
     adjustSize();

@@ -15,11 +15,11 @@ namespace mb {
 
 class TDilgScrm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgScrm(QWidget* parent = nullptr);
 
-    QGroupBox* GroupBox1;      // text 186
-    QRadioButton* DealBtn[32]; // text 352, a blank, the board number
+    QGroupBox* GroupBox1;       // text 186
+    QRadioButton* DealBtn[32];  // text 352, a blank, the board number
     QPushButton* OkBtn;
     QPushButton* CancelBtn;
 
@@ -27,7 +27,7 @@ public:
     // pixels right of and 70 below the main window's corner.
     int Choose(const ScoreSession& s, QWidget* mainWindow);
 
-private:
+  private:
     void SetCaptions();
 };
 

@@ -16,7 +16,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <cstring>
 #include <memory>
 
@@ -30,9 +29,9 @@ namespace mb {
 
 namespace {
 
-constexpr int Margin = 10;         // blanks before every printed line
-constexpr int ColumnWidth = 35;    // one diagram
-constexpr int RuleWidth = 102;     // blanks of a rule
+constexpr int Margin = 10;       // blanks before every printed line
+constexpr int ColumnWidth = 35;  // one diagram
+constexpr int RuleWidth = 102;   // blanks of a rule
 constexpr int Across = 3, RowsPerPage = 4;
 
 QString ErrorCaption() { return FTx(10); }
@@ -94,7 +93,9 @@ QString PrintedHolding(RankMask m, bool tenAsT) {
 
 // Line k (1..17) of one deal's 35-column diagram.
 QString DiagramLine(const HandDeal& d, int k, bool tenAsT) {
-    auto holding = [&](int seat, int suit) { return PrintedHolding(d.hands[seat * 4 + suit], tenAsT); };
+    auto holding = [&](int seat, int suit) {
+        return PrintedHolding(d.hands[seat * 4 + suit], tenAsT);
+    };
     auto single = [&](int seat, int line) {  // lines 4-7 of North, 14-17 of South
         const int suit = Spades - line;
         return QString(9, ' ') + SuitLabel(suit) + holding(seat, suit) + QString(10, ' ');
@@ -108,12 +109,15 @@ QString DiagramLine(const HandDeal& d, int k, bool tenAsT) {
     if (k == 2) {
         int l;
         const QString t = Cut(FTx(187), 16, l);
-        const QString dealer = d.dealer >= 0 && d.dealer < 4 ? SeatName8(d.dealer) : QString(8, ' ');
+        const QString dealer =
+            d.dealer >= 0 && d.dealer < 4 ? SeatName8(d.dealer) : QString(8, ' ');
         return t + " " + dealer + QString(22 - l, ' ') + QString(4, ' ');
     }
     if (k == 3) return QString(11, ' ') + SeatName8(North) + QString(16, ' ');
     if (k <= 7) return single(North, k - 4);
-    if (k == 8) return QString(2, ' ') + SeatName8(West) + QString(10, ' ') + SeatName8(East) + QString(7, ' ');
+    if (k == 8)
+        return QString(2, ' ') + SeatName8(West) + QString(10, ' ') + SeatName8(East) +
+               QString(7, ' ');
     if (k <= 12) {
         const int suit = Spades - (k - 9);
         return SuitLabel(suit) + holding(West, suit) + QString(2, ' ') + SuitLabel(suit) +
@@ -124,7 +128,9 @@ QString DiagramLine(const HandDeal& d, int k, bool tenAsT) {
 }
 
 PrintLine Plain(const QString& s) { return {PrintPiece{s}}; }
-PrintLine Rule() { return {PrintPiece{QString(Margin, ' ')}, PrintPiece{QString(RuleWidth, ' '), 4, 8, true}}; }
+PrintLine Rule() {
+    return {PrintPiece{QString(Margin, ' ')}, PrintPiece{QString(RuleWidth, ' '), 4, 8, true}};
+}
 
 QFont PrintFont(const PrintPiece& p) {
     QFont f = FormsText().Font(p.font);
@@ -180,7 +186,8 @@ bool SaveHandsTo(QWidget* parent, const FileTarget& target, const HandsSession& 
         opt.results = results;
         opt.header = false;
         bytes = oldBytes;
-        while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ' '))
+        while (!bytes.empty() &&
+               (bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ' '))
             bytes.pop_back();
         if (!bytes.empty()) bytes.append(Crlf).append(Crlf);
         bytes += PbnText(*chosen, opt);
@@ -273,7 +280,8 @@ void PrintPages(QPrinter& printer, const QList<PrintPage>& pages) {
                 const int w = fm.horizontalAdvance(p.text);
                 if (p.rule) {
                     painter.setPen(QPen(Qt::black, std::max(1, fm.lineWidth())));
-                    painter.drawLine(x, y + ascent - fm.strikeOutPos(), x + w, y + ascent - fm.strikeOutPos());
+                    painter.drawLine(x, y + ascent - fm.strikeOutPos(), x + w,
+                                     y + ascent - fm.strikeOutPos());
                 } else {
                     painter.setFont(f);
                     painter.drawText(x, y + ascent, p.text);
@@ -350,7 +358,8 @@ void TDilgSvHn::Run(bool print, const HandsSession& session, const QPoint& topLe
         CheckBox[i]->setChecked(false);
         const bool used = i < session.deals.count;
         CheckBox[i]->setVisible(used);
-        if (used) CheckBox[i]->setText(FTx(352) + " " + QString::number(session.deals.deal[i].boardNo));
+        if (used)
+            CheckBox[i]->setText(FTx(352) + " " + QString::number(session.deals.deal[i].boardNo));
     }
     adjustSize();
     move(topLeft);

@@ -25,10 +25,10 @@ namespace mb {
 
 // The session's deals as the dialog offers them.
 struct HandsSession {
-    HandDeals deals;            // count = the session's deals, with their board numbers
-    BoardResult results[32];    // the user's table, for a PBN file's contract and result
-    bool tenAsT = true;         // the T-10 setting: "T" or "10"
-    QString dir;                // where the file dialogs start
+    HandDeals deals;          // count = the session's deals, with their board numbers
+    BoardResult results[32];  // the user's table, for a PBN file's contract and result
+    bool tenAsT = true;       // the T-10 setting: "T" or "10"
+    QString dir;              // where the file dialogs start
 };
 
 // ---- saving
@@ -49,8 +49,8 @@ bool SaveHandsTo(QWidget* parent, const FileTarget& target, const HandsSession& 
 // width of its blanks (bold and struck out).
 struct PrintPiece {
     QString text;
-    int font = 4;       // language file font 1..4
-    int size = 8;       // points
+    int font = 4;  // language file font 1..4
+    int size = 8;  // points
     bool rule = false;
 };
 using PrintLine = QList<PrintPiece>;
@@ -70,18 +70,18 @@ void PrintPages(QPrinter& printer, const QList<PrintPage>& pages);
 
 class TDilgSvHn : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDilgSvHn(QWidget* parent = nullptr);
 
-    QGroupBox* GroupBox1;      // text 186
-    QCheckBox* CheckBox[32];   // "Deal No. n" for the session's deals, the others hidden
-    QPushButton* SaveBtn;      // 363
-    QPushButton* PrintBtn;     // 366
-    QPushButton* CancelBtn;    // 2
-    QPushButton* ClearBtn;     // 364
-    QPushButton* SelectAllBtn; // 365
+    QGroupBox* GroupBox1;       // text 186
+    QCheckBox* CheckBox[32];    // "Deal No. n" for the session's deals, the others hidden
+    QPushButton* SaveBtn;       // 363
+    QPushButton* PrintBtn;      // 366
+    QPushButton* CancelBtn;     // 2
+    QPushButton* ClearBtn;      // 364
+    QPushButton* SelectAllBtn;  // 365
 
-    bool Selected[32] = {};    // set for every checked deal by Save and Print
+    bool Selected[32] = {};  // set for every checked deal by Save and Print
 
     // The print dialog; true to print. Tests replace it.
     std::function<bool(QPrinter&)> AskPrinter;
@@ -95,7 +95,7 @@ public:
     void ClearBtnClick();
     void SelectAllBtnClick();
 
-private:
+  private:
     void SetCaptions();
     int MarkSelected();  // the number checked
     HandsSession session_;

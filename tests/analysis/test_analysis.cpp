@@ -1,6 +1,5 @@
 // Double-dummy analysis: the table, par and the cost of every card.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,9 +51,10 @@ TEST(Analysis, OneSuitEachGivesThirteenToTheTrumpSideAndNoneInNoTrump) {
     ASSERT_EQ(a.size(), 1u);
     const int sideSuits[2][2] = {{mb::Spades, mb::Diamonds}, {mb::Hearts, mb::Clubs}};
     for (int seat = 0; seat < 4; ++seat) {
-        EXPECT_EQ(a[0].table.tricks[seat][mb::NoTrump], 0) << seat;   // the leader runs his suit
+        EXPECT_EQ(a[0].table.tricks[seat][mb::NoTrump], 0) << seat;  // the leader runs his suit
         for (int s = 0; s < 4; ++s) {
-            const bool ours = s == sideSuits[mb::SideOf(seat)][0] || s == sideSuits[mb::SideOf(seat)][1];
+            const bool ours =
+                s == sideSuits[mb::SideOf(seat)][0] || s == sideSuits[mb::SideOf(seat)][1];
             EXPECT_EQ(a[0].table.tricks[seat][s], ours ? 13 : 0) << seat << " " << s;
         }
     }
@@ -66,14 +66,16 @@ TEST(Analysis, TableFollowsTheDealWhenItIsRotated) {
     std::vector<mb::AnalysisInput> rotated = deals;
     for (size_t i = 0; i < deals.size(); ++i)
         for (int seat = 0; seat < 4; ++seat)
-            for (int s = 0; s < 4; ++s) rotated[i].hands[mb::NextSeat[seat] * 4 + s] = deals[i].hands[seat * 4 + s];
+            for (int s = 0; s < 4; ++s)
+                rotated[i].hands[mb::NextSeat[seat] * 4 + s] = deals[i].hands[seat * 4 + s];
     const auto a = Analyse(deals), b = Analyse(rotated);
     ASSERT_EQ(a.size(), deals.size());
     ASSERT_EQ(b.size(), deals.size());
     for (size_t i = 0; i < deals.size(); ++i)
         for (int seat = 0; seat < 4; ++seat)
             for (int strain = 0; strain < 5; ++strain)
-                EXPECT_EQ(a[i].table.tricks[seat][strain], b[i].table.tricks[mb::NextSeat[seat]][strain])
+                EXPECT_EQ(a[i].table.tricks[seat][strain],
+                          b[i].table.tricks[mb::NextSeat[seat]][strain])
                     << "deal " << i << " seat " << seat << " strain " << strain;
 }
 
@@ -99,7 +101,8 @@ TEST(Analysis, ParContractsTakeTheirTricksAndScoreThePar) {
             const bool doubled = c[2] == 'X';
             const size_t sp = c.find(' ');
             const size_t sp2 = c.find(' ', sp + 1);
-            const std::string who = c.substr(sp + 1, sp2 == std::string::npos ? std::string::npos : sp2 - sp - 1);
+            const std::string who =
+                c.substr(sp + 1, sp2 == std::string::npos ? std::string::npos : sp2 - sp - 1);
             const int delta = sp2 == std::string::npos ? 0 : std::stoi(c.substr(sp2 + 1));
             ASSERT_GE(strain, 0) << c;
             EXPECT_EQ(ParTricks(d.table, who, strain), level + 6 + delta) << c;
@@ -112,7 +115,7 @@ TEST(Analysis, ParContractsTakeTheirTricksAndScoreThePar) {
                 EXPECT_EQ(ns ? score : -score, d.par.score) << c;
                 ++made;
             } else {
-                EXPECT_LT(delta, 0) << c;   // a sacrifice goes down
+                EXPECT_LT(delta, 0) << c;  // a sacrifice goes down
                 EXPECT_EQ(ns, d.par.score < 0) << c;
             }
         }
@@ -125,11 +128,13 @@ std::vector<mb::ComputerDeal> PlayAtLevel1() {
     auto g = mb::AsmGlob::Create();
     int boardNo[mb::MaxBoards] = {};
     mb::HandFileError err;
-    EXPECT_TRUE(mb::ReadHandFileToBoards(Data("three_deals.hnd"), mb::HandRules::Game, g->board, boardNo, err));
+    EXPECT_TRUE(mb::ReadHandFileToBoards(Data("three_deals.hnd"), mb::HandRules::Game, g->board,
+                                         boardNo, err));
     mb::ComputerTable table;
     table.level = 1;
     std::vector<mb::ComputerDeal> out(size_t(g->board.BoardCount));
-    for (int i = 0; i < g->board.BoardCount; ++i) mb::PlayComputerDeal(*g, i + 1, table, out[size_t(i)]);
+    for (int i = 0; i < g->board.BoardCount; ++i)
+        mb::PlayComputerDeal(*g, i + 1, table, out[size_t(i)]);
     return out;
 }
 
@@ -141,7 +146,7 @@ std::vector<mb::AnalysisInput> PlayedDeals() {
         std::string fault;
         EXPECT_TRUE(mb::InputFromRecord(deal.board, in, fault)) << fault;
         EXPECT_EQ(in.cards, 52);
-        in.level = deal.tricks;   // kept aside: the tricks actually taken
+        in.level = deal.tricks;  // kept aside: the tricks actually taken
         out.push_back(in);
     }
     return out;
@@ -163,7 +168,8 @@ TEST(Analysis, CardCostsAddUpToTheTricksTaken) {
         EXPECT_EQ(d.ddEnd, taken[i]);
         EXPECT_EQ(d.ddStart - d.declarerLoss + d.defenceLoss, taken[i]);
         int decl = 0, def = 0;
-        for (const auto& c : d.cards) (mb::SideOf(c.seat) == mb::SideOf(d.declarer) ? decl : def) += c.cost;
+        for (const auto& c : d.cards)
+            (mb::SideOf(c.seat) == mb::SideOf(d.declarer) ? decl : def) += c.cost;
         EXPECT_EQ(decl, d.declarerLoss);
         EXPECT_EQ(def, d.defenceLoss);
         for (size_t k = 0; k < d.cards.size(); ++k) {
@@ -224,16 +230,20 @@ std::string RunCvtool(const std::string& args, int& code) {
 
 TEST(CvtoolAnalyse, JsonHoldsTheBoardTableAndParOfEveryDealInFileOrder) {
     int code = -1;
-    const std::string out = RunCvtool("analyse --json --threads 2 '" + Data("three_deals.hnd") + "'", code);
+    const std::string out =
+        RunCvtool("analyse --json --threads 2 '" + Data("three_deals.hnd") + "'", code);
     EXPECT_EQ(code, 0);
-    const size_t b1 = out.find("\"board\": 1,"), b2 = out.find("\"board\": 2,"), b17 = out.find("\"board\": 17,");
+    const size_t b1 = out.find("\"board\": 1,"), b2 = out.find("\"board\": 2,"),
+                 b17 = out.find("\"board\": 17,");
     ASSERT_NE(b1, std::string::npos);
     EXPECT_LT(b1, b2);
     EXPECT_LT(b2, b17);
-    EXPECT_NE(out.find("\"table\": {\"N\": {\"NT\": 5, \"S\": 4, \"H\": 6, \"D\": 5, \"C\": 7}, \"E\": {\"NT\": 8,"),
+    EXPECT_NE(out.find("\"table\": {\"N\": {\"NT\": 5, \"S\": 4, \"H\": 6, \"D\": 5, \"C\": 7}, "
+                       "\"E\": {\"NT\": 8,"),
               std::string::npos);
-    EXPECT_NE(out.find("\"par\": {\"score\": -430, \"contracts\": [\"3N EW +1\"]}"), std::string::npos);
-    EXPECT_EQ(out.find("\"cards\""), std::string::npos);   // a hand file holds no play
+    EXPECT_NE(out.find("\"par\": {\"score\": -430, \"contracts\": [\"3N EW +1\"]}"),
+              std::string::npos);
+    EXPECT_EQ(out.find("\"cards\""), std::string::npos);  // a hand file holds no play
 }
 
 TEST(CvtoolAnalyse, UnreadableFileExitsOne) {
@@ -255,11 +265,13 @@ TEST(CvtoolAnalyse, PbnFileGivesWhatTheSameDealsGiveAsAHandFile) {
     auto deals = std::make_unique<mb::HandDeals>();
     mb::HandFileError err;
     ASSERT_TRUE(mb::ReadHandFile(Data("three_deals.hnd"), mb::HandRules::Game, *deals, err));
-    const auto path = std::filesystem::temp_directory_path() / ("analyse_" + std::to_string(getpid()) + ".pbn");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("analyse_" + std::to_string(getpid()) + ".pbn");
     ASSERT_TRUE(mb::WritePbnFile(path.string(), *deals));
     int code1 = -1, code2 = -1;
     const std::string pbn = RunCvtool("analyse --threads 2 '" + path.string() + "'", code1);
-    const std::string hnd = RunCvtool("analyse --threads 2 '" + Data("three_deals.hnd") + "'", code2);
+    const std::string hnd =
+        RunCvtool("analyse --threads 2 '" + Data("three_deals.hnd") + "'", code2);
     std::filesystem::remove(path);
     EXPECT_EQ(code1, 0);
     EXPECT_NE(pbn.find("Board 17"), std::string::npos);

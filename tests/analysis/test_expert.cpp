@@ -29,7 +29,8 @@ struct Table {
     explicit Table(int dealNo) {
         int boardNo[mb::MaxBoards] = {};
         mb::HandFileError err;
-        EXPECT_TRUE(mb::ReadHandFileToBoards(Data("three_deals.hnd"), mb::HandRules::Game, g->board, boardNo, err));
+        EXPECT_TRUE(mb::ReadHandFileToBoards(Data("three_deals.hnd"), mb::HandRules::Game, g->board,
+                                             boardNo, err));
         int no = dealNo, vul = 0, dealer = 0;
         mb::LoadDeal(*g, no, vul, dealer, hands);
         mb::SeatCounts counts[4];
@@ -117,7 +118,8 @@ TEST(ExpertHook, LevelFourInstallsTheExpertAndOtherLevelsRemoveIt) {
 // Points of a relative mask's cards.
 int Hcp(mb::u16 remaining, mb::u16 rel) {
     int h = 0;
-    for (mb::u16 m = rel; m; m &= mb::u16(m - 1)) h += mb::HcpOfRank(mb::AbsRankOfRel(remaining, std::countr_zero(unsigned(m))));
+    for (mb::u16 m = rel; m; m &= mb::u16(m - 1))
+        h += mb::HcpOfRank(mb::AbsRankOfRel(remaining, std::countr_zero(unsigned(m))));
     return h;
 }
 
@@ -192,7 +194,8 @@ TEST(PlainSampler, LayoutsKeepTheSeenCardsThePointsAndTheShownVoids) {
                 hcp += Hcp(p.RemainingCards[s], p.TrickStartMask[s][seat]);
                 for (int r = 0; r < 13; ++r) {
                     const mb::u8 f = p.PlayedCards[s * 13 + r];
-                    if ((f & mb::PlayedBit) && (f & 3) == seat && !(p.RemainingCards[s] & (1u << r)))
+                    if ((f & mb::PlayedBit) && (f & 3) == seat &&
+                        !(p.RemainingCards[s] & (1u << r)))
                         played += mb::HcpOfRank(r);
                 }
             }
@@ -288,8 +291,8 @@ TEST(Expert, SolvesOnlyHalfTheLayoutsWhenNoCardBeatTheChosenOne) {
             mb::CardCode card;
             ASSERT_TRUE(t.Play(4, &card)) << n;
             const size_t all = expert.layouts(), half = (all + 1) / 2;
-            if (all == 0) continue;   // a single card to play
-            if (n == 0) {             // the opening lead: one batch
+            if (all == 0) continue;  // a single card to play
+            if (n == 0) {            // the opening lead: one batch
                 EXPECT_EQ(expert.solved(), all);
                 continue;
             }
@@ -298,11 +301,13 @@ TEST(Expert, SolvesOnlyHalfTheLayoutsWhenNoCardBeatTheChosenOne) {
             const int chosen = suit * 13 + rank;
             if (expert.solved() == half) {
                 ++halves;
-                EXPECT_FALSE(Beaten(expert.values(), half, chosen)) << "deal " << dealNo << " card " << n;
+                EXPECT_FALSE(Beaten(expert.values(), half, chosen))
+                    << "deal " << dealNo << " card " << n;
             } else {
                 ++wholes;
                 EXPECT_EQ(expert.solved(), all);
-                EXPECT_TRUE(Beaten(expert.values(), half, chosen)) << "deal " << dealNo << " card " << n;
+                EXPECT_TRUE(Beaten(expert.values(), half, chosen))
+                    << "deal " << dealNo << " card " << n;
             }
         }
     }
@@ -331,16 +336,21 @@ TEST(Solver, SolveOnItsThreadBreathesAndAllowsANestedSolve) {
         mb::dd::CardValues nested[6];
     } ctx{&in};
     mb::dd::CardValues out[6];
-    ASSERT_TRUE(mb::dd::SolvePositionsWhile(in.data(), in.size(), out, [](void* c) {
-        auto* x = static_cast<Ctx*>(c);
-        if (x->breaths++ == 0)
-            x->nestedOk = mb::dd::SolvePositionsWhile(x->in->data(), x->in->size(), x->nested, [](void*) {}, nullptr);
-    }, &ctx));
+    ASSERT_TRUE(mb::dd::SolvePositionsWhile(
+        in.data(), in.size(), out,
+        [](void* c) {
+            auto* x = static_cast<Ctx*>(c);
+            if (x->breaths++ == 0)
+                x->nestedOk = mb::dd::SolvePositionsWhile(
+                    x->in->data(), x->in->size(), x->nested, [](void*) {}, nullptr);
+        },
+        &ctx));
     EXPECT_GT(ctx.breaths, 0);
     EXPECT_TRUE(ctx.nestedOk);
     for (size_t i = 0; i < in.size(); ++i) {
         EXPECT_EQ(0, std::memcmp(out[i].tricks, direct[i].tricks, sizeof out[i].tricks)) << i;
-        EXPECT_EQ(0, std::memcmp(ctx.nested[i].tricks, direct[i].tricks, sizeof out[i].tricks)) << i;
+        EXPECT_EQ(0, std::memcmp(ctx.nested[i].tricks, direct[i].tricks, sizeof out[i].tricks))
+            << i;
     }
 }
 
@@ -369,7 +379,8 @@ std::string ExpertCardOn(const mb::AsmGlob& g, const mb::HandArray& hands, bool 
 TEST(Expert, TheEnginesEarlierDecisionsDoNotChangeTheCard) {
     Table t(1);
     for (int n = 0; n < 20; ++n) {
-        EXPECT_EQ(ExpertCardOn(*t.g, t.hands, false), ExpertCardOn(*t.g, t.hands, true)) << "card " << n + 1;
+        EXPECT_EQ(ExpertCardOn(*t.g, t.hands, false), ExpertCardOn(*t.g, t.hands, true))
+            << "card " << n + 1;
         ASSERT_TRUE(t.Play(1));
     }
 }

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "test_autoplayer_fixture.h"
 #include "common/mbtext.h"
 #include "records/CVteamFiles.h"
+#include "test_autoplayer_fixture.h"
 
 using namespace mbtest;
 
@@ -178,7 +178,8 @@ TEST_F(AutoFixture, StopFlagIsAskedBeforeTricksOneToEleven) {
     struct Case {
         int card;
         bool goesOn;
-    } cases[] = {{0, false}, {1, true}, {4, false}, {40, false}, {41, true}, {44, true}, {48, true}};
+    } cases[] = {{0, false}, {1, true},  {4, false}, {40, false},
+                 {41, true}, {44, true}, {48, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.card);
         EXPECT_EQ(w->BeforeCard(c.card), c.goesOn);
@@ -211,7 +212,7 @@ TEST_F(AutoFixture, StopFlagInsideADealLeavesItWithoutAResult) {
 TEST_F(AutoFixture, DevelopmentModeWaitsForStartAndShowsTheCards) {
     WriteIni("PlayLevel=1\r\nT-10=2\r\n[Development Options]\r\nAutoplayDebugMode=1\r\n");
     CopyHands("three_deals.hnd");
-    WriteFile("AUTOSTOP.FLG", "STOP\r\n");   // not asked in development mode
+    WriteFile("AUTOSTOP.FLG", "STOP\r\n");  // not asked in development mode
     auto w = Make({});
     ASSERT_FALSE(w->Failed());
     EXPECT_FALSE(w->StartBtn->isHidden());
@@ -255,7 +256,7 @@ TEST_F(AutoFixture, DevelopmentModeCloseStopsAfterTheCard) {
     w->StartBtn->click();
     poll.stop();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(Read("AUTORSLT.B1"), "");   // the deal stopped has no result line
+    EXPECT_EQ(Read("AUTORSLT.B1"), "");  // the deal stopped has no result line
     EXPECT_FALSE(Exists("AUTORSLT.B2"));
 }
 
@@ -297,7 +298,7 @@ TEST_F(AutoFixture, ProgramPlaysEveryDealAsCvtoolPlay) {
         EXPECT_EQ(line.record.score, a.nsScore);
         EXPECT_EQ(line.record.result, a.declarer == mb::NoSeat ? 0 : a.result);
         EXPECT_EQ(file.substr(0, 2), "\r\n");
-        EXPECT_EQ(file.substr(17, 2), "\r\n");   // a 15-column result line
+        EXPECT_EQ(file.substr(17, 2), "\r\n");  // a 15-column result line
         EXPECT_EQ(recs[size_t(n - 1)].board.boardNo, b.boardNo);
     }
 }

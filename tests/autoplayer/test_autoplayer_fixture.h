@@ -3,6 +3,8 @@
 // built program copied there and run as the game runs it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,8 +13,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "CvpCntl.h"
 #include "records/CVhandFile.h"
@@ -47,9 +47,9 @@ inline std::vector<mb::HandRecordRead> Records(const std::string& text) {
 }
 
 class AutoFixture : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir tmp;
-    QString dir;   // with a trailing '/'
+    QString dir;  // with a trailing '/'
 
     AutoFixture() { EnsureApp(); }
     void SetUp() override {

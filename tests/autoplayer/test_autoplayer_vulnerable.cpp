@@ -3,8 +3,8 @@
 // in the Japanese notation's Shift-JIS and read back to the same boards.
 #include <cstdlib>
 
-#include "records/CVteamFiles.h"
 #include "records/CVscore.h"
+#include "records/CVteamFiles.h"
 #include "test_autoplayer_fixture.h"
 
 namespace {
@@ -33,11 +33,13 @@ TEST_F(AutoFixture, JapaneseScoresBothSidesVulnerable) {
         const mb::HandRecordBoard& b = want[n].board;
         EXPECT_EQ(a.contract.view(), b.contract.view());
         EXPECT_EQ(a.nsScore, b.nsScore);
-        const mb::ResultFileRead line = mb::ReadResultFileText(Read("AUTORSLT.B" + QString::number(n + 1)));
+        const mb::ResultFileRead line =
+            mb::ReadResultFileText(Read("AUTORSLT.B" + QString::number(n + 1)));
         ASSERT_EQ(line.kind, mb::ResultFileRead::Result);
         EXPECT_EQ(line.record.score, b.nsScore);
         // A made game shows the vulnerable bonus: 500 on top of the tricks.
-        if (a.declarer != mb::NoSeat && a.result >= 0 && std::abs(a.nsScore) >= 600) gameMade = true;
+        if (a.declarer != mb::NoSeat && a.result >= 0 && std::abs(a.nsScore) >= 600)
+            gameMade = true;
     }
     EXPECT_TRUE(gameMade) << "no made game among the deals: the bonus is not seen";
 }

@@ -10,7 +10,7 @@
 namespace mbtest {
 
 class FullDisk {
-public:
+  public:
     explicit FullDisk(rlim_t limit) {
         getrlimit(RLIMIT_FSIZE, &old_);
         oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -25,7 +25,7 @@ public:
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 
-private:
+  private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };

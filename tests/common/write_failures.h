@@ -41,11 +41,16 @@ enum class Failure { FullDisk, FolderOfTheName, ReadOnlyFolder, UnreadableOldFil
 
 inline const char* Name(Failure f) {
     switch (f) {
-    case Failure::FullDisk: return "full disk";
-    case Failure::FolderOfTheName: return "a folder of the file's name";
-    case Failure::ReadOnlyFolder: return "a folder the user cannot write";
-    case Failure::UnreadableOldFile: return "an old file that cannot be read";
-    case Failure::ReadOnlyFile: return "an old file the user cannot write";
+        case Failure::FullDisk:
+            return "full disk";
+        case Failure::FolderOfTheName:
+            return "a folder of the file's name";
+        case Failure::ReadOnlyFolder:
+            return "a folder the user cannot write";
+        case Failure::UnreadableOldFile:
+            return "an old file that cannot be read";
+        case Failure::ReadOnlyFile:
+            return "an old file the user cannot write";
     }
     return "";
 }
@@ -61,7 +66,8 @@ inline void ExpectFailedWriteKeepsOld(Failure f, const QString& dir, const QStri
     QByteArray old(4096, 'x');
     for (int i = 0; i < old.size(); i += 64) old[i] = '\n';
     bool root = geteuid() == 0;
-    if (root && (f == Failure::ReadOnlyFolder || f == Failure::UnreadableOldFile || f == Failure::ReadOnlyFile))
+    if (root && (f == Failure::ReadOnlyFolder || f == Failure::UnreadableOldFile ||
+                 f == Failure::ReadOnlyFile))
         return;
     const QStringList others = Others(dir, name);
     if (f == Failure::FolderOfTheName) {
@@ -102,7 +108,7 @@ inline void ExpectFailedWriteKeepsOld(Failure f, const QString& dir, const QStri
 
 // The failures of a file replaced whole (ReadOnlyFile concerns appends:
 // a replacing write renames over it).
-inline constexpr Failure kFailures[] = {Failure::FullDisk, Failure::FolderOfTheName, Failure::ReadOnlyFolder,
-                                 Failure::UnreadableOldFile};
+inline constexpr Failure kFailures[] = {Failure::FullDisk, Failure::FolderOfTheName,
+                                        Failure::ReadOnlyFolder, Failure::UnreadableOldFile};
 
 }  // namespace mbtest

@@ -14,12 +14,12 @@ namespace {
 TEST(CompareFrame, OutcomeLayout) {
     EXPECT_EQ(sizeof(Outcome), 16u);
     const std::pair<size_t, size_t> offsets[] = {
-        {offsetof(Outcome, lead), 0},        {offsetof(Outcome, other), 4},
-        {offsetof(Outcome, trickFeature), 8}, {offsetof(Outcome, controlBits), 9},
-        {offsetof(Outcome, leaderWins), 10}, {offsetof(Outcome, trickWinner), 11},
-        {offsetof(Outcome, cardSuit), 12},   {offsetof(Outcome, cardRank), 13},
-        {offsetof(Outcome, trumpPlayed), 14}, {offsetof(Outcome, trickFlags), 15},
-        {offsetof(SideValue, tricks), 0},    {offsetof(SideValue, tricksAlt), 1},
+        {offsetof(Outcome, lead), 0},          {offsetof(Outcome, other), 4},
+        {offsetof(Outcome, trickFeature), 8},  {offsetof(Outcome, controlBits), 9},
+        {offsetof(Outcome, leaderWins), 10},   {offsetof(Outcome, trickWinner), 11},
+        {offsetof(Outcome, cardSuit), 12},     {offsetof(Outcome, cardRank), 13},
+        {offsetof(Outcome, trumpPlayed), 14},  {offsetof(Outcome, trickFlags), 15},
+        {offsetof(SideValue, tricks), 0},      {offsetof(SideValue, tricksAlt), 1},
         {offsetof(SideValue, trumpTricks), 2}, {offsetof(SideValue, flags), 3},
     };
     for (auto& [got, want] : offsets) EXPECT_EQ(got, want);
@@ -82,12 +82,13 @@ TEST(CompareFrame, FastPathInTheEndGame) {
         {"other side: fewer leader tricks wins", 1, Rec(3, 0), Rec(2, 1), true, 1},
         {"other side: equal tricks, fewer own trump tricks wins", 1, Rec(2, 1).trumpTricks(0, 1),
          Rec(2, 1).trumpTricks(0, 0), true, 0},
-        {"other side: all equal keeps", 3, Rec(2, 1).card(S, '4'), Rec(2, 1).card(S, '3'), false, 0},
+        {"other side: all equal keeps", 3, Rec(2, 1).card(S, '4'), Rec(2, 1).card(S, '3'), false,
+         0},
     };
     for (const FastCase& c : cases) {
         Position p;
-        p.Tricks(3);                 // at the end-game threshold
-        p.Root(0, W, 2);             // deeper than the decision
+        p.Tricks(3);      // at the end-game threshold
+        p.Root(0, W, 2);  // deeper than the decision
         Verdict v = p.Judge(c.pos, c.a, c.b);
         EXPECT_EQ(v.take, c.take) << c.what;
         EXPECT_EQ(v.rule, ByFastPath) << c.what;
@@ -130,13 +131,13 @@ struct LeadCase {
     const char* what;
     int strain;
     int tricksLeft;
-    const char* west;     // the leader's hand
-    const char* north;    // dummy
+    const char* west;   // the leader's hand
+    const char* north;  // dummy
     Rec a, b;
-    int charged;          // tricks the incumbent's lead is charged
-    int partnerKnown;     // InferredLengthMin of the partner in the suit led
-    const char* east = nullptr;   // the leader's partner, when not the default
-    int level = 0;                // contract level; 0: 3 in no trump, 4 in a suit
+    int charged;                 // tricks the incumbent's lead is charged
+    int partnerKnown;            // InferredLengthMin of the partner in the suit led
+    const char* east = nullptr;  // the leader's partner, when not the default
+    int level = 0;               // contract level; 0: 3 in no trump, 4 in a suit
 };
 
 TEST(CompareFrame, LeadAdjustments) {
@@ -149,8 +150,8 @@ TEST(CompareFrame, LeadAdjustments) {
          Rec(3, 4).card(H, 'A'), Rec(3, 4).card(C, '7'), true, 0},
         {"2 a king doubleton without the queen", Sp, 12, "J73.K4.J73.J765", nullptr,
          Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '7'), true, 0},
-        {"2 partner known to hold four", Sp, 12, "J73.K4.J73.J765", nullptr,
-         Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '7'), false, 4},
+        {"2 partner known to hold four", Sp, 12, "J73.K4.J73.J765", nullptr, Rec(3, 4).card(H, 'K'),
+         Rec(3, 4).card(C, '7'), false, 4},
         {"3 no trump: an honour from a broken four-card suit", NT, 12, "J73.KT73.J73.J7", nullptr,
          Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '7'), true, 0},
         {"3 no trump: partner known to hold four", NT, 12, "J73.KT73.J73.J7", nullptr,
@@ -165,47 +166,49 @@ TEST(CompareFrame, LeadAdjustments) {
          Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '7'), false, 4},
         {"4 and 5 both charge a bare king into dummy's ace-queen", Sp, 8, "J73.K.J73.J765",
          "AT62.AQ6.AT6.AT", Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '7'), 2, 0},
-        {"credited in the mirror case", Sp, 12, "J73.A874.J73.J7", nullptr,
-         Rec(3, 4).card(C, '7'), Rec(3, 4).card(H, '4'), false, 0},
+        {"credited in the mirror case", Sp, 12, "J73.A874.J73.J7", nullptr, Rec(3, 4).card(C, '7'),
+         Rec(3, 4).card(H, '4'), false, 0},
         {"3 no trump: ace-king-nine is no sequence", NT, 12, "J73.AK93.J73.J7", "AT62.QJ62.AT6.AT",
          Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '7'), true, 0},
-        {"3 no trump: the inner sequence J-T-8 is no charge", NT, 12, "J73.JT85.J73.J7", "AT62.AQ62.AT6.AT",
-         Rec(3, 4).card(H, 'J'), Rec(3, 4).card(C, '7'), false, 0},
+        {"3 no trump: the inner sequence J-T-8 is no charge", NT, 12, "J73.JT85.J73.J7",
+         "AT62.AQ62.AT6.AT", Rec(3, 4).card(H, 'J'), Rec(3, 4).card(C, '7'), false, 0},
         {"3 no trump: T-9-7 is no charge", NT, 12, "J73.T973.J73.J7", "AT62.AQ62.AT6.AT",
          Rec(3, 4).card(H, 'T'), Rec(3, 4).card(C, '7'), false, 0},
         {"3 no trump: the jack from five counts", NT, 12, "J73.J9532.J73.J", "AT62.AQ6.AT6.AT",
          Rec(3, 4).card(H, 'J'), Rec(3, 4).card(C, '7'), true, 0},
         {"3 no trump: a spot card is no charge", NT, 12, "J73.J9532.J73.J", "AT62.AQ6.AT6.AT",
          Rec(3, 4).card(H, '9'), Rec(3, 4).card(C, '7'), false, 0},
-        {"3 not added to an ace led without the king", NT, 12, "J73.AJ73.J73.J7", "AT62.KQ62.AT6.AT",
-         Rec(3, 4).card(H, 'A'), Rec(3, 4).card(C, '7'), 1, 0},
-        {"6 the third-highest trump from three costs a trump trick", Sp, 8, "Q73.J73.J73.J7", nullptr,
-         Rec(3, 4).card(Sp, '7'), Rec(3, 4).card(C, '7').trumpTricks(1, 0), true, 0},
-        {"6 no charge when it costs none", Sp, 8, "Q73.J73.J73.J7", nullptr, Rec(3, 4).card(Sp, '7'),
-         Rec(3, 4).card(C, '7'), false, 0},
-        {"7 a queen doubleton, partner without the top two", Sp, 8, "J73.Q7.J73.J76", "AT62.AK62.AT6.AT",
-         Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(C, '7'), true, 0, "K95.J95.K952.K95"},
-        {"7 partner with the king: only on the opening lead", Sp, 8, "J73.Q7.J73.J76", "AT62.A862.AT6.AT",
-         Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(C, '7'), false, 0, "K95.K95.K952.K95"},
+        {"3 not added to an ace led without the king", NT, 12, "J73.AJ73.J73.J7",
+         "AT62.KQ62.AT6.AT", Rec(3, 4).card(H, 'A'), Rec(3, 4).card(C, '7'), 1, 0},
+        {"6 the third-highest trump from three costs a trump trick", Sp, 8, "Q73.J73.J73.J7",
+         nullptr, Rec(3, 4).card(Sp, '7'), Rec(3, 4).card(C, '7').trumpTricks(1, 0), true, 0},
+        {"6 no charge when it costs none", Sp, 8, "Q73.J73.J73.J7", nullptr,
+         Rec(3, 4).card(Sp, '7'), Rec(3, 4).card(C, '7'), false, 0},
+        {"7 a queen doubleton, partner without the top two", Sp, 8, "J73.Q7.J73.J76",
+         "AT62.AK62.AT6.AT", Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(C, '7'), true, 0,
+         "K95.J95.K952.K95"},
+        {"7 partner with the king: only on the opening lead", Sp, 8, "J73.Q7.J73.J76",
+         "AT62.A862.AT6.AT", Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(C, '7'), false, 0,
+         "K95.K95.K952.K95"},
         {"7 partner with the ace, no jack anywhere", Sp, 8, "J73.Q7.J73.J76", "AT62.K862.AT6.AT",
          Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(C, '7'), true, 0, "K95.A95.K952.K95"},
-        {"7 partner with ace-jack", Sp, 8, "J73.Q7.J73.J76", "AT62.K862.AT6.AT", Rec(3, 4).card(H, 'Q'),
-         Rec(3, 4).card(C, '7'), false, 0, "K95.AJ5.K952.K95"},
-        {"7 partner with two cards", Sp, 8, "J73.Q7.J73.J76", "AT62.AK62.AT6.AT", Rec(3, 4).card(H, 'Q'),
-         Rec(3, 4).card(C, '7'), true, 0, "K95.J9.K952.K95"},
-        {"7 partner with one card", Sp, 8, "J73.Q7.J73.J76", "AT62.AK62.AT6.AT", Rec(3, 4).card(H, 'Q'),
-         Rec(3, 4).card(C, '7'), false, 0, "K95.J.K952.K95"},
-        {"1 underleading an ace at the five level", Sp, 12, "J73.A874.J73.J7", nullptr, Rec(3, 4).card(H, '4'),
-         Rec(3, 4).card(C, '7'), true, 0, nullptr, 5},
-        {"1 no opening-lead charge at the six level", Sp, 12, "J73.A874.J73.J7", nullptr, Rec(3, 4).card(H, '4'),
-         Rec(3, 4).card(C, '7'), false, 0, nullptr, 6},
+        {"7 partner with ace-jack", Sp, 8, "J73.Q7.J73.J76", "AT62.K862.AT6.AT",
+         Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(C, '7'), false, 0, "K95.AJ5.K952.K95"},
+        {"7 partner with two cards", Sp, 8, "J73.Q7.J73.J76", "AT62.AK62.AT6.AT",
+         Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(C, '7'), true, 0, "K95.J9.K952.K95"},
+        {"7 partner with one card", Sp, 8, "J73.Q7.J73.J76", "AT62.AK62.AT6.AT",
+         Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(C, '7'), false, 0, "K95.J.K952.K95"},
+        {"1 underleading an ace at the five level", Sp, 12, "J73.A874.J73.J7", nullptr,
+         Rec(3, 4).card(H, '4'), Rec(3, 4).card(C, '7'), true, 0, nullptr, 5},
+        {"1 no opening-lead charge at the six level", Sp, 12, "J73.A874.J73.J7", nullptr,
+         Rec(3, 4).card(H, '4'), Rec(3, 4).card(C, '7'), false, 0, nullptr, 6},
     };
     for (const LeadCase& c : cases) {
         Position p;
         p.Contract(S, c.strain, c.level ? c.level : c.strain == NT ? 3 : 4);
         p.Tricks(c.tricksLeft);
-        p.Hands(c.north ? c.north : "AT62.QT62.AT6.AT", "Q84.J85.Q84.Q84", c.east ? c.east : "K95.963.K952.K95",
-                c.west);
+        p.Hands(c.north ? c.north : "AT62.QT62.AT6.AT", "Q84.J85.Q84.Q84",
+                c.east ? c.east : "K95.963.K952.K95", c.west);
         for (int s = 0; s < 4; s++) p.G().know.InferredLength[s * 4 + E] = u8(c.partnerKnown);
         p.Root(0, N);
         Verdict v = p.Judge(0, c.a, c.b);
@@ -227,7 +230,7 @@ TEST(CompareFrame, LeadAdjustments) {
 struct LadderCase {
     const char* what;
     int pos;
-    bool trumpAware;      // the judged seat is on the mover's side, deeper in the search
+    bool trumpAware;  // the judged seat is on the mover's side, deeper in the search
     Rec a, b;
     bool take;
 };
@@ -240,29 +243,32 @@ TEST(CompareFrame, SimpleLadder) {
          Rec(5, 3).trumpTricks(0, 0), true},
         {"trump-aware: the opponents' trump tricks count for us", 0, true,
          Rec(5, 3).trumpTricks(1, 1), Rec(5, 3).trumpTricks(0, 0), false},
-        {"trump-aware: the opponents' tricksAlt", 0, true, Rec(5, 3).alt(5, 3), Rec(5, 3).alt(5, 2), true},
+        {"trump-aware: the opponents' tricksAlt", 0, true, Rec(5, 3).alt(5, 3), Rec(5, 3).alt(5, 2),
+         true},
         {"tail: fewer finesses win", 0, false, Rec(5, 3).leadFlags(0, 1, 0, 0), Rec(5, 3), true},
         {"tail: the opponents' finesses count for us", 0, false, Rec(5, 3).otherFlags(0, 1, 0, 0),
          Rec(5, 3), false},
-        {"tail: the opponents' potential", 0, false, Rec(5, 3).otherFlags(0, 0, 1, 0), Rec(5, 3), true},
+        {"tail: the opponents' potential", 0, false, Rec(5, 3).otherFlags(0, 0, 1, 0), Rec(5, 3),
+         true},
         {"tail: a higher grade wins", 0, false, Rec(5, 3).leadFlags(0, 0, 0, 1), Rec(5, 3), false},
-        {"mirror: the second seat's own grade", 1, false, Rec(5, 3), Rec(5, 3).otherFlags(0, 0, 0, 1), true},
+        {"mirror: the second seat's own grade", 1, false, Rec(5, 3),
+         Rec(5, 3).otherFlags(0, 0, 0, 1), true},
         {"the opponents' edge: fewer tricks for them keep", 0, false, Rec(5, 2), Rec(5, 3), false},
         {"the opponents' edge: more tricks for them take", 0, false, Rec(5, 3), Rec(5, 2), true},
-        {"trump-aware: their edge against and our tricksAlt ahead: keep", 0, true, Rec(5, 2).alt(6, 2),
-         Rec(5, 3).alt(5, 3), false},
+        {"trump-aware: their edge against and our tricksAlt ahead: keep", 0, true,
+         Rec(5, 2).alt(6, 2), Rec(5, 3).alt(5, 3), false},
         {"trump-aware: their edge for and our tricksAlt behind: take", 0, true, Rec(5, 3).alt(5, 3),
          Rec(5, 2).alt(6, 2), true},
-        {"trump-aware: x = 0 goes on to y", 0, true, Rec(5, 3).alt(5, 3).trumpTricks(0, 1), Rec(5, 3).alt(5, 3),
-         false},
-        {"trump-aware: x = 0, y < 0 takes", 0, true, Rec(5, 3).alt(5, 3), Rec(5, 3).alt(5, 3).trumpTricks(0, 1),
-         true},
-        {"trump-aware: their edge against, tricksAlt equal: on to our edge", 0, true, Rec(4, 2).alt(5, 2),
-         Rec(5, 3).alt(5, 3), true},
-        {"trump-aware: their edge of one for, our tricksAlt behind: take", 0, true, Rec(6, 3).alt(5, 3),
-         Rec(4, 2).alt(6, 2), true},
-        {"trump-aware: all equal to the tail, fewer finesses", 0, true, Rec(5, 3).leadFlags(0, 1, 0, 0), Rec(5, 3),
-         true},
+        {"trump-aware: x = 0 goes on to y", 0, true, Rec(5, 3).alt(5, 3).trumpTricks(0, 1),
+         Rec(5, 3).alt(5, 3), false},
+        {"trump-aware: x = 0, y < 0 takes", 0, true, Rec(5, 3).alt(5, 3),
+         Rec(5, 3).alt(5, 3).trumpTricks(0, 1), true},
+        {"trump-aware: their edge against, tricksAlt equal: on to our edge", 0, true,
+         Rec(4, 2).alt(5, 2), Rec(5, 3).alt(5, 3), true},
+        {"trump-aware: their edge of one for, our tricksAlt behind: take", 0, true,
+         Rec(6, 3).alt(5, 3), Rec(4, 2).alt(6, 2), true},
+        {"trump-aware: all equal to the tail, fewer finesses", 0, true,
+         Rec(5, 3).leadFlags(0, 1, 0, 0), Rec(5, 3), true},
         {"trump-aware: x > 0 keeps", 0, true, Rec(6, 3).alt(5, 3), Rec(5, 3).alt(5, 3), false},
         {"trump-aware: x < 0 takes", 0, true, Rec(5, 3).alt(5, 3), Rec(6, 3).alt(5, 3), true},
     };
@@ -307,23 +313,25 @@ TEST(CompareFrame, EndOfCallClearsDecisiveForDeclarerInTheEndGame) {
 // it is halved toward zero unless tricksAlt points the same way.
 struct EdgeCase {
     const char* what;
-    int leader;          // West: the defenders lead; South: declarer's side
+    int leader;  // West: the defenders lead; South: declarer's side
     Rec a, b;
     int leaderEdge, otherEdge;
 };
 
 TEST(CompareFrame, EdgesHalveDeclarersExtra) {
     const EdgeCase cases[] = {
-        {"declarer leads: extra1 against tricksAlt is halved", S, Rec(5, 3).alt(4, 3).leadFlags(1, 0, 0, 0),
-         Rec(5, 3), 0, 0},
-        {"declarer leads: extra1 with tricksAlt counts", S, Rec(5, 3).alt(6, 3).leadFlags(1, 0, 0, 0), Rec(5, 3),
-         1, 0},
-        {"declarer leads: -3 halves to -1", S, Rec(5, 3).alt(6, 3), Rec(5, 3).leadFlags(3, 0, 0, 0), -1, 0},
-        {"defenders lead: their extra1 in full", W, Rec(5, 3).alt(4, 3).leadFlags(1, 0, 0, 0), Rec(5, 3), 1, 0},
-        {"defenders lead: declarer's extra1 halved", W, Rec(5, 3).alt(5, 2).otherFlags(3, 0, 0, 0), Rec(5, 3),
-         0, 1},
-        {"declarer leads: the defenders' extra1 in full", S, Rec(5, 3).alt(5, 2).otherFlags(3, 0, 0, 0),
-         Rec(5, 3), 0, 3},
+        {"declarer leads: extra1 against tricksAlt is halved", S,
+         Rec(5, 3).alt(4, 3).leadFlags(1, 0, 0, 0), Rec(5, 3), 0, 0},
+        {"declarer leads: extra1 with tricksAlt counts", S,
+         Rec(5, 3).alt(6, 3).leadFlags(1, 0, 0, 0), Rec(5, 3), 1, 0},
+        {"declarer leads: -3 halves to -1", S, Rec(5, 3).alt(6, 3), Rec(5, 3).leadFlags(3, 0, 0, 0),
+         -1, 0},
+        {"defenders lead: their extra1 in full", W, Rec(5, 3).alt(4, 3).leadFlags(1, 0, 0, 0),
+         Rec(5, 3), 1, 0},
+        {"defenders lead: declarer's extra1 halved", W, Rec(5, 3).alt(5, 2).otherFlags(3, 0, 0, 0),
+         Rec(5, 3), 0, 1},
+        {"declarer leads: the defenders' extra1 in full", S,
+         Rec(5, 3).alt(5, 2).otherFlags(3, 0, 0, 0), Rec(5, 3), 0, 3},
     };
     for (const EdgeCase& c : cases) {
         Position p;
@@ -347,19 +355,21 @@ TEST(CompareFrame, FeaturesAndBlocksNeutralisedByGrade) {
     const FeatureCase cases[] = {
         {"leader's side: a feature with the lower grade is dropped", 0, Rec(5, 3).feature(1),
          Rec(5, 3).leadFlags(0, 0, 0, 1), 0, 0, 0, 0},
-        {"leader's side: with an equal grade it stays", 0, Rec(5, 3).feature(1), Rec(5, 3), 1, 0, 0, 0},
+        {"leader's side: with an equal grade it stays", 0, Rec(5, 3).feature(1), Rec(5, 3), 1, 0, 0,
+         0},
         {"leader's side: the challenger's with a higher grade stays", 0, Rec(5, 3),
          Rec(5, 3).feature(1).leadFlags(0, 0, 0, 1), 0, 1, 0, 0},
-        {"leader's side reads the positive part only", 0, Rec(5, 3).feature(-1), Rec(5, 3), 0, 0, 0, 0},
+        {"leader's side reads the positive part only", 0, Rec(5, 3).feature(-1), Rec(5, 3), 0, 0, 0,
+         0},
         {"other side reads the negative part", 1, Rec(5, 3).feature(-1), Rec(5, 3), -1, 0, 0, 0},
-        {"other side: its own grade decides", 1, Rec(5, 3).feature(-1), Rec(5, 3).otherFlags(0, 0, 0, 1), 0, 0,
-         0, 0},
-        {"other side: the leader's grade does not", 1, Rec(5, 3).feature(-1), Rec(5, 3).leadFlags(0, 0, 0, 1),
-         -1, 0, 0, 0},
-        {"both with features: none dropped", 0, Rec(5, 3).feature(1), Rec(5, 3).feature(1).leadFlags(0, 0, 0, 1),
-         1, 1, 0, 0},
-        {"a block with the lower grade is dropped", 0, Rec(5, 3).block(), Rec(5, 3).leadFlags(0, 0, 0, 1), 0, 0,
-         0, 0},
+        {"other side: its own grade decides", 1, Rec(5, 3).feature(-1),
+         Rec(5, 3).otherFlags(0, 0, 0, 1), 0, 0, 0, 0},
+        {"other side: the leader's grade does not", 1, Rec(5, 3).feature(-1),
+         Rec(5, 3).leadFlags(0, 0, 0, 1), -1, 0, 0, 0},
+        {"both with features: none dropped", 0, Rec(5, 3).feature(1),
+         Rec(5, 3).feature(1).leadFlags(0, 0, 0, 1), 1, 1, 0, 0},
+        {"a block with the lower grade is dropped", 0, Rec(5, 3).block(),
+         Rec(5, 3).leadFlags(0, 0, 0, 1), 0, 0, 0, 0},
         {"a block with an equal grade stays", 0, Rec(5, 3).block(), Rec(5, 3), 0, 0, 1, 0},
         {"the challenger's block with the higher grade stays", 1, Rec(5, 3).otherFlags(0, 0, 0, 0),
          Rec(5, 3).block().otherFlags(0, 0, 0, 2), 0, 0, 0, 1},
@@ -409,18 +419,18 @@ TEST(CompareFrame, DispatchBySearchTrick) {
 // MasterTrumpsOnly: a lone opponent with only master trumps; 2 refines
 // the value 1 for a doubleton of the two top trumps.
 struct MasterCase {
-    const char* east;    // spades of the opponents of South, who leads
+    const char* east;  // spades of the opponents of South, who leads
     const char* west;
     int otherTrumpTricks;  // in both records
     int expected;
-    int topTwo = 0;        // OpponentsHoldTopTwo
+    int topTwo = 0;  // OpponentsHoldTopTwo
 };
 
 TEST(CompareFrame, MasterTrumpsOnly) {
     const MasterCase cases[] = {
-        {"A", "", 0, 1},   {"AK", "", 0, 1},  {"AK", "", 1, 2},  {"K5", "", 1, 0},
-        {"KQ", "", 1, 0},  {"KJ", "", 1, 0},  {"AQ", "", 2, 1},  {"AQ", "", 1, 0},
-        {"A", "K", 0, 0, 1},  {"", "AK", 1, 2},  {"AK5", "", 1, 0}, {"K", "", 0, 0},
+        {"A", "", 0, 1},      {"AK", "", 0, 1},    {"AK", "", 1, 2},  {"K5", "", 1, 0},
+        {"KQ", "", 1, 0},     {"KJ", "", 1, 0},    {"AQ", "", 2, 1},  {"AQ", "", 1, 0},
+        {"A", "K", 0, 0, 1},  {"", "AK", 1, 2},    {"AK5", "", 1, 0}, {"K", "", 0, 0},
         {"A5", "K", 0, 0, 0}, {"K", "A", 1, 0, 1},
     };
     for (const MasterCase& c : cases) {
@@ -431,12 +441,15 @@ TEST(CompareFrame, MasterTrumpsOnly) {
         Position p;
         p.Lead(S);
         p.Hands((n + ".AT62.AT6.AT").c_str(), (s + ".Q84.Q84.Q84").c_str(),
-                (std::string(c.east) + ".K95.K952.K95").c_str(), (std::string(c.west) + ".J73.J73.J7632").c_str());
+                (std::string(c.east) + ".K95.K952.K95").c_str(),
+                (std::string(c.west) + ".J73.J73.J7632").c_str());
         int t = c.otherTrumpTricks;
-        p.Judge(0, Rec(5, 3).card(H, '8').trumpTricks(0, t), Rec(5, 3).card(D, '8').trumpTricks(0, t));
+        p.Judge(0, Rec(5, 3).card(H, '8').trumpTricks(0, t),
+                Rec(5, 3).card(D, '8').trumpTricks(0, t));
         EXPECT_EQ(p.G().cmp.MasterTrumpsOnly, c.expected)
             << "East " << c.east << " West " << c.west << " trump tricks " << t;
-        EXPECT_EQ(p.G().cmp.OpponentsHoldTopTwo, c.topTwo) << "East " << c.east << " West " << c.west;
+        EXPECT_EQ(p.G().cmp.OpponentsHoldTopTwo, c.topTwo)
+            << "East " << c.east << " West " << c.west;
     }
 }
 

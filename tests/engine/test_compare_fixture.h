@@ -13,7 +13,7 @@ namespace mbtest {
 
 using namespace mb;
 
-enum { N = 0, S = 1, E = 2, W = 3 };      // seats
+enum { N = 0, S = 1, E = 2, W = 3 };           // seats
 enum { C = 0, D = 1, H = 2, Sp = 3, NT = 4 };  // suits; 4 no trump
 
 // Relative rank letters: A = index 0 ... 2 = index 12.
@@ -26,26 +26,63 @@ inline int RankIndex(char ch) {
 // One line of play as the search would hand it over.
 struct Rec {
     Outcome o{};
-    int winner = -1;   // seat winning the trick; -1: the leader's left-hand opponent
+    int winner = -1;  // seat winning the trick; -1: the leader's left-hand opponent
     Rec(int leadTricks, int otherTricks) {
         o.lead = SideValue{u8(leadTricks), u8(leadTricks), 0, 0};
         o.other = SideValue{u8(otherTricks), u8(otherTricks), 0, 0};
     }
-    Rec& card(int suit, char rank) { o.cardSuit = u8(suit); o.cardRank = u8(RankIndex(rank)); return *this; }
-    Rec& alt(int l, int ot) { o.lead.tricksAlt = u8(l); o.other.tricksAlt = u8(ot); return *this; }
-    Rec& trumpTricks(int l, int ot) { o.lead.trumpTricks = u8(l); o.other.trumpTricks = u8(ot); return *this; }
-    Rec& won(int seat) { winner = seat; return *this; }
-    Rec& ruffed() { o.trumpPlayed = 1; return *this; }
-    Rec& feature(int f) { o.trickFeature = int8_t(f); return *this; }
-    Rec& control(int tc, int next = 0) { o.setTrumpControl(tc); o.setNextLeadBits(next); return *this; }
-    Rec& block() { o.trickFlags |= 1; return *this; }
-    Rec& finessed() { o.trickFlags |= 4; return *this; }
+    Rec& card(int suit, char rank) {
+        o.cardSuit = u8(suit);
+        o.cardRank = u8(RankIndex(rank));
+        return *this;
+    }
+    Rec& alt(int l, int ot) {
+        o.lead.tricksAlt = u8(l);
+        o.other.tricksAlt = u8(ot);
+        return *this;
+    }
+    Rec& trumpTricks(int l, int ot) {
+        o.lead.trumpTricks = u8(l);
+        o.other.trumpTricks = u8(ot);
+        return *this;
+    }
+    Rec& won(int seat) {
+        winner = seat;
+        return *this;
+    }
+    Rec& ruffed() {
+        o.trumpPlayed = 1;
+        return *this;
+    }
+    Rec& feature(int f) {
+        o.trickFeature = int8_t(f);
+        return *this;
+    }
+    Rec& control(int tc, int next = 0) {
+        o.setTrumpControl(tc);
+        o.setNextLeadBits(next);
+        return *this;
+    }
+    Rec& block() {
+        o.trickFlags |= 1;
+        return *this;
+    }
+    Rec& finessed() {
+        o.trickFlags |= 4;
+        return *this;
+    }
     Rec& leadFlags(int extra1, int fin, int extra2, int grade) {
-        o.lead.setExtra1(extra1); o.lead.setFinesses(fin); o.lead.setExtra2(extra2); o.lead.setGrade(grade);
+        o.lead.setExtra1(extra1);
+        o.lead.setFinesses(fin);
+        o.lead.setExtra2(extra2);
+        o.lead.setGrade(grade);
         return *this;
     }
     Rec& otherFlags(int extra1, int fin, int extra2, int grade) {
-        o.other.setExtra1(extra1); o.other.setFinesses(fin); o.other.setExtra2(extra2); o.other.setGrade(grade);
+        o.other.setExtra1(extra1);
+        o.other.setFinesses(fin);
+        o.other.setExtra2(extra2);
+        o.other.setGrade(grade);
         return *this;
     }
 };
@@ -59,7 +96,7 @@ struct Verdict {
 // The engine state with a hand-made position. One state for the binary:
 // it is large and every case resets the parts the comparison reads.
 class Position {
-public:
+  public:
     static AsmGlob& G() {
         static std::unique_ptr<AsmGlob> g = AsmGlob::Create();
         return *g;
@@ -73,7 +110,8 @@ public:
         SearchState& ss = g.search;
         ss.SearchTrick = ss.MaxSearchTrick = ss.TrumpsBothSides = 0;
         ss.RootLeader = ss.RootTrickPos = ss.RootTricksLeftMinusOne = 0;
-        ss.VoidKnownSecond = ss.TrumpVoidKnownSecond = ss.VoidKnownThird = ss.TrumpVoidKnownThird = 0;
+        ss.VoidKnownSecond = ss.TrumpVoidKnownSecond = ss.VoidKnownThird = ss.TrumpVoidKnownThird =
+            0;
         ss.LowerCandidateThird = 0;
         for (int s = 0; s < 4; s++) ss.GuessDepth[s] = ss.GuessOpen[s] = 0;
         std::memset(&g.cmp, 0, sizeof g.cmp);
@@ -103,7 +141,10 @@ public:
         for (int seat = 0; seat < 4; seat++) {
             int suit = 3;
             for (const char* c = hands[seat]; *c; c++) {
-                if (*c == '.') { suit--; continue; }
+                if (*c == '.') {
+                    suit--;
+                    continue;
+                }
                 int r = RankIndex(*c);
                 if (r < 0) continue;
                 p.TrickStartMask[suit][seat] |= u16(1u << r);
@@ -141,7 +182,10 @@ public:
     }
     void UpdateTrumpsBothSides() {
         PlayState& p = G().play;
-        if (p.Trump > 3) { G().search.TrumpsBothSides = 0; return; }
+        if (p.Trump > 3) {
+            G().search.TrumpsBothSides = 0;
+            return;
+        }
         int ns = p.TrickStartLength[p.Trump][0] + p.TrickStartLength[p.Trump][1];
         int ew = p.TrickStartLength[p.Trump][2] + p.TrickStartLength[p.Trump][3];
         G().search.TrumpsBothSides = ns > 0 && ew > 0;
@@ -168,7 +212,8 @@ public:
         Outcome x = a.o, y = b.o;
         bool take = CompareOutcomes(g, x, y);
         if (mode == 2 && take) {
-            EXPECT_EQ(0, std::memcmp(&x, &b.o, sizeof x)) << "a take in mode 2 exchanges the records";
+            EXPECT_EQ(0, std::memcmp(&x, &b.o, sizeof x))
+                << "a take in mode 2 exchanges the records";
             EXPECT_EQ(0, std::memcmp(&y, &a.o, sizeof y));
         } else {
             EXPECT_EQ(0, std::memcmp(&x, &a.o, sizeof x)) << "the records stay as they are";
@@ -189,7 +234,11 @@ public:
             if (led < 0) led = s;
             bool beats = best < 0 || (s == bs && r < br) || (s == p.Trump && bs != p.Trump);
             if (best >= 0 && s != bs && s != p.Trump) beats = false;
-            if (beats) { best = seat; bs = s; br = r; }
+            if (beats) {
+                best = seat;
+                bs = s;
+                br = r;
+            }
         }
         return best;
     }
@@ -212,25 +261,32 @@ public:
         G().search.SearchTrick = u8(searchTrick);
     }
 
-private:
+  private:
     bool rootSet_ = false;
 };
 
 inline std::string RuleName(int r) {
     static const char* names[] = {
-        "R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R10a", "R11", "R12", "R13", "R14",
-        "R15", "R16", "R17", "R18", "R19", "R20", "R21", "R22", "R23", "R24", "R25", "R26", "R27", "R28",
-        "R28last", "R29", "R30", "N1", "N2", "N3", "N-final", "N3e", "N4", "N5", "N6", "N7", "N8", "N9",
-        "N10", "N11", "N12", "N13", "N14", "N15", "N16", "N17", "N18", "N19", "N20", "N21", "S1", "S2",
-        "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S9c", "S9d", "S10", "S11", "S12", "S13", "S14", "S15",
-        "S16", "T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8", "T9", "T10", "T11", "T12", "T13", "tie end"};
+        "R1",  "R2",  "R3",      "R4",  "R5",  "R6",  "R7",  "R8",      "R9",  "R10",    "R10a",
+        "R11", "R12", "R13",     "R14", "R15", "R16", "R17", "R18",     "R19", "R20",    "R21",
+        "R22", "R23", "R24",     "R25", "R26", "R27", "R28", "R28last", "R29", "R30",    "N1",
+        "N2",  "N3",  "N-final", "N3e", "N4",  "N5",  "N6",  "N7",      "N8",  "N9",     "N10",
+        "N11", "N12", "N13",     "N14", "N15", "N16", "N17", "N18",     "N19", "N20",    "N21",
+        "S1",  "S2",  "S3",      "S4",  "S5",  "S6",  "S7",  "S8",      "S9",  "S9c",    "S9d",
+        "S10", "S11", "S12",     "S13", "S14", "S15", "S16", "T1",      "T2",  "T3",     "T4",
+        "T5",  "T6",  "T7",      "T8",  "T9",  "T10", "T11", "T12",     "T13", "tie end"};
     if (r < int(sizeof names / sizeof names[0])) return names[r];
     switch (r) {
-    case ByEmpty: return "empty incumbent";
-    case BySame: return "same record";
-    case ByFastPath: return "fast path";
-    case ByLadder: return "simple ladder";
-    default: return "label " + std::to_string(r);
+        case ByEmpty:
+            return "empty incumbent";
+        case BySame:
+            return "same record";
+        case ByFastPath:
+            return "fast path";
+        case ByLadder:
+            return "simple ladder";
+        default:
+            return "label " + std::to_string(r);
     }
 }
 

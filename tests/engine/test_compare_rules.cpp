@@ -6,13 +6,13 @@ namespace mbtest {
 namespace {
 
 struct RuleCase {
-    const char* rule;      // the label expected to give the verdict
+    const char* rule;  // the label expected to give the verdict
     const char* what;
     void (*setup)(Position&);
     int pos;
     Rec a, b;
     bool take;
-    int decisive;          // -1: not checked
+    int decisive;  // -1: not checked
 };
 
 // The fixture's deal: South declares four spades, North is dummy, West
@@ -26,11 +26,13 @@ void NorthVoidInHearts(Position& p) {
 }
 
 // West leads a heart in no trump into North-South's hearts.
-void HeartsToDuck(Position& p, const char* north, const char* south, const char* east, const char* west,
-                  char led = '7') {
+void HeartsToDuck(Position& p, const char* north, const char* south, const char* east,
+                  const char* west, char led = '7') {
     p.Contract(S, NT, 3);
-    p.Hands((std::string("AT62.") + north + ".AT6.AT").c_str(), (std::string("Q84.") + south + ".Q84.Q84").c_str(),
-            (std::string("K95.") + east + ".K952.K95").c_str(), (std::string("J73.") + west + ".J73.J7632").c_str());
+    p.Hands((std::string("AT62.") + north + ".AT6.AT").c_str(),
+            (std::string("Q84.") + south + ".Q84.Q84").c_str(),
+            (std::string("K95.") + east + ".K952.K95").c_str(),
+            (std::string("J73.") + west + ".J73.J7632").c_str());
     p.Played(W, H, led);
 }
 
@@ -101,8 +103,9 @@ void WestDiscardsSingleton(Position& p, const char* n, const char* s, const char
     p.Contract(S, NT, 3);
     p.Lead(S);
     p.Root(0, S);
-    p.Hands((std::string("AT62.AT62.") + n + ".AT2").c_str(), (std::string("Q84.Q84.") + s + ".Q84").c_str(),
-            "K95.K95..KJ95", (std::string("J73..") + w + ".73").c_str());
+    p.Hands((std::string("AT62.AT62.") + n + ".AT2").c_str(),
+            (std::string("Q84.Q84.") + s + ".Q84").c_str(), "K95.K95..KJ95",
+            (std::string("J73..") + w + ".73").c_str());
     p.Played(S, H, '4');
 }
 
@@ -124,7 +127,8 @@ void SouthLeadsToBareTrumpAce(Position& p) {
 // holds four small), in lines that complete the count.
 void CompleteLinesHearts(Position& p, const char* n, const char* s, const char* e) {
     SouthLeadsNT(p);
-    std::string hn = std::string("AT62.") + n + ".AT6.AT", hs = std::string("Q84.") + s + ".Q84.Q84";
+    std::string hn = std::string("AT62.") + n + ".AT6.AT",
+                hs = std::string("Q84.") + s + ".Q84.Q84";
     std::string he = std::string("K95.") + e + ".K952.K95";
     p.Hands(hn.c_str(), hs.c_str(), he.c_str(), "J73.8752.J73.J7632");
 }
@@ -1382,7 +1386,8 @@ TEST(CompareRules, EdgeAdjustedByALeadAwayFromAnAce) {
         q.Hands("AT62.KT.AT6.AT", seven ? "Q84.Q.Q84.Q84" : "Q84.Q8.Q84.Q84", "K95.J9.K952.K95",
                 "J73.A7.J73.J7632");
         q.Judge(0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'));
-        EXPECT_EQ(q.G().cmp.EdgeAdjusted, seven ? 0 : 1) << (seven ? "seven" : "eight") << " hearts out";
+        EXPECT_EQ(q.G().cmp.EdgeAdjusted, seven ? 0 : 1)
+            << (seven ? "seven" : "eight") << " hearts out";
     }
 }
 
@@ -1391,7 +1396,8 @@ TEST(CompareRules, EqualTrumpLengthCountsOnlyWithTheTricks) {
     // behind; R30 would otherwise keep it, and N6 now takes the challenger.
     Position p;
     p.Lead(S);
-    Verdict v = p.Judge(0, Rec(5, 3).alt(4, 3).card(H, '8').control(2), Rec(5, 3).alt(6, 3).card(D, '8'));
+    Verdict v =
+        p.Judge(0, Rec(5, 3).alt(4, 3).card(H, '8').control(2), Rec(5, 3).alt(6, 3).card(D, '8'));
     EXPECT_EQ(p.G().cmp.TrumpControlA, 0);
     EXPECT_TRUE(v.take);
     EXPECT_EQ(RuleName(v.rule), "N6");
@@ -1401,7 +1407,8 @@ TEST(CompareRules, EqualTrumpLengthKeptWhenBothHaveIt) {
     // R12 drops "equal longest trumps" only against a record without it.
     Position p;
     p.Lead(S);
-    p.Judge(0, Rec(5, 3).alt(4, 3).card(H, '8').control(2), Rec(5, 3).alt(6, 3).card(D, '8').control(2));
+    p.Judge(0, Rec(5, 3).alt(4, 3).card(H, '8').control(2),
+            Rec(5, 3).alt(6, 3).card(D, '8').control(2));
     EXPECT_EQ(p.G().cmp.TrumpControlA, 2);
     EXPECT_EQ(p.G().cmp.TrumpControlB, 2);
     // One trick behind counts for declarer's side (+1).
@@ -1414,11 +1421,11 @@ TEST(CompareRules, EqualTrumpLengthKeptWhenBothHaveIt) {
 // X = 4 expected after the opponents' trumps are drawn.
 struct TrumpPlanCase {
     const char* what;
-    int suitA, suitB;          // the records' suits
-    int trumpA, trumpB;        // their leader-side trump tricks
-    int altA, altB;            // leader-side tricksAlt (5 = equal to the tricks)
+    int suitA, suitB;    // the records' suits
+    int trumpA, trumpB;  // their leader-side trump tricks
+    int altA, altB;      // leader-side tricksAlt (5 = equal to the tricks)
     int drawExact, expected, extraLines;
-    int otherB = 3;            // B's other-side tricks: below A's, R8 goes straight to R10a
+    int otherB = 3;  // B's other-side tricks: below A's, R8 goes straight to R10a
 };
 
 TEST(CompareRules, TrumpManagementFlags) {
@@ -1435,13 +1442,17 @@ TEST(CompareRules, TrumpManagementFlags) {
         {"B leads trumps, its count sure and level: skipped", H, Sp, 6, 5, 5, 5, 0, 4, 0},
         {"B leads trumps, A at X", H, Sp, 4, 6, 5, 4, 0, 4, 0},
         {"both lead trumps: skipped", Sp, Sp, 6, 5, 5, 5, 0, 4, 0},
-        {"the defenders' edge against a trump lead: straight to R10a", Sp, H, 6, 5, 4, 5, 0, 4, 2, 2},
+        {"the defenders' edge against a trump lead: straight to R10a", Sp, H, 6, 5, 4, 5, 0, 4, 2,
+         2},
     };
     for (const TrumpPlanCase& c : cases) {
         Position p;
         p.Lead(S);
         Rec a = Rec(5, 3).alt(c.altA, 3).card(c.suitA, '8').trumpTricks(c.trumpA, 0);
-        Rec b = Rec(5, c.otherB).alt(c.altB, c.otherB).card(c.suitB, c.suitB == c.suitA ? '4' : '8').trumpTricks(c.trumpB, 0);
+        Rec b = Rec(5, c.otherB)
+                    .alt(c.altB, c.otherB)
+                    .card(c.suitB, c.suitB == c.suitA ? '4' : '8')
+                    .trumpTricks(c.trumpB, 0);
         p.Judge(0, a, b);
         const CompareState& cs = p.G().cmp;
         EXPECT_EQ(cs.DrawExact, c.drawExact) << c.what;

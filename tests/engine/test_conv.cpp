@@ -33,7 +33,7 @@ bool PlayEnd(DriverTable& t, int suit, bool highest) {
 // East's card for the search's lowest heart, after the lead and dummy's low one.
 int EastSignal(DriverTable& t, const char* lead) {
     EXPECT_TRUE(t.Play(lead));
-    EXPECT_TRUE(PlayEnd(t, Hearts, false));   // North (dummy) plays low
+    EXPECT_TRUE(PlayEnd(t, Hearts, false));  // North (dummy) plays low
     AsDecision(*t.g);
     EXPECT_EQ(t.g->play.SeatToMove, East);
     int rel = RelOf(*t.g, Hearts, '2');
@@ -43,10 +43,10 @@ int EastSignal(DriverTable& t, const char* lead) {
 
 struct LeadCase {
     const char* name;
-    const char* hearts;     // West's hearts
-    const char* contract;   // South declares
+    const char* hearts;    // West's hearts
+    const char* contract;  // South declares
     int leadAK;
-    char searchCard;        // what the search chose
+    char searchCard;  // what the search chose
     char expected;
 };
 
@@ -97,7 +97,7 @@ TEST(DefenderFollow, SignalsOnlyWhenTrusted) {
         t.Options(trust);
         t.Contract("4S  ", South);
         int rel = EastSignal(t, "HK ");
-        char expect = trust ? '8' : '2';   // interest with the ace: a high spot
+        char expect = trust ? '8' : '2';  // interest with the ace: a high spot
         EXPECT_EQ(rel, RelOf(*t.g, Hearts, expect)) << "TrustSignals " << trust;
     }
 }
@@ -106,10 +106,10 @@ TEST(DefenderFollow, SignalsOnlyWhenTrusted) {
 // LeadFromAK 1 leads it from ace-king: the queen shows interest.
 struct ThirdHandCase {
     const char* what;
-    const char* east;     // East's hearts
+    const char* east;  // East's hearts
     int leadAK;
-    bool opening;         // the ace led at the first trick
-    char expected;        // East's card for the search's lowest
+    bool opening;   // the ace led at the first trick
+    char expected;  // East's card for the search's lowest
 };
 
 class ThirdHandSignal : public ::testing::TestWithParam<ThirdHandCase> {};
@@ -135,7 +135,8 @@ TEST_P(ThirdHandSignal, UnderPartnersAce) {
 INSTANTIATE_TEST_SUITE_P(
     Signals, ThirdHandSignal,
     ::testing::Values(ThirdHandCase{"Q842, LeadFromAK 1: interest", "Q842", 1, true, '8'},
-                      ThirdHandCase{"Q842, LeadFromAK 0: the ace denies the king", "Q842", 0, true, '2'},
+                      ThirdHandCase{"Q842, LeadFromAK 0: the ace denies the king", "Q842", 0, true,
+                                    '2'},
                       ThirdHandCase{"Q842, the ace led later: no interest", "Q842", 1, false, '2'},
                       ThirdHandCase{"Q2 doubleton: no interest", "Q2", 1, true, '2'}));
 
@@ -151,7 +152,7 @@ TEST(DeclarerEqualCards, RandomButStable) {
         t.Options(1);
         t.Contract("3N  ", South);
         AsDecision(*t.g);
-        t.g->play.SeatToMove = South;   // as if South were on lead
+        t.g->play.SeatToMove = South;  // as if South were on lead
         t.g->play.Leader = South;
         int rel = RelOf(*t.g, Diamonds, 'Q');
         ApplyConventions(*t.g, Diamonds, rel);

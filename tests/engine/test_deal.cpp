@@ -24,10 +24,10 @@ TEST(DealSeeds, SplitAndClockReplacements) {
         u16 low, high;
     };
     const Case cases[] = {
-        {0, false, 0, 0},                    // typed 0: no replacement
-        {0, true, 4321, 8765},               // both halves replaced
-        {0x00018000u, true, 3, 8765},        // low 15 bits 0
-        {0x00000005u, true, 4321, 5},        // high part 0
+        {0, false, 0, 0},              // typed 0: no replacement
+        {0, true, 4321, 8765},         // both halves replaced
+        {0x00018000u, true, 3, 8765},  // low 15 bits 0
+        {0x00000005u, true, 4321, 5},  // high part 0
         {0x7FFFFFFFu, false, 0xFFFF, 0x7FFF},
         {0xFFFFFFFFu, false, 0xFFFF, 0x7FFF},  // bit 31 falls off the low word
         {0x80000000u, false, 0x0000, 0x0000},
@@ -89,15 +89,15 @@ TEST(DealStats, PointsAndDistribution) {
         int hcp, dist;
     };
     const Case cases[] = {
-        {{"K", "AQ32", "KJ32", "QJ32"}, 15, 2},     // singleton king: 13 + 3 - 1
-        {{"A", "KQJ2", "KQ32", "AJ32"}, 20, 2},     // singleton ace keeps its 4
-        {{"Q", "J", "AK65432", "AK32"}, 15, 5},     // two honour singletons
-        {{"32", "5432", "432", "5432"}, 0, 0},      // 4-4-3-2
-        {{"32", "54", "8432", "65432"}, 0, 1},      // 5-4-2-2
-        {{"2", "432", "5432", "65432"}, 0, 2},      // 5-4-3-1
-        {{"-", "432", "65432", "65432"}, 0, 4},     // 5-5-3-0
-        {{"-", "32", "65432", "765432"}, 0, 5},     // 6-5-2-0
-        {{"-", "-", "-", "AKQJT98765432"}, 10, 14}, // 13-0-0-0
+        {{"K", "AQ32", "KJ32", "QJ32"}, 15, 2},      // singleton king: 13 + 3 - 1
+        {{"A", "KQJ2", "KQ32", "AJ32"}, 20, 2},      // singleton ace keeps its 4
+        {{"Q", "J", "AK65432", "AK32"}, 15, 5},      // two honour singletons
+        {{"32", "5432", "432", "5432"}, 0, 0},       // 4-4-3-2
+        {{"32", "54", "8432", "65432"}, 0, 1},       // 5-4-2-2
+        {{"2", "432", "5432", "65432"}, 0, 2},       // 5-4-3-1
+        {{"-", "432", "65432", "65432"}, 0, 4},      // 5-5-3-0
+        {{"-", "32", "65432", "765432"}, 0, 5},      // 6-5-2-0
+        {{"-", "-", "-", "AKQJT98765432"}, 10, 14},  // 13-0-0-0
         {{"K", "Q", "J", "AKQJT98765"}, 13, 8},      // every singleton honour loses one
     };
     for (const auto& c : cases) {
@@ -119,10 +119,10 @@ TEST(DealStats, PenaltyWeighsLengthsTwice) {
     EXPECT_EQ(LayoutPenalty(r, st), 0);
     r.LengthMin[3][North] = 5;  // North 3 spades, wants 5
     EXPECT_EQ(LayoutPenalty(r, st), 4);
-    r.HcpMax[East] = 7;         // 3 points too many
+    r.HcpMax[East] = 7;  // 3 points too many
     EXPECT_EQ(LayoutPenalty(r, st), 7);
-    r.PairHcpMin = 25;          // NS 20, 5 short
-    r.PairLengthMax[0] = 6;     // NS 8 clubs, 2 too many
+    r.PairHcpMin = 25;       // NS 20, 5 short
+    r.PairLengthMax[0] = 6;  // NS 8 clubs, 2 too many
     EXPECT_EQ(LayoutPenalty(r, st), 7 + 5 + 4);
     r.DistMin[West] = 2;
     r.PairDistMin = 1;
@@ -266,7 +266,7 @@ TEST(DealSession, VulnerabilityAndDealer) {
         int board, vul, dealer;
     };
     const Case cases[] = {
-        {1, 0, North}, {2, 1, East}, {3, 2, South}, {4, 3, West}, {8, 0, West},
+        {1, 0, North},  {2, 1, East},  {3, 2, South},  {4, 3, West},  {8, 0, West},
         {13, 3, North}, {16, 2, West}, {17, 0, North}, {18, 1, East}, {32, 2, West},
     };
     for (const auto& c : cases) {
@@ -311,7 +311,9 @@ TEST(DealSession, SameSeedsSameSession) {
     b.deal(6, 31, 27183, 1000);
     c.deal(6, 32, 27183, 1000);
     EXPECT_EQ(std::memcmp(&a.g->board, &b.g->board, sizeof(BoardStore)), 0);
-    EXPECT_NE(std::memcmp(a.g->board.BoardHands, c.g->board.BoardHands, sizeof(a.g->board.BoardHands)), 0);
+    EXPECT_NE(
+        std::memcmp(a.g->board.BoardHands, c.g->board.BoardHands, sizeof(a.g->board.BoardHands)),
+        0);
     EXPECT_EQ(a.progress, b.progress);
 }
 

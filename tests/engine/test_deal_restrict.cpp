@@ -1,6 +1,5 @@
 // Restriction text of batch deals, and cvtool deal against DealSession.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,15 +48,16 @@ TEST(DealRestrictText, MalformedLineRefusedWithItsNumber) {
         const char* bad;
     };
     const Case cases[] = {
-        {"hcp X 1 2"},      {"hcp N 1"},          {"hcp N 1 2 3"},    {"hcp N 0 38"},
-        {"dist S 0 16"},    {"len N Z 1 2"},      {"len N 1 2"},      {"len N S 0 14"},
-        {"pairhcp 0 41"},   {"pairdist -1 3"},    {"pairlen N 0 5"},  {"hcps N 1 2"},
-        {"HCP N 1 2"},      {"hcp n 1 2"},        {"hcp N 1x 2"},     {"hcp NS 1 2"},
-        {"pairlen S 5"},    {"len N S 5 13 13"},
+        {"hcp X 1 2"},    {"hcp N 1"},         {"hcp N 1 2 3"},   {"hcp N 0 38"},
+        {"dist S 0 16"},  {"len N Z 1 2"},     {"len N 1 2"},     {"len N S 0 14"},
+        {"pairhcp 0 41"}, {"pairdist -1 3"},   {"pairlen N 0 5"}, {"hcps N 1 2"},
+        {"HCP N 1 2"},    {"hcp n 1 2"},       {"hcp N 1x 2"},    {"hcp NS 1 2"},
+        {"pairlen S 5"},  {"len N S 5 13 13"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bad);
-        const std::string text = std::string("hcp S 10 15\n# fine so far\n") + c.bad + "\nhcp E 1 2\n";
+        const std::string text =
+            std::string("hcp S 10 15\n# fine so far\n") + c.bad + "\nhcp E 1 2\n";
         DealRestrictions r;
         r.HcpMin[West] = 9;
         RestrictionError err;
@@ -99,7 +99,7 @@ ToolRun Cvtool(const std::string& args) {
 }
 
 class CvtoolDeal : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (CvtoolPath().empty()) GTEST_SKIP() << "cvtool not built";
     }
@@ -130,8 +130,8 @@ TEST_F(CvtoolDeal, PrintsTheSessionDealSessionDeals) {
 
 TEST_F(CvtoolDeal, TypedSeedIsSplitWithoutReplacement) {
     const u32 seed = 123456789u;
-    const std::string split = "--seed-low " + std::to_string(seed >> 15 & 0xFFFF) + " --seed-high " +
-                              std::to_string(seed & 0x7FFF);
+    const std::string split = "--seed-low " + std::to_string(seed >> 15 & 0xFFFF) +
+                              " --seed-high " + std::to_string(seed & 0x7FFF);
     EXPECT_EQ(Cvtool("--seed 123456789 --deals 3").out, Cvtool(split + " --deals 3").out);
     EXPECT_EQ(Cvtool("--seed 0 --deals 2").out, Cvtool("--seed-low 0 --seed-high 0 --deals 2").out);
     EXPECT_EQ(Cvtool("--seed 4294967295 --deals 1").out,
@@ -139,7 +139,8 @@ TEST_F(CvtoolDeal, TypedSeedIsSplitWithoutReplacement) {
 }
 
 TEST_F(CvtoolDeal, RestrictionsAndRefusals) {
-    const auto dir = std::filesystem::temp_directory_path() / ("mb_deal_" + std::to_string(getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("mb_deal_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string impossible = (dir / "impossible.txt").string();
     const std::string bad = (dir / "bad.txt").string();

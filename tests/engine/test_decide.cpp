@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "engine/asmDecide.h"
@@ -82,7 +82,8 @@ TEST(Decision, LastTrickPlaysTheOnlyCard) {
             if (p.TrickStartMask[s][seat]) suit = s;
         ASSERT_GE(suit, 0);
         int rel = __builtin_ctz(p.TrickStartMask[suit][seat]);
-        std::string only(MakeCardCode(suit, AbsRankOfRel(p.RemainingCards[suit], rel), true).view());
+        std::string only(
+            MakeCardCode(suit, AbsRankOfRel(p.RemainingCards[suit], rel), true).view());
         EXPECT_EQ(t.Computer(), only);
     }
 }
@@ -114,7 +115,7 @@ TEST(Decision, DefenderRealLayoutSearchIgnoresEarlierGuessMarkers) {
     t.Deal(kHands[0], kHands[1], kHands[2], kHands[3]);
     t.Options(1);
     t.Contract("4S  ", South);
-    ASSERT_TRUE(t.Play("HT "));   // West leads, North plays
+    ASSERT_TRUE(t.Play("HT "));  // West leads, North plays
     ASSERT_TRUE(t.Play("H2 "));
     ASSERT_EQ(t.g->play.SeatToMove, East);
     for (int s = 0; s < 4; ++s) {
@@ -148,8 +149,10 @@ TEST(Decision, LeafTableEmptyAtEveryDecisionThatUsesIt) {
         t.Options(1);
         t.Contract("4S  ", South);
         ASSERT_NE(t.Computer(), "refused");
-        ASSERT_EQ(t.g->search.MaxSearchTrick, 1);   // the opening lead looks one trick ahead
-        if (round) std::memcpy(t.g->search.LeafTable, first.g->search.LeafTable, sizeof t.g->search.LeafTable);
+        ASSERT_EQ(t.g->search.MaxSearchTrick, 1);  // the opening lead looks one trick ahead
+        if (round)
+            std::memcpy(t.g->search.LeafTable, first.g->search.LeafTable,
+                        sizeof t.g->search.LeafTable);
         ASSERT_NE(t.Computer(), "refused");
         ASSERT_GT(t.g->search.MaxSearchTrick, 1);
         count[round] = t.g->horizon.EstimateCount;
@@ -164,8 +167,8 @@ TEST(Decision, LeafTableEmptyAtEveryDecisionThatUsesIt) {
 // chosen is the third-highest or lower; a chosen top card stays.
 struct TenaceCase {
     const char* what;
-    int chosenRank;   // relative rank of the heart chosen
-    int endgame;      // tricks left minus one against the threshold 5
+    int chosenRank;  // relative rank of the heart chosen
+    int endgame;     // tricks left minus one against the threshold 5
     bool replaced;
 };
 

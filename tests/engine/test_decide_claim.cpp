@@ -15,7 +15,7 @@ struct ClaimCase {
     // Relative masks of the two cards left, per suit (spades, hearts) and
     // seat N S E W.
     u16 spades[4], hearts[4];
-    int mover;            // seat to move
+    int mover;  // seat to move
     int moverTricks, otherTricks;
     int status;
 };
@@ -53,14 +53,29 @@ TEST_P(Claim, Status) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Claim,
     ::testing::Values(
-        ClaimCase{"declaring side holds the tops", NoTrump, {0, 3, 4, 8}, {3, 0, 4, 8}, South, 2, 0, 1},
-        ClaimCase{"not expected to take them all", NoTrump, {0, 3, 4, 8}, {3, 0, 4, 8}, South, 1, 1, 0},
-        ClaimCase{"a defender to move: no check", NoTrump, {0, 3, 4, 8}, {3, 0, 4, 8}, East, 2, 0, 0},
+        ClaimCase{
+            "declaring side holds the tops", NoTrump, {0, 3, 4, 8}, {3, 0, 4, 8}, South, 2, 0, 1},
+        ClaimCase{
+            "not expected to take them all", NoTrump, {0, 3, 4, 8}, {3, 0, 4, 8}, South, 1, 1, 0},
+        ClaimCase{
+            "a defender to move: no check", NoTrump, {0, 3, 4, 8}, {3, 0, 4, 8}, East, 2, 0, 0},
         ClaimCase{"defenders hold the tops", NoTrump, {4, 8, 3, 0}, {4, 8, 0, 3}, South, 0, 2, 2},
-        ClaimCase{"a defender's trump stops the claim", Hearts, {0, 3, 4, 8}, {3, 0, 4, 8}, South, 2, 0,
+        ClaimCase{"a defender's trump stops the claim",
+                  Hearts,
+                  {0, 3, 4, 8},
+                  {3, 0, 4, 8},
+                  South,
+                  2,
+                  0,
                   0},
-        ClaimCase{"the declaring side's trump stops the concession", Spades, {4, 8, 3, 0},
-                  {4, 8, 0, 3}, South, 0, 2, 0}));
+        ClaimCase{"the declaring side's trump stops the concession",
+                  Spades,
+                  {4, 8, 3, 0},
+                  {4, 8, 0, 3},
+                  South,
+                  0,
+                  2,
+                  0}));
 
 struct PumpCount {
     AsmGlob* g;

@@ -41,7 +41,7 @@ struct DriverTable {
     std::unique_ptr<AsmGlob> g = AsmGlob::Create();
     HandArray hands;
     int level = 1;
-    int moverTricks = 0, otherTricks = 0;   // the last computer card's expectations
+    int moverTricks = 0, otherTricks = 0;  // the last computer card's expectations
 
     // Hands by seat N, S, E, W.
     void Deal(const std::string& n, const std::string& s, const std::string& e,
@@ -70,7 +70,8 @@ struct DriverTable {
             hcp[seat] = 0;
             for (int s = 0; s < 4; ++s) hcp[seat] += MaskHcp(g->cur.DealMasks[s * 4 + seat]);
         }
-        for (int s = 0; s < 4; ++s) dummyLen[s] = MaskCount(g->cur.DealMasks[s * 4 + (declarer ^ 1)]);
+        for (int s = 0; s < 4; ++s)
+            dummyLen[s] = MaskCount(g->cur.DealMasks[s * 4 + (declarer ^ 1)]);
         WriteContractKnowledge(*g, hcp, declarer, g->contract.Strain, dummyLen);
         int leader = 0;
         StartPlay(*g, leader);
@@ -119,8 +120,10 @@ inline void FillHands(std::string hands[4]) {
         std::string parts[4];
         int suit = Spades;
         for (char c : hands[seat]) {
-            if (c == '.') --suit;
-            else parts[suit] += c;
+            if (c == '.')
+                --suit;
+            else
+                parts[suit] += c;
         }
         for (int s = 0; s < 4; ++s) {
             if (parts[s] == "?") {

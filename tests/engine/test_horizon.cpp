@@ -75,7 +75,7 @@ NextTrickState RandomPosition(std::mt19937& rng, int n) {
 }
 
 class Horizon : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g = AsmGlob::Create();
         ClearSuitTable(*g);
@@ -101,14 +101,14 @@ TEST_F(Horizon, NoTrumpFillsOnlyTheFirstScenario) {
     const u8* e = g->horizon.Scenario[0];
     EXPECT_NE(e[0], 0xFF);
     EXPECT_EQ(e[0] + e[4], 4);
-    EXPECT_EQ(e[0], 4);   // three top spades and the heart ace
-    EXPECT_EQ(e[2], 0);   // no trump tricks in no trump
+    EXPECT_EQ(e[0], 4);  // three top spades and the heart ace
+    EXPECT_EQ(e[2], 0);  // no trump tricks in no trump
 }
 
 TEST_F(Horizon, ASuitContractWithNoTrumpLeftIsValuedAsNoTrump) {
     const char* hands[4] = {"AKQ.2.-.-", "432.A.-.-", "JT9.3.-.-", "876.4.-.-"};
     const NextTrickState p = Position(hands, 0);
-    g->play.Trump = Clubs;   // nobody holds a club
+    g->play.Trump = Clubs;  // nobody holds a club
     HorizonEstimate(*g, p, 4);
     EXPECT_EQ(Filled(), 1);
     u8 inSuit[8];
@@ -128,7 +128,7 @@ TEST_F(Horizon, OneSideWithAllTheTrumpsFillsOnlyTheFirstScenario) {
     const u8* e = g->horizon.Scenario[0];
     // Oriented to East, the leader: North-South are the other half.
     EXPECT_EQ(e[0] + e[4], 4);
-    EXPECT_GE(e[6], 2);   // North-South win tricks with trumps
+    EXPECT_GE(e[6], 2);  // North-South win tricks with trumps
 }
 
 TEST_F(Horizon, FinesseCountsNeverPassThree) {
@@ -328,18 +328,60 @@ TEST_F(Horizon, ANoTrumpValueDoesNotDependOnWhichSeatsHoldTheCards) {
 TEST_F(Horizon, ClearCutEndingsGetThePlayersCount) {
     struct Case {
         const char* name;
-        const char* hands[4];   // N S E W, spades.hearts.diamonds.clubs
+        const char* hands[4];  // N S E W, spades.hearts.diamonds.clubs
         int leader, trump, tricks;
-        int leaderTricks;       // for the leader's side
-        int finesses;           // of the leader's side
+        int leaderTricks;  // for the leader's side
+        int finesses;      // of the leader's side
     } cases[] = {
-        {"top tricks in two suits", {"AKQ.2.-.-", "432.A.-.-", "JT9.3.-.-", "876.4.-.-"}, 0, NoTrump, 4, 4, 0},
-        {"winners in the hand that cannot be reached", {"-.-.432.-", "-.-.-.AKQ", "-.-.AKQ.-", "-.AKQ.-.-"}, 0, NoTrump, 3, 0, 0},
-        {"the same winners with the lead beside them", {"-.-.432.-", "-.-.-.AKQ", "-.-.AKQ.-", "-.AKQ.-.-"}, 1, NoTrump, 3, 3, 0},
-        {"trumps drawn, then the side suit", {"AKQ.AK.-.-", "432.32.-.-", "765.QJ.-.-", "JT9.T9.-.-"}, 0, Spades, 5, 5, 0},
-        {"a finesse towards AQ for both tricks", {"-.-.AQ.-", "-.-.32.-", "-.-.JT.-", "-.-.K4.-"}, 1, NoTrump, 2, 1, 1},
-        {"the last trick: the leader's ace", {"A.-.-.-", "2.-.-.-", "3.-.-.-", "4.-.-.-"}, 0, NoTrump, 1, 1, 0},
-        {"the last trick: the leader's ace ruffed", {"A.-.-.-", "2.-.-.-", "-.2.-.-", "4.-.-.-"}, 0, Hearts, 1, 0, 0},
+        {"top tricks in two suits",
+         {"AKQ.2.-.-", "432.A.-.-", "JT9.3.-.-", "876.4.-.-"},
+         0,
+         NoTrump,
+         4,
+         4,
+         0},
+        {"winners in the hand that cannot be reached",
+         {"-.-.432.-", "-.-.-.AKQ", "-.-.AKQ.-", "-.AKQ.-.-"},
+         0,
+         NoTrump,
+         3,
+         0,
+         0},
+        {"the same winners with the lead beside them",
+         {"-.-.432.-", "-.-.-.AKQ", "-.-.AKQ.-", "-.AKQ.-.-"},
+         1,
+         NoTrump,
+         3,
+         3,
+         0},
+        {"trumps drawn, then the side suit",
+         {"AKQ.AK.-.-", "432.32.-.-", "765.QJ.-.-", "JT9.T9.-.-"},
+         0,
+         Spades,
+         5,
+         5,
+         0},
+        {"a finesse towards AQ for both tricks",
+         {"-.-.AQ.-", "-.-.32.-", "-.-.JT.-", "-.-.K4.-"},
+         1,
+         NoTrump,
+         2,
+         1,
+         1},
+        {"the last trick: the leader's ace",
+         {"A.-.-.-", "2.-.-.-", "3.-.-.-", "4.-.-.-"},
+         0,
+         NoTrump,
+         1,
+         1,
+         0},
+        {"the last trick: the leader's ace ruffed",
+         {"A.-.-.-", "2.-.-.-", "-.2.-.-", "4.-.-.-"},
+         0,
+         Hearts,
+         1,
+         0,
+         0},
     };
     for (const auto& c : cases) {
         const NextTrickState p = Position(c.hands, c.leader);
@@ -383,9 +425,11 @@ int ExactTricks(u64 cards[4], int leader, int trump, int n) {
                 }
                 int winner = leader;
                 for (int k = 0; k < win; ++k) winner = NextSeat[winner];
-                for (int k = 0, s = leader; k < 4; ++k, s = NextSeat[s]) cards[s] &= ~(1ull << played[k]);
+                for (int k = 0, s = leader; k < 4; ++k, s = NextSeat[s])
+                    cards[s] &= ~(1ull << played[k]);
                 const int rest = ExactTricks(cards, winner, trump, n - 1);
-                for (int k = 0, s = leader; k < 4; ++k, s = NextSeat[s]) cards[s] |= 1ull << played[k];
+                for (int k = 0, s = leader; k < 4; ++k, s = NextSeat[s])
+                    cards[s] |= 1ull << played[k];
                 const bool ours = SideOf(winner) == SideOf(leader);
                 return ours ? 1 + rest : n - 1 - rest;
             }
@@ -475,25 +519,113 @@ std::string Bytes(const u8* v) {
 TEST_F(Horizon, FinalRulesOfTheBasicEstimate) {
     struct Case {
         const char* name;
-        const char* hands[4];   // N S E W, spades.hearts.diamonds.clubs
+        const char* hands[4];  // N S E W, spades.hearts.diamonds.clubs
         int leader, trump, tricks, mode;
-        u8 set1[4], set2[4];    // trump lengths with which NS, EW are analysed
+        u8 set1[4], set2[4];  // trump lengths with which NS, EW are analysed
         const char* value;
     } cases[] = {
         // Rule 4: the cap, by mode.
-        {"all tricks, leader's side first: no cap", {"AKQ.-.-.-", "432.-.-.-", "JT9.-.-.-", "876.-.-.-"}, 0, NoTrump, 3, 0, {}, {}, "3,3,0,64,0,0,0,0"},
-        {"all tricks, other side first: one passes over", {"AKQ.-.-.-", "432.-.-.-", "JT9.-.-.-", "876.-.-.-"}, 0, NoTrump, 3, 1, {}, {}, "2,2,0,64,1,0,0,0"},
-        {"all tricks, other side first, lead kept", {"AKQ.-.-.-", "432.-.-.-", "JT9.-.-.-", "876.-.-.-"}, 0, NoTrump, 3, 2, {}, {}, "2,2,0,64,1,0,0,0"},
-        {"one trick short of all: no cap", {"AK2.-.-.-", "543.-.-.-", "QJT.-.-.-", "876.-.-.-"}, 0, NoTrump, 3, 1, {}, {}, "2,2,0,64,1,1,0,0"},
-        {"all trump tricks, other side first", {"AKQ.-.-.-", "432.-.-.-", "-.JT9.-.-", "-.876.-.-"}, 0, Spades, 3, 1, {3, 3, 0, 0}, {3, 3, 0, 0}, "2,2,2,64,1,0,0,48"},
-        {"mode -1 caps the other side", {"432.-.-.-", "765.-.-.-", "AKQ.-.-.-", "JT9.-.-.-"}, 0, NoTrump, 3, -1, {}, {}, "1,0,0,0,2,2,0,64"},
-        {"mode -1 leaves the leader's side", {"AKQ.-.-.-", "432.-.-.-", "JT9.-.-.-", "876.-.-.-"}, 0, NoTrump, 3, -1, {}, {}, "3,3,0,64,0,0,0,0"},
+        {"all tricks, leader's side first: no cap",
+         {"AKQ.-.-.-", "432.-.-.-", "JT9.-.-.-", "876.-.-.-"},
+         0,
+         NoTrump,
+         3,
+         0,
+         {},
+         {},
+         "3,3,0,64,0,0,0,0"},
+        {"all tricks, other side first: one passes over",
+         {"AKQ.-.-.-", "432.-.-.-", "JT9.-.-.-", "876.-.-.-"},
+         0,
+         NoTrump,
+         3,
+         1,
+         {},
+         {},
+         "2,2,0,64,1,0,0,0"},
+        {"all tricks, other side first, lead kept",
+         {"AKQ.-.-.-", "432.-.-.-", "JT9.-.-.-", "876.-.-.-"},
+         0,
+         NoTrump,
+         3,
+         2,
+         {},
+         {},
+         "2,2,0,64,1,0,0,0"},
+        {"one trick short of all: no cap",
+         {"AK2.-.-.-", "543.-.-.-", "QJT.-.-.-", "876.-.-.-"},
+         0,
+         NoTrump,
+         3,
+         1,
+         {},
+         {},
+         "2,2,0,64,1,1,0,0"},
+        {"all trump tricks, other side first",
+         {"AKQ.-.-.-", "432.-.-.-", "-.JT9.-.-", "-.876.-.-"},
+         0,
+         Spades,
+         3,
+         1,
+         {3, 3, 0, 0},
+         {3, 3, 0, 0},
+         "2,2,2,64,1,0,0,48"},
+        {"mode -1 caps the other side",
+         {"432.-.-.-", "765.-.-.-", "AKQ.-.-.-", "JT9.-.-.-"},
+         0,
+         NoTrump,
+         3,
+         -1,
+         {},
+         {},
+         "1,0,0,0,2,2,0,64"},
+        {"mode -1 leaves the leader's side",
+         {"AKQ.-.-.-", "432.-.-.-", "JT9.-.-.-", "876.-.-.-"},
+         0,
+         NoTrump,
+         3,
+         -1,
+         {},
+         {},
+         "3,3,0,64,0,0,0,0"},
         // Rule 3: NS alone hold trumps in the set EW are analysed with
         // (the opponents' trumps drawn in the scenario), but not in their own.
-        {"spare trumps count beyond the trump tricks", {"AT987.-.-.-", "6.-.87.AT", "J.-.Q9.76", "2.JT.4.8"}, 0, Diamonds, 5, 0, {0, 2, 2, 1}, {0, 2, 0, 0}, "3,3,1,112,2,2,2,96"},
-        {"the other side keeps a trump: no ruffing count", {"AT987.-.-.-", "6.-.87.AT", "J.-.Q9.76", "2.JT.4.8"}, 0, Diamonds, 5, 0, {0, 2, 2, 1}, {0, 2, 1, 0}, "1,1,0,114,4,4,2,128"},
-        {"singletons: no excess, the open trick stays possible", {"-.8.9.J", "-.64.4.-", "5.Q.-.3", "6.9.7.-"}, 2, Diamonds, 3, 1, {1, 1, 0, 1}, {1, 1, 0, 0}, "1,1,0,80,2,2,1,65"},
-        {"side suits with top cards: no excess", {"J.Q.K2.J", "-.92.J85.-", "K83.4.A.-", "T5.A3.7.-"}, 0, Hearts, 5, -1, {1, 2, 1, 2}, {1, 2, 0, 0}, "3,3,2,48,2,2,1,176"},
+        {"spare trumps count beyond the trump tricks",
+         {"AT987.-.-.-", "6.-.87.AT", "J.-.Q9.76", "2.JT.4.8"},
+         0,
+         Diamonds,
+         5,
+         0,
+         {0, 2, 2, 1},
+         {0, 2, 0, 0},
+         "3,3,1,112,2,2,2,96"},
+        {"the other side keeps a trump: no ruffing count",
+         {"AT987.-.-.-", "6.-.87.AT", "J.-.Q9.76", "2.JT.4.8"},
+         0,
+         Diamonds,
+         5,
+         0,
+         {0, 2, 2, 1},
+         {0, 2, 1, 0},
+         "1,1,0,114,4,4,2,128"},
+        {"singletons: no excess, the open trick stays possible",
+         {"-.8.9.J", "-.64.4.-", "5.Q.-.3", "6.9.7.-"},
+         2,
+         Diamonds,
+         3,
+         1,
+         {1, 1, 0, 1},
+         {1, 1, 0, 0},
+         "1,1,0,80,2,2,1,65"},
+        {"side suits with top cards: no excess",
+         {"J.Q.K2.J", "-.92.J85.-", "K83.4.A.-", "T5.A3.7.-"},
+         0,
+         Hearts,
+         5,
+         -1,
+         {1, 2, 1, 2},
+         {1, 2, 0, 0},
+         "3,3,2,48,2,2,1,176"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -518,55 +650,247 @@ TEST_F(Horizon, FinalRulesOfTheBasicEstimate) {
 TEST_F(Horizon, ScenarioRulesOfBothSidesWithTrumps) {
     struct Case {
         const char* name;
-        const char* hands[4];   // N S E W, spades.hearts.diamonds.clubs
+        const char* hands[4];  // N S E W, spades.hearts.diamonds.clubs
         int leader, trump, tricks, searchTricks;
-        const char* filled;     // slots with a value
-        int slot;               // the slot the rule decides
+        const char* filled;  // slots with a value
+        int slot;            // the slot the rule decides
         const char* value;
     } cases[] = {
         // Short of the opponents' trumps, the draw-first group goes when
         // the opponents take more trump tricks in it than against ruffs.
-        {"draw-first group emptied", {"-.8.Q9.T7", "9.-.8.KJ3", "T.A6.-.54", "5.-.T3.86"}, 2, Clubs, 5, 2, "3", 3, "2,2,2,48,3,3,3,128"},
-        {"draw-first group kept, fewer opposing trump tricks", {"8.4.-.85", "Q5.-.5.7", "K.J3.-.A", "2.65.-.2"}, 2, Clubs, 4, 2, "0,3,5", 0, "3,3,1,80,1,1,1,65"},
-        {"draw-first group kept, as many opposing trump tricks", {"3.-.-.Q3", "Q.-.6.4", "-.94.4.-", "-.6.2.K"}, 2, Clubs, 3, 2, "0,3", 0, "1,1,1,81,2,2,1,64"},
-        {"as many trumps as the opponents: the ruff-then-draw group too", {"Q.A5.-.6", "-.Q3.K5.-", "8.8.-.92", "K.K2.-.J"}, 1, Hearts, 4, 2, "0,3,6", 6, "3,3,2,128,1,1,1,48"},
+        {"draw-first group emptied",
+         {"-.8.Q9.T7", "9.-.8.KJ3", "T.A6.-.54", "5.-.T3.86"},
+         2,
+         Clubs,
+         5,
+         2,
+         "3",
+         3,
+         "2,2,2,48,3,3,3,128"},
+        {"draw-first group kept, fewer opposing trump tricks",
+         {"8.4.-.85", "Q5.-.5.7", "K.J3.-.A", "2.65.-.2"},
+         2,
+         Clubs,
+         4,
+         2,
+         "0,3,5",
+         0,
+         "3,3,1,80,1,1,1,65"},
+        {"draw-first group kept, as many opposing trump tricks",
+         {"3.-.-.Q3", "Q.-.6.4", "-.94.4.-", "-.6.2.K"},
+         2,
+         Clubs,
+         3,
+         2,
+         "0,3",
+         0,
+         "1,1,1,81,2,2,1,64"},
+        {"as many trumps as the opponents: the ruff-then-draw group too",
+         {"Q.A5.-.6", "-.Q3.K5.-", "8.8.-.92", "K.K2.-.J"},
+         1,
+         Hearts,
+         4,
+         2,
+         "0,3,6",
+         6,
+         "3,3,2,128,1,1,1,48"},
         // A trump loser: the opponents' trump trick where a value left one
         // unshared and gave them none.
-        {"trump loser adds the opponents' trick", {"-.-.-.A7", "-.9.-.T", "-.-.T3.-", "-.-.-.K5"}, 1, Clubs, 2, 2, "0,3,4", 0, "1,1,1,144,1,1,1,17"},
-        {"trump loser, the opponents already have a trump trick", {"-.J8.J.-", "2.97.-.-", "4.-.5.2", "A.T2.-.-"}, 2, Diamonds, 3, 2, "0,3,4", 0, "0,1,0,129,2,2,1,68"},
-        {"no trump loser: no extra trick", {"K5.7.93.-", "-.4.J5.Q8", "2.KJ.4.A", "-.QT.AT6.-"}, 3, Hearts, 5, 2, "0", 0, "4,4,2,132,0,1,0,48"},
+        {"trump loser adds the opponents' trick",
+         {"-.-.-.A7", "-.9.-.T", "-.-.T3.-", "-.-.-.K5"},
+         1,
+         Clubs,
+         2,
+         2,
+         "0,3,4",
+         0,
+         "1,1,1,144,1,1,1,17"},
+        {"trump loser, the opponents already have a trump trick",
+         {"-.J8.J.-", "2.97.-.-", "4.-.5.2", "A.T2.-.-"},
+         2,
+         Diamonds,
+         3,
+         2,
+         "0,3,4",
+         0,
+         "0,1,0,129,2,2,1,68"},
+        {"no trump loser: no extra trick",
+         {"K5.7.93.-", "-.4.J5.Q8", "2.KJ.4.A", "-.QT.AT6.-"},
+         3,
+         Hearts,
+         5,
+         2,
+         "0",
+         0,
+         "4,4,2,132,0,1,0,48"},
         // The other side on lead with no trump left in the group: one
         // opposing trump assumed, the planning side on lead (W).
-        {"W replaces V: more leader's tricks", {"K.-.Q.T8", "32.-.AT.-", "4.J85.-.-", "T7.7.-.7"}, 0, Spades, 4, 2, "0,3,4,5", 0, "3,3,1,96,1,1,1,18"},
-        {"W keeps V: fewer leader's tricks", {"Q.7.-.2", "9.-.3.Q", "-.-.KT5.-", "74.T.-.-"}, 3, Spades, 3, 2, "0", 0, "2,2,1,128,1,1,1,80"},
-        {"W ties V: V stays", {"-.Q9.6.-", "4.-.-.J4", "A8.-.-.K", "-.T.9.Q"}, 0, Clubs, 3, 1, "0", 0, "1,1,1,64,2,2,1,96"},
-        {"the planning side on lead: no W", {"A8.5.-.-", "-.-.Q.T8", "9.-.7.7", "3.J3.-.-"}, 0, Spades, 3, 2, "0", 0, "2,2,2,67,1,1,0,80"},
+        {"W replaces V: more leader's tricks",
+         {"K.-.Q.T8", "32.-.AT.-", "4.J85.-.-", "T7.7.-.7"},
+         0,
+         Spades,
+         4,
+         2,
+         "0,3,4,5",
+         0,
+         "3,3,1,96,1,1,1,18"},
+        {"W keeps V: fewer leader's tricks",
+         {"Q.7.-.2", "9.-.3.Q", "-.-.KT5.-", "74.T.-.-"},
+         3,
+         Spades,
+         3,
+         2,
+         "0",
+         0,
+         "2,2,1,128,1,1,1,80"},
+        {"W ties V: V stays",
+         {"-.Q9.6.-", "4.-.-.J4", "A8.-.-.K", "-.T.9.Q"},
+         0,
+         Clubs,
+         3,
+         1,
+         "0",
+         0,
+         "1,1,1,64,2,2,1,96"},
+        {"the planning side on lead: no W",
+         {"A8.5.-.-", "-.-.Q.T8", "9.-.7.7", "3.J3.-.-"},
+         0,
+         Spades,
+         3,
+         2,
+         "0",
+         0,
+         "2,2,2,67,1,1,0,80"},
         // The other side's plans at a search of one trick.
-        {"second pass: a hand that can ruff and is not the longest", {"Q764.-.3.-", "-.986.-.95", "T.J.54.A", "-.K4.7.T7"}, 0, Clubs, 5, 1, "0,1,3,4,10,13", 10, "0,0,0,66,5,5,2,128"},
-        {"second pass: the same deeper", {"Q764.-.3.-", "-.986.-.95", "T.J.54.A", "-.K4.7.T7"}, 0, Clubs, 5, 2, "0,1,3,4", 0, "0,0,0,35,5,5,2,128"},
-        {"second pass: as many trumps as partner", {"-.-.8754.A", "82.6.A.6", "Q.AK.-.Q4", "95.-.T.KJ"}, 2, Clubs, 5, 1, "0,3,6,10,13,14", 10, "4,4,2,65,1,1,1,98"},
-        {"no second pass: trumps no longer than the condition", {"A9.J.-.J", "4.T.T8.-", "T.-.7.K9", "7.42.-.3"}, 3, Spades, 4, 1, "0,3", 0, "0,0,0,96,4,4,2,128"},
-        {"no second pass: the hand holds the most trumps", {"-.J2.A.-", "K.A.-.6", "-.-.J.KQ", "76.8.-.-"}, 1, Hearts, 3, 1, "0", 0, "3,3,2,129,0,0,0,33"},
-        {"no second pass: no ruffing count", {"A8.T43.-.-", "J.7.A.K8", "T.9.5.53", "3.5.3.96"}, 3, Clubs, 5, 1, "0,1,3,4", 0, "1,1,1,0,4,4,1,128"},
-        {"no second pass: no trump condition reported", {"T8.-.84.J", "J.8.T3.8", "92.J.-.64", "-.Q764.A.-"}, 3, Hearts, 5, 1, "0", 0, "5,5,4,65,0,0,0,48"},
+        {"second pass: a hand that can ruff and is not the longest",
+         {"Q764.-.3.-", "-.986.-.95", "T.J.54.A", "-.K4.7.T7"},
+         0,
+         Clubs,
+         5,
+         1,
+         "0,1,3,4,10,13",
+         10,
+         "0,0,0,66,5,5,2,128"},
+        {"second pass: the same deeper",
+         {"Q764.-.3.-", "-.986.-.95", "T.J.54.A", "-.K4.7.T7"},
+         0,
+         Clubs,
+         5,
+         2,
+         "0,1,3,4",
+         0,
+         "0,0,0,35,5,5,2,128"},
+        {"second pass: as many trumps as partner",
+         {"-.-.8754.A", "82.6.A.6", "Q.AK.-.Q4", "95.-.T.KJ"},
+         2,
+         Clubs,
+         5,
+         1,
+         "0,3,6,10,13,14",
+         10,
+         "4,4,2,65,1,1,1,98"},
+        {"no second pass: trumps no longer than the condition",
+         {"A9.J.-.J", "4.T.T8.-", "T.-.7.K9", "7.42.-.3"},
+         3,
+         Spades,
+         4,
+         1,
+         "0,3",
+         0,
+         "0,0,0,96,4,4,2,128"},
+        {"no second pass: the hand holds the most trumps",
+         {"-.J2.A.-", "K.A.-.6", "-.-.J.KQ", "76.8.-.-"},
+         1,
+         Hearts,
+         3,
+         1,
+         "0",
+         0,
+         "3,3,2,129,0,0,0,33"},
+        {"no second pass: no ruffing count",
+         {"A8.T43.-.-", "J.7.A.K8", "T.9.5.53", "3.5.3.96"},
+         3,
+         Clubs,
+         5,
+         1,
+         "0,1,3,4",
+         0,
+         "1,1,1,0,4,4,1,128"},
+        {"no second pass: no trump condition reported",
+         {"T8.-.84.J", "J.8.T3.8", "92.J.-.64", "-.Q764.A.-"},
+         3,
+         Hearts,
+         5,
+         1,
+         "0",
+         0,
+         "5,5,4,65,0,0,0,48"},
         // Group 1 skipped (a hand keeps more trumps than the opponents'
         // longest): group 2 with one hand's ruffs only when they exceed its
         // trumps beyond the opponents'; exactly as many is not enough.
-        {"ruffs first skipped, ruffs no more than the spare trumps: no group 2", {"J.-.AQ.-", "K.-.K.A", "QT.A.-.-", "A9.-.-.K"}, 3, Spades, 3, 2, "0", 0, "3,3,2,128,0,0,0,48"},
+        {"ruffs first skipped, ruffs no more than the spare trumps: no group 2",
+         {"J.-.AQ.-", "K.-.K.A", "QT.A.-.-", "A9.-.-.K"},
+         3,
+         Spades,
+         3,
+         2,
+         "0",
+         0,
+         "3,3,2,128,0,0,0,48"},
         // The ruff plan (RuffSuits) of each group: a second suit is left
         // out when the ruffing hand's partner is void in it, or holds a
         // singleton while the ruffing hand holds its top card, and the suit
         // already ruffs.
-        {"ruff plan: the ruffing hand's partner void in a suit that ruffs", {"-.A.-.KQ", "A.K.K.-", "-.-.Q.AJ", "K.Q.A.-"}, 2, Hearts, 3, 1, "0,3,4,5", 4, "1,1,0,16,2,2,1,129"},
-        {"ruff plan: that partner's singleton under the ruffing hand's top card", {"KT.-.-.AQ", "-.K.KJ.J", "A.A.Q.K", "QJ9.-.A.-"}, 2, Diamonds, 4, 1, "0,3", 3, "3,3,2,144,1,1,1,96"},
+        {"ruff plan: the ruffing hand's partner void in a suit that ruffs",
+         {"-.A.-.KQ", "A.K.K.-", "-.-.Q.AJ", "K.Q.A.-"},
+         2,
+         Hearts,
+         3,
+         1,
+         "0,3,4,5",
+         4,
+         "1,1,0,16,2,2,1,129"},
+        {"ruff plan: that partner's singleton under the ruffing hand's top card",
+         {"KT.-.-.AQ", "-.K.KJ.J", "A.A.Q.K", "QJ9.-.A.-"},
+         2,
+         Diamonds,
+         4,
+         1,
+         "0,3",
+         3,
+         "3,3,2,144,1,1,1,96"},
         // In the second pass the planning side is not on lead, and its
         // plan skips a second suit without top or length tricks.
-        {"second pass: the draw-first plan of the side not on lead", {"A.Q.K.T", "-.A.Q.KQ", "K.J.AJ.-", "-.K.-.AJ9"}, 0, Clubs, 4, 1, "0,3,10", 10, "2,2,1,80,2,2,2,128"},
+        {"second pass: the draw-first plan of the side not on lead",
+         {"A.Q.K.T", "-.A.Q.KQ", "K.J.AJ.-", "-.K.-.AJ9"},
+         0,
+         Clubs,
+         4,
+         1,
+         "0,3,10",
+         10,
+         "2,2,1,80,2,2,2,128"},
         // In the second pass each opposing hand's ruffs rise by the largest
         // of its own four further counts.
-        {"second pass: the opposing hands' further counts, each its own", {"-.-.-.AKT", "AK.-.Q.-", "QJ.-.-.J", "-.-.AK.Q"}, 3, Spades, 3, 1, "0,1,3,10,13", 13, "0,0,0,80,3,3,2,128"},
+        {"second pass: the opposing hands' further counts, each its own",
+         {"-.-.-.AKT", "AK.-.Q.-", "QJ.-.-.J", "-.-.AK.Q"},
+         3,
+         Spades,
+         3,
+         1,
+         "0,1,3,10,13",
+         13,
+         "0,0,0,80,3,3,2,128"},
         // One side holds every trump: its ruff plan goes with its half only.
-        {"one side with every trump: its plan, not the other side's", {"T.-.K.AK", "K9.-.Q.Q", "AQ.A.A.-", "J8.KQ.-.-"}, 0, Hearts, 4, 2, "0", 0, "1,1,0,48,3,3,2,128"},
+        {"one side with every trump: its plan, not the other side's",
+         {"T.-.K.AK", "K9.-.Q.Q", "AQ.A.A.-", "J8.KQ.-.-"},
+         0,
+         Hearts,
+         4,
+         2,
+         "0",
+         0,
+         "1,1,0,48,3,3,2,128"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -576,7 +900,8 @@ TEST_F(Horizon, ScenarioRulesOfBothSidesWithTrumps) {
         HorizonEstimate(*g, p, c.tricks);
         std::string filled;
         for (int s = 0; s < 18; ++s)
-            if (g->horizon.Scenario[s][0] != 0xFF) filled += (filled.empty() ? "" : ",") + std::to_string(s);
+            if (g->horizon.Scenario[s][0] != 0xFF)
+                filled += (filled.empty() ? "" : ",") + std::to_string(s);
         EXPECT_EQ(filled, c.filled);
         EXPECT_EQ(Bytes(g->horizon.Scenario[c.slot]), c.value);
     }
@@ -591,31 +916,67 @@ TEST_F(Horizon, ScenarioRulesOfBothSidesWithTrumps) {
 TEST_F(Horizon, RuffSuitsChoosesThePlan) {
     struct Case {
         const char* name;
-        const char* hands[4];   // N S E W
+        const char* hands[4];  // N S E W
         u8 tl[4];
-        u8 top[4], length[4], ruffs[4];   // per suit, clubs first
+        u8 top[4], length[4], ruffs[4];  // per suit, clubs first
         bool notLeader;
-        const char* want;       // "ruff suit, second suit, cards gone" or "-"
+        const char* want;  // "ruff suit, second suit, cards gone" or "-"
     } cases[] = {
         // North void in diamonds: m = max(0, 3 - 2) = 1, v = 1, d = max(3 -
         // 2, 0) = 1, e = 1, a = 0: score 1; two of South's diamonds go.
-        {"a second suit the partner is void in", {"AKQ.98.-.5", "2.76.432.432", "JT9.5.AKQ.AKQ", "876.4.JT9.JT9"},
-         {2, 2, 1, 1}, {0, 0, 0, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, false, "3,1,2"},
-        {"the same when it ruffs already: left out", {"AKQ.98.-.5", "2.76.432.432", "JT9.5.AKQ.AKQ", "876.4.JT9.JT9"},
-         {2, 2, 1, 1}, {0, 0, 0, 3}, {0, 0, 0, 0}, {0, 1, 0, 0}, false, "-"},
+        {"a second suit the partner is void in",
+         {"AKQ.98.-.5", "2.76.432.432", "JT9.5.AKQ.AKQ", "876.4.JT9.JT9"},
+         {2, 2, 1, 1},
+         {0, 0, 0, 3},
+         {0, 0, 0, 0},
+         {0, 0, 0, 0},
+         false,
+         "3,1,2"},
+        {"the same when it ruffs already: left out",
+         {"AKQ.98.-.5", "2.76.432.432", "JT9.5.AKQ.AKQ", "876.4.JT9.JT9"},
+         {2, 2, 1, 1},
+         {0, 0, 0, 3},
+         {0, 0, 0, 0},
+         {0, 1, 0, 0},
+         false,
+         "-"},
         // Not on lead: no top and no length trick in diamonds leaves them
         // out; one length trick gives d = max(3 - 2, 1) = 1 again.
-        {"the side not on lead: nothing to set up", {"AKQ.98.-.5", "2.76.432.432", "JT9.5.AKQ.AKQ", "876.4.JT9.JT9"},
-         {2, 2, 1, 1}, {0, 0, 0, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, true, "-"},
-        {"the side not on lead with a length trick", {"AKQ.98.-.5", "2.76.432.432", "JT9.5.AKQ.AKQ", "876.4.JT9.JT9"},
-         {2, 2, 1, 1}, {0, 0, 0, 3}, {0, 1, 0, 0}, {0, 0, 0, 0}, true, "3,1,2"},
+        {"the side not on lead: nothing to set up",
+         {"AKQ.98.-.5", "2.76.432.432", "JT9.5.AKQ.AKQ", "876.4.JT9.JT9"},
+         {2, 2, 1, 1},
+         {0, 0, 0, 3},
+         {0, 0, 0, 0},
+         {0, 0, 0, 0},
+         true,
+         "-"},
+        {"the side not on lead with a length trick",
+         {"AKQ.98.-.5", "2.76.432.432", "JT9.5.AKQ.AKQ", "876.4.JT9.JT9"},
+         {2, 2, 1, 1},
+         {0, 0, 0, 3},
+         {0, 1, 0, 0},
+         {0, 0, 0, 0},
+         true,
+         "3,1,2"},
         // North's singleton diamond under South's ace, North with one
         // trump: m = max(1, 3 - 1) = 2, v = 2 - 1 = 1, d = max(1, 1) = 1,
         // e = 0, a = max(1 - 1, 0) = 0: score 1.
-        {"a singleton under the ruffing hand's top card", {"AKQ.9.4.-", "2.76.A32.-", "JT9.5.KQJ.-", "876.4.T98.-"},
-         {1, 2, 1, 1}, {0, 1, 0, 3}, {0, 0, 0, 0}, {0, 0, 0, 0}, false, "3,1,2"},
-        {"the same when it ruffs already: left out", {"AKQ.9.4.-", "2.76.A32.-", "JT9.5.KQJ.-", "876.4.T98.-"},
-         {1, 2, 1, 1}, {0, 1, 0, 3}, {0, 0, 0, 0}, {0, 1, 0, 0}, false, "-"},
+        {"a singleton under the ruffing hand's top card",
+         {"AKQ.9.4.-", "2.76.A32.-", "JT9.5.KQJ.-", "876.4.T98.-"},
+         {1, 2, 1, 1},
+         {0, 1, 0, 3},
+         {0, 0, 0, 0},
+         {0, 0, 0, 0},
+         false,
+         "3,1,2"},
+        {"the same when it ruffs already: left out",
+         {"AKQ.9.4.-", "2.76.A32.-", "JT9.5.KQJ.-", "876.4.T98.-"},
+         {1, 2, 1, 1},
+         {0, 1, 0, 3},
+         {0, 0, 0, 0},
+         {0, 1, 0, 0},
+         false,
+         "-"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -633,9 +994,10 @@ TEST_F(Horizon, RuffSuitsChoosesThePlan) {
         RuffSuits(*g, q, 0, c.notLeader, a, c.tl, pair);
         int gone = 0;
         for (int s = 0; s < 4; ++s) gone += p.CardsLeft[s] - q.CardsLeft[s];
-        const std::string got = pair[0] == NoSuit ? "-"
-                                                  : std::to_string(pair[0]) + "," + std::to_string(pair[1]) +
-                                                        "," + std::to_string(gone);
+        const std::string got = pair[0] == NoSuit
+                                    ? "-"
+                                    : std::to_string(pair[0]) + "," + std::to_string(pair[1]) +
+                                          "," + std::to_string(gone);
         EXPECT_EQ(got, c.want);
         if (gone) {
             // South's lowest diamonds leave.

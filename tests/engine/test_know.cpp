@@ -59,9 +59,9 @@ struct LeadRecordCase {
     const char* lead;
     int trust;
     // Expected records in clubs.
-    int firstSeat, firstRank;   // relative rank
-    int spotSeat, spotRank;     // absolute rank
-    int deniedRank;             // absolute rank West is marked not to hold, -1 none
+    int firstSeat, firstRank;  // relative rank
+    int spotSeat, spotRank;    // absolute rank
+    int deniedRank;            // absolute rank West is marked not to hold, -1 none
 };
 
 class DefenderFirstLead : public ::testing::TestWithParam<LeadRecordCase> {};
@@ -92,13 +92,13 @@ TEST_P(DefenderFirstLead, Records) {
 
 INSTANTIATE_TEST_SUITE_P(
     Leads, DefenderFirstLead,
-    ::testing::Values(
-        LeadRecordCase{"ace led", "A95", "CA ", 1, West, 0, NoRecordSeat, 0, -1},
-        LeadRecordCase{"king led", "KQ5", "CK ", 1, West, 1, NoRecordSeat, 0, -1},
-        LeadRecordCase{"queen led denies the king", "QJ5", "CQ ", 1, West, 2, NoRecordSeat, 0, 1},
-        LeadRecordCase{"queen led, signals not trusted", "QJ5", "CQ ", 0, West, 2, NoRecordSeat, 0,
-                       -1},
-        LeadRecordCase{"spot card", "Q95", "C9 ", 1, NoRecordSeat, 0, West, 5, -1}));
+    ::testing::Values(LeadRecordCase{"ace led", "A95", "CA ", 1, West, 0, NoRecordSeat, 0, -1},
+                      LeadRecordCase{"king led", "KQ5", "CK ", 1, West, 1, NoRecordSeat, 0, -1},
+                      LeadRecordCase{"queen led denies the king", "QJ5", "CQ ", 1, West, 2,
+                                     NoRecordSeat, 0, 1},
+                      LeadRecordCase{"queen led, signals not trusted", "QJ5", "CQ ", 0, West, 2,
+                                     NoRecordSeat, 0, -1},
+                      LeadRecordCase{"spot card", "Q95", "C9 ", 1, NoRecordSeat, 0, West, 5, -1}));
 
 TEST(PlayKnowledge, FirstDiscardIsASignal) {
     DriverTable t;
@@ -152,7 +152,8 @@ TEST(PlayKnowledge, DeclarerSuitsInNoTrump) {
             if (declLeads < 2) suits[declLeads] = suit;
             ++declLeads;
         }
-        std::string code(MakeCardCode(suit, AbsRankOfRel(p.RemainingCards[suit], rel), true).view());
+        std::string code(
+            MakeCardCode(suit, AbsRankOfRel(p.RemainingCards[suit], rel), true).view());
         ASSERT_TRUE(t.Play(code.c_str())) << code;
     }
     ASSERT_EQ(declLeads, 2);
@@ -175,11 +176,12 @@ TEST(PlayKnowledge, FinesseRecordAfterTheAceWins) {
     t.Deal(h[0], h[1], h[2], h[3]);
     t.Options(1);
     t.Contract("3N  ", South);
-    for (const char* c : {"C6 ", "C2 ", "C4 ", "CA ", "S4 ", "S2 ", "S3 "}) ASSERT_TRUE(t.Play(c)) << c;
+    for (const char* c : {"C6 ", "C2 ", "C4 ", "CA ", "S4 ", "S2 ", "S3 "})
+        ASSERT_TRUE(t.Play(c)) << c;
     EXPECT_EQ(t.g->know.FinesseSeat[Spades], NoRecordSeat);
     ASSERT_TRUE(t.Play("SA "));
     EXPECT_EQ(t.g->know.FinesseSeat[Spades], East);
-    EXPECT_EQ(t.g->know.FinesseRank[Spades], 3);   // the jack
+    EXPECT_EQ(t.g->know.FinesseRank[Spades], 3);  // the jack
     // The cover record of the same trick: nobody played the jack after
     // the ace, so no seat is asked to hold a card.
     EXPECT_EQ(t.g->know.CoverSeat[Spades], NoRecordSeat);
@@ -202,7 +204,7 @@ TEST(PlayKnowledge, CoverRecordWhenAnHonourFalls) {
     for (const char* c : {"C6 ", "C2 ", "C4 ", "CA ", "S4 ", "S2 ", "SA ", "SK "})
         ASSERT_TRUE(t.Play(c)) << c;
     EXPECT_EQ(t.g->know.CoverSeat[Spades], East);
-    EXPECT_EQ(t.g->know.CoverRank[Spades], 2);   // the queen
+    EXPECT_EQ(t.g->know.CoverRank[Spades], 2);  // the queen
     EXPECT_EQ(t.g->know.FinesseSeat[Spades], NoRecordSeat);
 }
 

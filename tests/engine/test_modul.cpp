@@ -48,11 +48,11 @@ TEST(SetContract, ParsesOrRefuses) {
         int result, strain, level, doubled;
     };
     const Case cases[] = {
-        {"1N  ", North, 0, 4, 1, 0}, {"7SXX", West, 0, 3, 7, 2}, {"4HX ", East, 0, 2, 4, 1},
+        {"1N  ", North, 0, 4, 1, 0}, {"7SXX", West, 0, 3, 7, 2},  {"4HX ", East, 0, 2, 4, 1},
         {"3C  ", South, 0, 0, 3, 0}, {"8N  ", North, 1, 0, 0, 0}, {"0S  ", North, 1, 0, 0, 0},
-        {"1Z  ", North, 1, 0, 0, 0},          {"1n  ", North, 1, 0, 0, 0}, {"1N X", North, 1, 0, 0, 0},
-        {"1NXY", North, 1, 0, 0, 0},          {"1N- ", North, 1, 0, 0, 0}, {"1N  ", 5, 1, 0, 0, 0},
-        {"1N  ", -1, 1, 0, 0, 0},             {"P.O.", North, 1, 0, 0, 0},
+        {"1Z  ", North, 1, 0, 0, 0}, {"1n  ", North, 1, 0, 0, 0}, {"1N X", North, 1, 0, 0, 0},
+        {"1NXY", North, 1, 0, 0, 0}, {"1N- ", North, 1, 0, 0, 0}, {"1N  ", 5, 1, 0, 0, 0},
+        {"1N  ", -1, 1, 0, 0, 0},    {"P.O.", North, 1, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " by " + std::to_string(c.declarer));
@@ -297,8 +297,10 @@ TEST(PlayCard, ModeOneRecordsTheComputersCardLikeAUsersCard) {
         RankMask m = 0;
         ASSERT_TRUE(ParseHolding(t.hands[West][suit].view(), m));
         EXPECT_EQ(m, t.abs[West][suit] & ~(1u << rank));
-        if (round == 0) first = card;
-        else EXPECT_EQ(card, first) << "same position, same card";
+        if (round == 0)
+            first = card;
+        else
+            EXPECT_EQ(card, first) << "same position, same card";
     }
 }
 
@@ -329,7 +331,10 @@ void ChooseCard(const u16 held[4], int led, int trump, int bestSuit, int bestRan
     }
     suit = -1;
     for (int s = 0; s < 4; ++s)
-        if (held[s] && s != trump) { suit = s; break; }
+        if (held[s] && s != trump) {
+            suit = s;
+            break;
+        }
     if (suit < 0) suit = trump;
     rank = lowest(held[suit]);
 }
@@ -342,8 +347,8 @@ TEST(PlayCard, WholeDealInModeTwo) {
         const char* contract;
         int declarer;
     };
-    const Case cases[] = {{"4S  ", South}, {"3N  ", West}, {"5DX ", North}, {"2H  ", East},
-                          {"1C  ", South}};
+    const Case cases[] = {
+        {"4S  ", South}, {"3N  ", West}, {"5DX ", North}, {"2H  ", East}, {"1C  ", South}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.contract);
         Table t(c.contract, c.declarer);
@@ -363,13 +368,15 @@ TEST(PlayCard, WholeDealInModeTwo) {
                 const int other = SeatOrder[leader][(k + 1) & 3];
                 for (int s = 0; s < 4; ++s)
                     if (t.abs[other][s]) {
-                        bad.push_back(MakeCardCode(s, std::countr_zero(unsigned(t.abs[other][s])), true));
+                        bad.push_back(
+                            MakeCardCode(s, std::countr_zero(unsigned(t.abs[other][s])), true));
                         break;
                     }
                 if (led >= 0 && t.abs[seat][led])
                     for (int s = 0; s < 4; ++s)
                         if (s != led && t.abs[seat][s])
-                            bad.push_back(MakeCardCode(s, std::countr_zero(unsigned(t.abs[seat][s])), true));
+                            bad.push_back(
+                                MakeCardCode(s, std::countr_zero(unsigned(t.abs[seat][s])), true));
                 for (int i = 0; i < 52; ++i)
                     if (t.g->play.PlayedCards[i] & 4) {
                         bad.push_back(MakeCardCode(i / 13, i % 13, false));

@@ -57,7 +57,13 @@ TEST(ResolveTrick, WinnerAfterFourthCard) {
         {"single ruff in fourth seat", 1, 3, {{0, 1}, {0, 2}, {3, 9}, {0, 0}}, 2, 0, 1},
         {"over-ruff beats the first ruff", 3, 0, {{0, 5}, {2, 0}, {0, 3}, {2, 1}}, 2, 1, 1},
         {"under-ruff loses to the first ruff", 3, 1, {{1, 2}, {1, 9}, {2, 4}, {2, 0}}, 0, 0, 1},
-        {"trump lead: highest trump wins, no ruff", 0, 3, {{3, 4}, {3, 0}, {3, 1}, {3, 2}}, 1, 1, 0},
+        {"trump lead: highest trump wins, no ruff",
+         0,
+         3,
+         {{3, 4}, {3, 0}, {3, 1}, {3, 2}},
+         1,
+         1,
+         0},
         {"discarded ace in no trump", 3, 4, {{3, 2}, {3, 1}, {1, 0}, {3, 3}}, 1, 0, 0},
     };
     auto g = AsmGlob::Create();
@@ -167,8 +173,8 @@ TEST(ResolveTrick, PlayOutAgreesWithAbsoluteCards) {
                 absCard[seat][1] = r;
                 g->play.TrickSuit[seat] = u8(s);
                 g->play.TrickRank[seat] = u8(RelIndex(inPlay[s], r));
-                const bool beats = (s == winSuit && r < winRank) ||
-                                   (s == trump && winSuit != trump) || win < 0;
+                const bool beats =
+                    (s == winSuit && r < winRank) || (s == trump && winSuit != trump) || win < 0;
                 if (beats) {
                     win = seat;
                     winSuit = s;

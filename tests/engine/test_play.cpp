@@ -10,7 +10,7 @@ namespace mbtest {
 namespace {
 
 struct DeclarerCase {
-    int hcp[4];   // N S E W
+    int hcp[4];  // N S E W
     int dealer;
     int declarer;
 };
@@ -24,14 +24,12 @@ TEST_P(Declarer, ByPointsThenFirstToAnnounce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, Declarer,
-    ::testing::Values(DeclarerCase{{10, 10, 11, 9}, North, NoSeat},   // 20 each: passed out
-                      DeclarerCase{{12, 12, 8, 8}, East, South},      // South announced first
-                      DeclarerCase{{12, 12, 8, 8}, West, North},
-                      DeclarerCase{{12, 12, 8, 8}, South, South},
-                      DeclarerCase{{13, 12, 8, 7}, South, North},
-                      DeclarerCase{{8, 8, 12, 12}, North, East},
-                      DeclarerCase{{8, 8, 12, 12}, South, West},
-                      DeclarerCase{{8, 7, 11, 14}, North, West}));
+    ::testing::Values(
+        DeclarerCase{{10, 10, 11, 9}, North, NoSeat},  // 20 each: passed out
+        DeclarerCase{{12, 12, 8, 8}, East, South},     // South announced first
+        DeclarerCase{{12, 12, 8, 8}, West, North}, DeclarerCase{{12, 12, 8, 8}, South, South},
+        DeclarerCase{{13, 12, 8, 7}, South, North}, DeclarerCase{{8, 8, 12, 12}, North, East},
+        DeclarerCase{{8, 8, 12, 12}, South, West}, DeclarerCase{{8, 7, 11, 14}, North, West}));
 
 // A seat's counts from its lengths (S H D C) and points per suit.
 SeatCounts Counts(std::array<int, 4> shdc, std::array<int, 4> pts) {
@@ -67,34 +65,100 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, ComputerContract,
     ::testing::Values(
         // 5-3 spades and 4-4 hearts, 24 with distribution: the 4-4 fit, part score.
-        ContractCase{"4-4 before 5-3", {5, 4, 2, 2}, {4, 4, 3, 1}, {3, 4, 3, 3}, {3, 3, 3, 3}, "1H  "},
-        ContractCase{"the same with 25: game", {5, 4, 2, 2}, {4, 4, 3, 2}, {3, 4, 3, 3}, {3, 3, 3, 3}, "4H  "},
+        ContractCase{
+            "4-4 before 5-3", {5, 4, 2, 2}, {4, 4, 3, 1}, {3, 4, 3, 3}, {3, 3, 3, 3}, "1H  "},
+        ContractCase{"the same with 25: game",
+                     {5, 4, 2, 2},
+                     {4, 4, 3, 2},
+                     {3, 4, 3, 3},
+                     {3, 3, 3, 3},
+                     "4H  "},
         // An 8-card diamond fit and a 7-card heart fit: diamonds stays.
-        ContractCase{"no major fit", {2, 4, 5, 2}, {3, 4, 4, 0}, {4, 3, 3, 3}, {3, 2, 2, 0}, "1D  "},
+        ContractCase{
+            "no major fit", {2, 4, 5, 2}, {3, 4, 4, 0}, {4, 3, 3, 3}, {3, 2, 2, 0}, "1D  "},
         // A major fit one card shorter than the minor's is preferred.
-        ContractCase{"9 diamonds, 8 hearts", {2, 4, 5, 2}, {3, 4, 4, 0}, {1, 4, 4, 4}, {0, 3, 3, 3}, "1H  "},
-        ContractCase{"10 diamonds, 8 hearts", {1, 4, 6, 2}, {3, 4, 4, 0}, {1, 4, 4, 4}, {0, 3, 3, 3}, "1D  "},
+        ContractCase{
+            "9 diamonds, 8 hearts", {2, 4, 5, 2}, {3, 4, 4, 0}, {1, 4, 4, 4}, {0, 3, 3, 3}, "1H  "},
+        ContractCase{"10 diamonds, 8 hearts",
+                     {1, 4, 6, 2},
+                     {3, 4, 4, 0},
+                     {1, 4, 4, 4},
+                     {0, 3, 3, 3},
+                     "1D  "},
         // Both hands 4-3-3-3 with 8 spades and 26 points: no trump.
-        ContractCase{"4-3-3-3 twice", {4, 3, 3, 3}, {4, 3, 3, 3}, {4, 3, 3, 3}, {4, 3, 3, 3}, "3N  "},
-        ContractCase{"no fit at all", {4, 3, 3, 3}, {4, 3, 3, 3}, {3, 4, 3, 3}, {1, 1, 1, 1}, "1N  "},
+        ContractCase{
+            "4-3-3-3 twice", {4, 3, 3, 3}, {4, 3, 3, 3}, {4, 3, 3, 3}, {4, 3, 3, 3}, "3N  "},
+        ContractCase{
+            "no fit at all", {4, 3, 3, 3}, {4, 3, 3, 3}, {3, 4, 3, 3}, {1, 1, 1, 1}, "1N  "},
         // A minor game needs 29.
         ContractCase{"minor game", {1, 2, 5, 5}, {4, 4, 3, 4}, {3, 2, 3, 5}, {4, 2, 4, 4}, "5C  "},
         // No trump instead of a minor. V -1 (a 4-3-3-3 and one doubleton):
-        ContractCase{"V -1 with a minor fit: no trump", {3, 3, 2, 5}, {3, 3, 2, 4}, {3, 3, 3, 4}, {3, 3, 3, 4}, "3N  "},
-        ContractCase{"V -1 with a major fit: the suit", {5, 3, 2, 3}, {4, 3, 2, 3}, {4, 3, 3, 3}, {4, 3, 4, 3}, "4S  "},
+        ContractCase{"V -1 with a minor fit: no trump",
+                     {3, 3, 2, 5},
+                     {3, 3, 2, 4},
+                     {3, 3, 3, 4},
+                     {3, 3, 3, 4},
+                     "3N  "},
+        ContractCase{"V -1 with a major fit: the suit",
+                     {5, 3, 2, 3},
+                     {4, 3, 2, 3},
+                     {4, 3, 3, 3},
+                     {4, 3, 4, 3},
+                     "4S  "},
         // V 0: every short fit stopped with S = points + fit of 8 or more.
-        ContractCase{"V 0, every suit stopped: no trump", {3, 3, 2, 5}, {1, 2, 1, 6}, {3, 2, 4, 4}, {1, 1, 1, 4}, "1N  "},
-        ContractCase{"V 0, spades S 7: the minor", {3, 3, 2, 5}, {0, 2, 1, 7}, {3, 2, 4, 4}, {1, 1, 1, 4}, "1C  "},
-        ContractCase{"V 0, hearts S 7: the minor", {3, 3, 2, 5}, {1, 1, 1, 7}, {3, 2, 4, 4}, {1, 1, 1, 4}, "1C  "},
+        ContractCase{"V 0, every suit stopped: no trump",
+                     {3, 3, 2, 5},
+                     {1, 2, 1, 6},
+                     {3, 2, 4, 4},
+                     {1, 1, 1, 4},
+                     "1N  "},
+        ContractCase{"V 0, spades S 7: the minor",
+                     {3, 3, 2, 5},
+                     {0, 2, 1, 7},
+                     {3, 2, 4, 4},
+                     {1, 1, 1, 4},
+                     "1C  "},
+        ContractCase{"V 0, hearts S 7: the minor",
+                     {3, 3, 2, 5},
+                     {1, 1, 1, 7},
+                     {3, 2, 4, 4},
+                     {1, 1, 1, 4},
+                     "1C  "},
         // V 1: S must reach 9.
-        ContractCase{"V 1, every suit S 9: no trump", {3, 3, 1, 6}, {2, 2, 3, 3}, {3, 3, 4, 3}, {1, 1, 1, 1}, "1N  "},
-        ContractCase{"V 1, spades S 8: the minor", {3, 3, 1, 6}, {1, 2, 3, 4}, {3, 3, 4, 3}, {1, 1, 1, 1}, "1C  "},
-        ContractCase{"V 1, diamonds S 8: the minor", {3, 3, 1, 6}, {2, 2, 2, 4}, {3, 3, 4, 3}, {1, 1, 1, 1}, "1C  "},
+        ContractCase{"V 1, every suit S 9: no trump",
+                     {3, 3, 1, 6},
+                     {2, 2, 3, 3},
+                     {3, 3, 4, 3},
+                     {1, 1, 1, 1},
+                     "1N  "},
+        ContractCase{"V 1, spades S 8: the minor",
+                     {3, 3, 1, 6},
+                     {1, 2, 3, 4},
+                     {3, 3, 4, 3},
+                     {1, 1, 1, 1},
+                     "1C  "},
+        ContractCase{"V 1, diamonds S 8: the minor",
+                     {3, 3, 1, 6},
+                     {2, 2, 2, 4},
+                     {3, 3, 4, 3},
+                     {1, 1, 1, 1},
+                     "1C  "},
         // A fit of three or less keeps the minor whatever its points.
-        ContractCase{"V 2, a three-card fit: the minor", {1, 3, 4, 5}, {4, 2, 1, 3}, {2, 4, 3, 4}, {2, 1, 1, 1}, "1C  "},
+        ContractCase{"V 2, a three-card fit: the minor",
+                     {1, 3, 4, 5},
+                     {4, 2, 1, 3},
+                     {2, 4, 3, 4},
+                     {2, 1, 1, 1},
+                     "1C  "},
         // V 3 keeps the minor although every suit is stopped.
-        ContractCase{"V 3: the minor", {4, 3, 1, 5}, {3, 3, 3, 1}, {2, 2, 4, 5}, {2, 2, 2, 2}, "1C  "},
-        ContractCase{"V 2, the same stoppers: no trump", {4, 3, 1, 5}, {3, 3, 3, 1}, {2, 3, 3, 5}, {2, 2, 2, 2}, "1N  "}));
+        ContractCase{
+            "V 3: the minor", {4, 3, 1, 5}, {3, 3, 3, 1}, {2, 2, 4, 5}, {2, 2, 2, 2}, "1C  "},
+        ContractCase{"V 2, the same stoppers: no trump",
+                     {4, 3, 1, 5},
+                     {3, 3, 3, 1},
+                     {2, 3, 3, 5},
+                     {2, 2, 2, 2},
+                     "1N  "}));
 
 TEST(ComputerTable, PlaysLegalDealsTheSameEveryTime) {
     auto g = AsmGlob::Create();

@@ -30,7 +30,8 @@ std::string LowCard(DriverTable& t, int suit) {
     int seat = p.SeatToMove;
     int s = suit;
     if (!p.TrickStartMask[s][seat])
-        for (s = 3; s >= 0 && !p.TrickStartMask[s][seat]; --s) {}
+        for (s = 3; s >= 0 && !p.TrickStartMask[s][seat]; --s) {
+        }
     int rel = 31 - __builtin_clz(p.TrickStartMask[s][seat]);
     return std::string(MakeCardCode(s, AbsRankOfRel(p.RemainingCards[s], rel), true).view());
 }
@@ -99,8 +100,10 @@ TEST(SampleLayout, SameStateSameLayout) {
         ASSERT_TRUE(t.Play(LowCard(t, Spades).c_str()));
         PrepareDecision(t, 1);
         for (int i = 0; i < 5; ++i) SampleLayout(*t.g);
-        if (round == 0) std::memcpy(first, t.g->play.TrickStartMask, sizeof first);
-        else EXPECT_EQ(std::memcmp(first, t.g->play.TrickStartMask, sizeof first), 0);
+        if (round == 0)
+            std::memcpy(first, t.g->play.TrickStartMask, sizeof first);
+        else
+            EXPECT_EQ(std::memcmp(first, t.g->play.TrickStartMask, sizeof first), 0);
     }
 }
 
@@ -132,7 +135,8 @@ TEST(SampleLayout, PerfectLayoutsAgreeWithTheAuction) {
                 held[s] = 0;
                 for (int r = 0; r < 13; ++r)
                     if (t.g->play.RemainingCards[s] & (1u << r)) {
-                        if (t.g->play.TrickStartMask[s][seat] & (1u << rel)) held[s] |= u16(1u << r);
+                        if (t.g->play.TrickStartMask[s][seat] & (1u << rel))
+                            held[s] |= u16(1u << r);
                         ++rel;
                     }
             }

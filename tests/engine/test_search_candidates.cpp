@@ -131,21 +131,20 @@ TEST_P(ThirdSeatChoice, KeepsTheHigherCardUnlessDummyCoversTheGap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ThirdSeatChoice,
-    ::testing::Values(
-        ChoiceCase{"declarer's eight between the seven and the nine: the seven", "-.AQT3.-.-",
-                   "-.KJ84.-.-", "-.75.-.AJ", "-.962.-.K", "H7"},
-        ChoiceCase{"dummy's eight between them: the five", "-.AQ83.-.-", "-.KJT4.-.-", "-.75.-.AJ",
-                   "-.962.-.K", "H9"}));
+    ::testing::Values(ChoiceCase{"declarer's eight between the seven and the nine: the seven",
+                                 "-.AQT3.-.-", "-.KJ84.-.-", "-.75.-.AJ", "-.962.-.K", "H7"},
+                      ChoiceCase{"dummy's eight between them: the five", "-.AQ83.-.-", "-.KJT4.-.-",
+                                 "-.75.-.AJ", "-.962.-.K", "H9"}));
 
 // Inside the tree: a trick of the second searched trick, from its lead,
 // with the cards before the seat already played; the seat's candidate
 // list as tried, in absolute cards.
 struct InsideCase {
     const char* what;
-    const char *n, *s, *e, *w;   // hands at the start of the trick
+    const char *n, *s, *e, *w;  // hands at the start of the trick
     int trump, leader, declarer;
-    const char* played;          // the cards before the seat, "SK S4 ..."
-    const char* want;            // the seat's tries
+    const char* played;  // the cards before the seat, "SK S4 ..."
+    const char* want;    // the seat's tries
 };
 
 std::string gInside;
@@ -206,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "54.32.-.-", "AQ.65.-.-", NoTrump, North, South, "SK S4", "S2"},
         // Fourth seat (a): the second seat played low from a doubleton and
         // the fourth holds every card above its other card.
-        InsideCase{"4th (a): the ace over the second seat's king", "Q2.2.-.-", "T3.3.-.-", "K5.4.-.-",
-                   "AJ4.-.-.-", NoTrump, North, South, "S2 S5 ST", "SA SJ S4"},
+        InsideCase{"4th (a): the ace over the second seat's king", "Q2.2.-.-", "T3.3.-.-",
+                   "K5.4.-.-", "AJ4.-.-.-", NoTrump, North, South, "S2 S5 ST", "SA SJ S4"},
         InsideCase{"4th (a): the second seat's other card is the ace: none above it", "Q2.2.-.-",
                    "T3.3.-.-", "A5.4.-.-", "KJ4.-.-.-", NoTrump, North, South, "S2 S5 ST", "SJ S4"},
         InsideCase{"4th (a): the ace missing above the second seat's queen", "A2.2.-.-", "T3.3.-.-",

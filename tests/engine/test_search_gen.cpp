@@ -7,9 +7,9 @@ namespace {
 
 struct SeqCase {
     const char* what;
-    u16 mask;         // the seat's relative mask
-    int n;            // cards of the suit out
-    int rootTlm1;     // RootTricksLeftMinusOne (threshold 5)
+    u16 mask;      // the seat's relative mask
+    int n;         // cards of the suit out
+    int rootTlm1;  // RootTricksLeftMinusOne (threshold 5)
     int trickPos, judgedPos, searchTrick;
     int start;
     int want, wantStart;
@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         // at a later position 13 cards give max(7 - 1, 0) = 6.
         SeqCase{"index 6 of 13 cards at a later position", 0x40, 13, 9, 1, 2, 2, 0, 6, 7},
         // A run down to the suit's last card: the next start is past it.
-        SeqCase{"the seven lowest cards: one try, nothing left", 0x1FC0, 13, 3, 0, 0, 2, 0, 6, 13}));
+        SeqCase{"the seven lowest cards: one try, nothing left", 0x1FC0, 13, 3, 0, 0, 2, 0, 6,
+                13}));
 
 TEST_F(SearchFixture, LowestCardFromAStartBeyondTheHoldingGivesNone) {
     g.play.TrickStartMask[2][1] = 0x5;  // indices 0 and 2

@@ -68,7 +68,8 @@ int Exact(const u16 (&abs)[4][4], int trump, int leader) {
     auto winner = [&](const C* t, int lead) {
         int b = 0;
         for (int k = 1; k < 4; ++k)
-            if ((t[k].s == trump && t[b].s != trump) || (t[k].s == t[b].s && t[k].r < t[b].r)) b = k;
+            if ((t[k].s == trump && t[b].s != trump) || (t[k].s == t[b].s && t[k].r < t[b].r))
+                b = k;
         return SeatOrder[lead][b];
     };
     // best[k] over the orders of the seats from position k on.

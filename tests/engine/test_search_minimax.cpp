@@ -83,8 +83,8 @@ Compared Compare(SearchFixture& f, std::mt19937& rng, int tricks, const int* per
             c.worst = std::max(c.worst, d);
         }
         if (got != exact && report) {
-            std::printf("trump %d leader %d declarer %d: search %d (best line %d), exact %d\n", trump,
-                        leader, declarer, got, gBestLine, exact);
+            std::printf("trump %d leader %d declarer %d: search %d (best line %d), exact %d\n",
+                        trump, leader, declarer, got, gBestLine, exact);
             for (int p = 0; p < 4; ++p) {
                 std::printf("  %c:", "NSEW"[p]);
                 for (int s2 = 3; s2 >= 0; --s2) {
@@ -141,7 +141,8 @@ TEST_F(SearchFixture, MatchesMinimaxInTheMiddleOfATrick) {
             const bool follow = k > 0 && h[suit[0]][seat] != 0;
             for (int s2 = 0; s2 < 4; ++s2)
                 for (int r = 0; r < 13; ++r)
-                    if ((h[s2][seat] & (1u << r)) && (!follow || s2 == suit[0])) pick[n++] = s2 * 13 + r;
+                    if ((h[s2][seat] & (1u << r)) && (!follow || s2 == suit[0]))
+                        pick[n++] = s2 * 13 + r;
             const int c = pick[rng() % n];
             suit[k] = c / 13;
             rank[k] = c % 13;
@@ -207,12 +208,13 @@ TEST_F(SearchFixture, DISABLED_ReportAgainstMinimaxOnFiveAndSixTricks) {
             }
             all.add(Compare(*this, rng, tricks, per, 1, true));
         }
-        std::printf("%d tricks: %d layouts; chosen card: %d differ (%.1f%%), mean %.2f, worst %d;"
-                    " best line: %d differ (%.1f%%), mean %.2f, worst %d\n",
-                    tricks, all.layouts, all.differ, 100.0 * all.differ / all.layouts,
-                    all.differ ? double(all.sum) / all.differ : 0.0, all.worst, all.lineDiffer,
-                    100.0 * all.lineDiffer / all.layouts,
-                    all.lineDiffer ? double(all.lineSum) / all.lineDiffer : 0.0, all.lineWorst);
+        std::printf(
+            "%d tricks: %d layouts; chosen card: %d differ (%.1f%%), mean %.2f, worst %d;"
+            " best line: %d differ (%.1f%%), mean %.2f, worst %d\n",
+            tricks, all.layouts, all.differ, 100.0 * all.differ / all.layouts,
+            all.differ ? double(all.sum) / all.differ : 0.0, all.worst, all.lineDiffer,
+            100.0 * all.lineDiffer / all.layouts,
+            all.lineDiffer ? double(all.lineSum) / all.lineDiffer : 0.0, all.lineWorst);
     }
 }
 

@@ -13,9 +13,9 @@ struct LastTrickCase {
     const char* what;
     int trump;
     const char *n, *s, *e, *w;
-    int cardSuit[4];   // N E S W in play order (North leads)
+    int cardSuit[4];  // N E S W in play order (North leads)
     char cardRank[4];
-    u8 want[8];        // Outcome bytes 0-7, the leader's side first
+    u8 want[8];  // Outcome bytes 0-7, the leader's side first
 };
 
 class LastTrick : public SearchFixture, public ::testing::WithParamInterface<LastTrickCase> {};
@@ -33,17 +33,43 @@ TEST_P(LastTrick, IsValuedByItself) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(got[i], c.want[i]) << c.what << " byte " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LastTrick,
-    ::testing::Values(
-        LastTrickCase{"no trump, the ace wins", NoTrump, "A.-.-.-", "2.-.-.-", "3.-.-.-", "4.-.-.-",
-                      {3, 3, 3, 3}, {'A', '3', '2', '4'}, {1, 1, 0, 0, 0, 0, 0, 0}},
-        LastTrickCase{"second seat ruffs", Hearts, "A.-.-.-", "2.-.-.-", "-.2.-.-", "4.-.-.-",
-                      {3, 2, 3, 3}, {'A', '2', '2', '4'}, {0, 0, 0, 0, 1, 1, 1, 0}},
-        LastTrickCase{"a trump lead is a trump trick", Hearts, "-.A.-.-", "-.3.-.-", "-.2.-.-",
-                      "4.-.-.-", {2, 2, 2, 3}, {'A', '2', '3', '4'}, {1, 1, 1, 0, 0, 0, 0, 0}},
-        LastTrickCase{"a discard is no ruff", Hearts, "2.-.-.-", "A.-.-.-", "-.-.2.-", "4.-.-.-",
-                      {3, 1, 3, 3}, {'2', '2', 'A', '4'}, {1, 1, 0, 0, 0, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Cases, LastTrick,
+                         ::testing::Values(LastTrickCase{"no trump, the ace wins",
+                                                         NoTrump,
+                                                         "A.-.-.-",
+                                                         "2.-.-.-",
+                                                         "3.-.-.-",
+                                                         "4.-.-.-",
+                                                         {3, 3, 3, 3},
+                                                         {'A', '3', '2', '4'},
+                                                         {1, 1, 0, 0, 0, 0, 0, 0}},
+                                           LastTrickCase{"second seat ruffs",
+                                                         Hearts,
+                                                         "A.-.-.-",
+                                                         "2.-.-.-",
+                                                         "-.2.-.-",
+                                                         "4.-.-.-",
+                                                         {3, 2, 3, 3},
+                                                         {'A', '2', '2', '4'},
+                                                         {0, 0, 0, 0, 1, 1, 1, 0}},
+                                           LastTrickCase{"a trump lead is a trump trick",
+                                                         Hearts,
+                                                         "-.A.-.-",
+                                                         "-.3.-.-",
+                                                         "-.2.-.-",
+                                                         "4.-.-.-",
+                                                         {2, 2, 2, 3},
+                                                         {'A', '2', '3', '4'},
+                                                         {1, 1, 1, 0, 0, 0, 0, 0}},
+                                           LastTrickCase{"a discard is no ruff",
+                                                         Hearts,
+                                                         "2.-.-.-",
+                                                         "A.-.-.-",
+                                                         "-.-.2.-",
+                                                         "4.-.-.-",
+                                                         {3, 1, 3, 3},
+                                                         {'2', '2', 'A', '4'},
+                                                         {1, 1, 0, 0, 0, 0, 0, 0}}));
 
 TEST_F(SearchFixture, RemovingATrickRenumbersTheMasks) {
     // North keeps the spade ace and queen while East discards the king
@@ -108,7 +134,7 @@ TEST_F(Finesse, NotMarkedInAnOpenGuessSuit) {
 struct FinesseCase {
     const char* what;
     const char *north, *south, *east, *west;
-    const char* cards;   // South, West, North, East
+    const char* cards;  // South, West, North, East
     bool finessed;
 };
 
@@ -131,25 +157,27 @@ INSTANTIATE_TEST_SUITE_P(
         FinesseCase{"ace and jack over the ten", "KQT", "432", "J87", "A65", "25T7", true},
         FinesseCase{"ace and king over the ten", "QT", "32", "K5", "A4", "24T5", false},
         // d = 1: the king played second under our ace with the queen.
-        FinesseCase{"d 1: the king caught under ace-queen", "AQ5", "432", "T87", "K96", "2KA7", true},
+        FinesseCase{"d 1: the king caught under ace-queen", "AQ5", "432", "T87", "K96", "2KA7",
+                    true},
         FinesseCase{"d 1: without the queen", "AT5", "432", "Q87", "K96", "2KA7", false},
         // d = 2: the queen played second, ours the jack.
-        FinesseCase{"d 2: the queen caught under ace-jack", "AJ5", "432", "K87", "Q96", "2QA7", true},
+        FinesseCase{"d 2: the queen caught under ace-jack", "AJ5", "432", "K87", "Q96", "2QA7",
+                    true},
         FinesseCase{"d 2: without the jack", "A65", "432", "K87", "QT9", "2QA7", false},
         // d = 3: the jack played second, ours the ten; five cards of theirs.
         FinesseCase{"d 3: the jack caught under ace-ten", "AT5", "432", "KQ8", "J96", "2JA8", true},
-        FinesseCase{"d 3: four cards of theirs are not enough", "AT5.-.-.-", "Q32.-.-.-", "K8.3.-.-",
-                    "J9.2.-.-", "2JA8", false}));
+        FinesseCase{"d 3: four cards of theirs are not enough", "AT5.-.-.-", "Q32.-.-.-",
+                    "K8.3.-.-", "J9.2.-.-", "2JA8", false}));
 
 // Two-way-guess charges on a trick of the guess suit that declarer's side
 // wins with low cards: what the open guess takes from the leader's side.
 struct ChargeCase {
     const char* what;
-    const char* north;   // South leads the two, North plays its jack
+    const char* north;  // South leads the two, North plays its jack
     const char* south;
     int depth, open, length;
-    int tricks, tricksAlt;   // taken from the leader's side
-    const char* cards = "24J5";   // South, West, North, East
+    int tricks, tricksAlt;       // taken from the leader's side
+    const char* cards = "24J5";  // South, West, North, East
     const char* east = "Q65.-.-.-";
     const char* west = "K84.-.-.-";
 };
@@ -183,42 +211,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Case A: both hands two or more, five together, both opponents follow.
         ChargeCase{"A, depth 1: both counts", "AJ9.-.-.-", "T32.-.-.-", 1, 1, 6, 1, 1},
-        ChargeCase{"A, depth 2, the jack above the third card", "AJ9.-.-.-", "T32.-.-.-", 2, 1, 6, 1, 1},
-        ChargeCase{"A, depth 3: the jack is not low enough", "AJ9.-.-.-", "T32.-.-.-", 3, 1, 6, 0, 0},
+        ChargeCase{"A, depth 2, the jack above the third card", "AJ9.-.-.-", "T32.-.-.-", 2, 1, 6,
+                   1, 1},
+        ChargeCase{"A, depth 3: the jack is not low enough", "AJ9.-.-.-", "T32.-.-.-", 3, 1, 6, 0,
+                   0},
         ChargeCase{"A, the guess not open", "AJ9.-.-.-", "T32.-.-.-", 1, 0, 6, 0, 0},
-        ChargeCase{"A, depth 1, the opponents win the trick: none", "AJ9.-.-.-", "T32.-.-.-", 1, 1, 6, 0, 0,
-                   "2KJ5"},
-        ChargeCase{"A fails on the length, B takes it at two longer", "AJ9.-.-.-", "T32.-.-.-", 1, 1, 8, 1, 1},
-        ChargeCase{"four longer than the fit: neither case", "AJ9.-.-.-", "T32.-.-.-", 1, 1, 10, 0, 0},
+        ChargeCase{"A, depth 1, the opponents win the trick: none", "AJ9.-.-.-", "T32.-.-.-", 1, 1,
+                   6, 0, 0, "2KJ5"},
+        ChargeCase{"A fails on the length, B takes it at two longer", "AJ9.-.-.-", "T32.-.-.-", 1,
+                   1, 8, 1, 1},
+        ChargeCase{"four longer than the fit: neither case", "AJ9.-.-.-", "T32.-.-.-", 1, 1, 10, 0,
+                   0},
         // Case B: a shorter fit, the guess suit two or three longer.
         ChargeCase{"B, depth 1 with the ace", "AJ.8.-.-", "2.76.-.-", 1, 1, 5, 1, 1},
         ChargeCase{"B, depth 1, the fit and four: none", "AJ.8.-.-", "2.76.-.-", 1, 1, 7, 0, 0},
-        ChargeCase{"B, depth 3 wants the king alone of the top three", "AJ.8.-.-", "2.76.-.-", 3, 1, 5, 0, 0},
+        ChargeCase{"B, depth 3 wants the king alone of the top three", "AJ.8.-.-", "2.76.-.-", 3, 1,
+                   5, 0, 0},
         // Case A by depth: our best card must be below the second card at
         // depth 1, below the third at depth 2 (the queen is not).
-        ChargeCase{"A, depth 1, the queen wins: both counts", "AQ9.-.-.-", "T32.-.-.-", 1, 1, 6, 1, 1,
-                   "24Q5", "K65.-.-.-", "J84.-.-.-"},
+        ChargeCase{"A, depth 1, the queen wins: both counts", "AQ9.-.-.-", "T32.-.-.-", 1, 1, 6, 1,
+                   1, "24Q5", "K65.-.-.-", "J84.-.-.-"},
         ChargeCase{"A, depth 2, the queen wins: too high", "AQ9.-.-.-", "T32.-.-.-", 2, 1, 6, 0, 0,
                    "24Q5", "K65.-.-.-", "J84.-.-.-"},
         // Depth 2 charges when the opponents win with the top card too,
         // depth 3 when they win with the second card; a charge of one takes
         // both counts where they are equal, as in these endings.
-        ChargeCase{"A, depth 2, the opponents' ace wins: one", "KJ9.-.-.-", "T32.-.-.-", 2, 1, 6, 1, 1,
-                   "24JA", "A65.-.-.-", "Q84.-.-.-"},
-        ChargeCase{"A, depth 3, the opponents' king wins: one", "AJ9.-.-.-", "T32.-.-.-", 3, 1, 6, 1, 1,
-                   "2K95", "Q65.-.-.-", "K84.-.-.-"},
+        ChargeCase{"A, depth 2, the opponents' ace wins: one", "KJ9.-.-.-", "T32.-.-.-", 2, 1, 6, 1,
+                   1, "24JA", "A65.-.-.-", "Q84.-.-.-"},
+        ChargeCase{"A, depth 3, the opponents' king wins: one", "AJ9.-.-.-", "T32.-.-.-", 3, 1, 6,
+                   1, 1, "2K95", "Q65.-.-.-", "K84.-.-.-"},
         // Nothing to take when the leader's side makes no trick at all, in
         // both counts or (here after the horizon: 0 tricks, 1 tricksAlt) in
         // the count a charge of one takes.
-        ChargeCase{"A, depth 2, the leader's side without a trick: none", "J98.-.-.-", "765.-.-.-", 2, 1,
-                   6, 0, 0, "538A", "AKT.-.-.-", "Q43.-.-.-"},
-        ChargeCase{"A, depth 2, no trick but a tricksAlt: none", "K75.AJ.-.-", "J62.-.-.K2", 2, 1, 6, 0, 0,
-                   "285A", "A.K.73.7", "8.-.Q6.AQ"},
+        ChargeCase{"A, depth 2, the leader's side without a trick: none", "J98.-.-.-", "765.-.-.-",
+                   2, 1, 6, 0, 0, "538A", "AKT.-.-.-", "Q43.-.-.-"},
+        ChargeCase{"A, depth 2, no trick but a tricksAlt: none", "K75.AJ.-.-", "J62.-.-.K2", 2, 1,
+                   6, 0, 0, "285A", "A.K.73.7", "8.-.Q6.AQ"},
         // Case B at depth 2: the king (U and 7 = 2) charges one like depth
         // 3 (both counts, being equal); with the ace (U and 3 = 1) both, like
         // depth 1.
-        ChargeCase{"B, depth 2 with the king", "KJ.8.-.-", "2.76.-.-", 2, 1, 5, 1, 1, "24J5", "Q65.-.-.-",
-                   "A84.-.-.-"},
+        ChargeCase{"B, depth 2 with the king", "KJ.8.-.-", "2.76.-.-", 2, 1, 5, 1, 1, "24J5",
+                   "Q65.-.-.-", "A84.-.-.-"},
         ChargeCase{"B, depth 2 with the ace", "AJ.8.-.-", "2.76.-.-", 2, 1, 5, 1, 1}));
 
 TEST_F(SearchFixture, TheHorizonInNoTrumpIsScenarioZeroAndTheLeafTableKeepsIt) {
@@ -246,7 +279,8 @@ TEST_F(SearchFixture, TheHorizonInNoTrumpIsScenarioZeroAndTheLeafTableKeepsIt) {
     std::memcpy(first, v, 8);
     std::memset(&g.search.Ply[4], 0x55, 8);
     HorizonValue(g);
-    EXPECT_EQ(g.horizon.EstimateCount, estimates + 1) << "the second evaluation hits the leaf table";
+    EXPECT_EQ(g.horizon.EstimateCount, estimates + 1)
+        << "the second evaluation hits the leaf table";
     EXPECT_EQ(std::memcmp(first, v, 8), 0);
 }
 

@@ -45,28 +45,128 @@ SuitKey Key(const std::string hand[4], int lead, int lim0 = NoLimit, int lim1 = 
 
 struct Layout {
     const char* name;
-    const char* hand[4];   // ours 0, ours 1, LHO of hand 0 (seat 2), seat 3
-    int lead;              // 0, 1 or 7
-    int lim0, lim1;        // outside entries
+    const char* hand[4];  // ours 0, ours 1, LHO of hand 0 (seat 2), seat 3
+    int lead;             // 0, 1 or 7
+    int lim0, lim1;       // outside entries
     int top, cash, finesse, length, requirement;
-    int topFree;   // with free entries; -1: as top
+    int topFree;  // with free entries; -1: as top
 };
 
 // Seat 2 plays second when hand 0 leads, seat 3 when hand 1 leads.
 const Layout kLayouts[] = {
     {"AKQ opposite xxx, 4-3 break", {"AKQ", "432", "JT98", "765"}, 0, 10, 10, 3, 3, 0, 0, 7, -1},
-    {"AQ opposite xx, lead from xx, K onside", {"AQ", "32", "JT98", "K654"}, 1, 10, 10, 2, 1, 1, 0, 7, -1},
-    {"AQ opposite xx, lead from xx, K offside", {"AQ", "32", "K654", "JT98"}, 1, 10, 10, 1, 1, 0, 0, 7, -1},
+    {"AQ opposite xx, lead from xx, K onside",
+     {"AQ", "32", "JT98", "K654"},
+     1,
+     10,
+     10,
+     2,
+     1,
+     1,
+     0,
+     7,
+     -1},
+    {"AQ opposite xx, lead from xx, K offside",
+     {"AQ", "32", "K654", "JT98"},
+     1,
+     10,
+     10,
+     1,
+     1,
+     0,
+     0,
+     7,
+     -1},
     {"AKxxx opposite xx, 3-3 break", {"AK765", "43", "Q98", "JT2"}, 0, 10, 10, 2, 2, 0, 2, 1, -1},
     {"AKxxx opposite xx, 4-2 break", {"AK765", "43", "QJ98", "T2"}, 0, 10, 10, 2, 2, 0, 1, 2, -1},
-    {"Kx opposite AQJxx, no side entry: the king first", {"K2", "AQJ43", "T98", "765"}, 0, 0, 0, 5, 5, 0, 0, 7, -1},
-    {"Kx opposite AQJxx, no entry, lead from the long hand", {"K2", "AQJ43", "T98", "765"}, 1, 0, 0, 5, 5, 0, 0, 7, -1},
-    {"AK opposite Qxxxx, no side entry: blocked", {"AK", "Q5432", "JT9", "876"}, 0, 0, 0, 2, 2, 0, 0, 7, 5},
-    {"AK opposite Qxxxx, one entry to the long hand", {"AK", "Q5432", "JT9", "876"}, 0, 0, 1, 5, 5, 0, 0, 7, -1},
-    {"bare K opposite AQJxx, lead from the long hand, no entry: overtake", {"K", "AQJ43", "T98", "7652"}, 1, 0, 0, 3, 3, 0, 0, 7, 5},
-    {"KQJ opposite xxx: one trick to lose first", {"KQJ", "432", "AT98", "765"}, 0, 10, 10, 0, 0, 0, 2, 1, -1},
-    {"AQT opposite xxx, KJ onside: two finesses", {"AQT", "432", "8765", "KJ9"}, 1, 10, 10, 3, 1, 1, 0, 7, -1},
-    {"AJ9 opposite xxx, KQ offside: nothing but the ace", {"AJ9", "432", "KQT", "8765"}, 1, 10, 10, 1, 1, 0, 0, 7, -1},
+    {"Kx opposite AQJxx, no side entry: the king first",
+     {"K2", "AQJ43", "T98", "765"},
+     0,
+     0,
+     0,
+     5,
+     5,
+     0,
+     0,
+     7,
+     -1},
+    {"Kx opposite AQJxx, no entry, lead from the long hand",
+     {"K2", "AQJ43", "T98", "765"},
+     1,
+     0,
+     0,
+     5,
+     5,
+     0,
+     0,
+     7,
+     -1},
+    {"AK opposite Qxxxx, no side entry: blocked",
+     {"AK", "Q5432", "JT9", "876"},
+     0,
+     0,
+     0,
+     2,
+     2,
+     0,
+     0,
+     7,
+     5},
+    {"AK opposite Qxxxx, one entry to the long hand",
+     {"AK", "Q5432", "JT9", "876"},
+     0,
+     0,
+     1,
+     5,
+     5,
+     0,
+     0,
+     7,
+     -1},
+    {"bare K opposite AQJxx, lead from the long hand, no entry: overtake",
+     {"K", "AQJ43", "T98", "7652"},
+     1,
+     0,
+     0,
+     3,
+     3,
+     0,
+     0,
+     7,
+     5},
+    {"KQJ opposite xxx: one trick to lose first",
+     {"KQJ", "432", "AT98", "765"},
+     0,
+     10,
+     10,
+     0,
+     0,
+     0,
+     2,
+     1,
+     -1},
+    {"AQT opposite xxx, KJ onside: two finesses",
+     {"AQT", "432", "8765", "KJ9"},
+     1,
+     10,
+     10,
+     3,
+     1,
+     1,
+     0,
+     7,
+     -1},
+    {"AJ9 opposite xxx, KQ offside: nothing but the ace",
+     {"AJ9", "432", "KQT", "8765"},
+     1,
+     10,
+     10,
+     1,
+     1,
+     0,
+     0,
+     7,
+     -1},
     {"void opposite AKQ", {"", "AKQ", "JT9", "8765"}, 0, 10, 10, 3, 3, 0, 0, 7, -1},
     {"no cards of ours", {"", "", "AKQ", "JT9"}, 0, 10, 10, 0, 0, 0, 0, 7, -1},
 };
@@ -115,7 +215,7 @@ TEST(SuitCombination, AFinesseCountsOnlyWhenTheSideKnowsTheLayout) {
 TEST(SuitCombination, AnOpponentWithTrumpsStopsTheRunAtHisLength) {
     const std::string h[4] = {"AKQ", "432", "JT", "98765"};
     SuitKey k = Key(h, 0);
-    k.TrumpLen[2] = 3;   // seat 2 ruffs the third round
+    k.TrumpLen[2] = 3;  // seat 2 ruffs the third round
     EXPECT_EQ(AnalyseSuit(k).Top, 2);
     EXPECT_EQ(AnalyseSuit(k).RuffLimit, 2);
     k.TrumpCount[0] = 3;  // unless our top trumps draw his first
@@ -147,11 +247,11 @@ TEST(SuitCombination, ShortTrumpsCountByRank) {
         const char* hand[4];
         int tricks;
     } cases[] = {
-        {{"K2", "", "A9876", "543"}, 1},     // Kx behind the ace's holder: one
+        {{"K2", "", "A9876", "543"}, 1},  // Kx behind the ace's holder: one
         {{"KQ2", "", "A9876", "543"}, 2},
-        {{"K", "", "A9876", "5432"}, 0},     // a bare king falls
+        {{"K", "", "A9876", "5432"}, 0},  // a bare king falls
         {{"Q2", "3", "AK9876", "54"}, 0},
-        {{"K", "A", "9876", "5432"}, 1},     // the bare honours fall together
+        {{"K", "A", "9876", "5432"}, 1},  // the bare honours fall together
         {{"K2", "A3", "9876", "JT54"}, 2},
     };
     for (const auto& c : cases) {
@@ -171,7 +271,7 @@ TEST(SuitCombination, TrumpTricksAreChargedToTheHandThatWinsThem) {
     const SuitResult r = AnalyseSuit(k);
     EXPECT_EQ(r.Top, 5);
     EXPECT_EQ(r.Use[0] + r.Use[1], 5);
-    EXPECT_EQ(r.Use[0], 2);   // the short hand's honours go first
+    EXPECT_EQ(r.Use[0], 2);  // the short hand's honours go first
 }
 
 // A record stored with limits (3, 3) serves (5, 4) but not (2, 5).
@@ -204,12 +304,12 @@ TEST(SuitTable, LimitsOfSevenAndMoreShareARecord) {
     SuitCombination(*g, seven);
     u32 hits = g->horizon.SuitHits;
     SuitCombination(*g, free);
-    EXPECT_EQ(g->horizon.SuitHits, hits + 1);   // (7, 7) serves (10, 10)
+    EXPECT_EQ(g->horizon.SuitHits, hits + 1);  // (7, 7) serves (10, 10)
     ClearSuitTable(*g);
     SuitCombination(*g, free);
     hits = g->horizon.SuitHits;
     SuitCombination(*g, seven);
-    EXPECT_EQ(g->horizon.SuitHits, hits);       // (10, 10) does not serve (7, 7)
+    EXPECT_EQ(g->horizon.SuitHits, hits);  // (10, 10) does not serve (7, 7)
 }
 
 TEST(SuitTable, OtherKeyFieldsMustMatch) {

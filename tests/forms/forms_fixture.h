@@ -3,6 +3,8 @@
 // opens.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -13,8 +15,6 @@
 #include <deque>
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "records/forms/CVformsEnv.h"
 
@@ -35,7 +35,7 @@ inline QApplication* EnsureApp() {
 // The texts of data/terms_en.TXT: a number in columns 1-3, the text from
 // column 11.
 class EnglishTexts : public mb::FormsTexts {
-public:
+  public:
     EnglishTexts() {
         QFile f(QString(MB_SOURCE_DATA) + "/terms_en.TXT");
         if (!f.open(QIODevice::ReadOnly)) return;
@@ -61,7 +61,7 @@ public:
     int SymbolNo() const override { return symbolNo; }
     int symbolNo = 0;
 
-private:
+  private:
     QString text_[1000];
 };
 
@@ -74,7 +74,7 @@ inline EnglishTexts& Texts() {
 // Answers the modal dialogs in order as they open; a dialog nobody
 // expected is recorded and rejected.
 class DialogQueue {
-public:
+  public:
     struct Answer {
         std::string what;
         std::function<bool(QWidget*)> match;
@@ -89,7 +89,7 @@ public:
     bool Done() const { return answers_.empty(); }
     std::vector<std::string> unexpected;
 
-private:
+  private:
     void Poll() {
         QWidget* w = QApplication::activeModalWidget();
         // A dialog is answered once it has stayed on top for two polls: a

@@ -2,10 +2,10 @@
 // replay forwards and backwards, the automatic play's pauses on the timer,
 // the claim and concession labels, the dummy's label.
 #include <QLabel>
-#include <QTest>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -43,7 +43,7 @@ HandRecordBoard Board(int tricksPlayed, bool concede) {
 }
 
 class Anim : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         formstest::EnsureApp();
         formstest::Texts();
@@ -182,8 +182,10 @@ TEST_F(Anim, PreviousCardAfterTheLeadOfTrick3ShowsTrick2Complete) {
     for (int seat = 0; seat < 4; ++seat) {
         EXPECT_TRUE(Shown(a.CardSuitLbl[seat])) << seat;
         EXPECT_EQ(a.CardRankLbl[seat]->text(), "K");  // trick 2: the kings
-        EXPECT_EQ(a.ShownHolding[seat][seat == North ? Spades : seat == South ? Hearts
-                                       : seat == East  ? Diamonds : Clubs],
+        EXPECT_EQ(a.ShownHolding[seat][seat == North   ? Spades
+                                       : seat == South ? Hearts
+                                       : seat == East  ? Diamonds
+                                                       : Clubs],
                   FullSuit & ~3u);
     }
     EXPECT_EQ(a.ReviewNs, 1);

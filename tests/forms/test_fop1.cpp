@@ -16,7 +16,7 @@ using namespace mb;
 using formstest::DialogQueue;
 
 class Fop1 : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         formstest::EnsureApp();
         formstest::Texts();
@@ -62,7 +62,7 @@ struct DefaultCase {
     bool hasLast;
     const char* checked;  // object name of the choice taken at first
     bool lastEnabled;
-    int firstText;        // caption of the new-file choice
+    int firstText;  // caption of the new-file choice
 };
 
 TEST_F(Fop1, DefaultChoiceByKindAndLastFile) {

@@ -3,10 +3,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -57,7 +57,7 @@ QStringList PdfLines(const QString& pdf) {
 }
 
 class Sheets : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         formstest::EnsureApp();
         formstest::Texts();

@@ -4,15 +4,14 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
-#include <QLocale>
-#include <QTimeZone>
 #include <QFile>
 #include <QGroupBox>
+#include <QLocale>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-
+#include <QTimeZone>
 #include <memory>
 
 #include "../common/full_disk.h"
@@ -44,15 +43,13 @@ bool SameHands(const HandDeal& a, const HandDeal& b) {
 }
 
 class SvHn : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         formstest::Texts().symbolNo = 0;
         LastFileName(FileKind::Hands).clear();
         ASSERT_TRUE(dir.isValid());
     }
-    void TearDown() override {
-        EXPECT_TRUE(queue.unexpected.empty()) << queue.unexpected.front();
-    }
+    void TearDown() override { EXPECT_TRUE(queue.unexpected.empty()) << queue.unexpected.front(); }
     QString Path(const char* name) const { return dir.path() + "/" + name; }
     static HandsSession Session(int n) {
         HandsSession s;
@@ -155,7 +152,8 @@ TEST_F(SvHn, UnreadableFileToAppendToIsLeftAlone) {
     f.close();
     const QByteArray before = Bytes(Path("bad.hnd"));
     bool sel[32] = {true};
-    queue.Push({"reader message", [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+    queue.Push({"reader message",
+                [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
                 [](QWidget* w) {
                     auto* b = static_cast<QMessageBox*>(w);
                     EXPECT_TRUE(b->text().endsWith(FTx(39))) << b->text().toStdString();
@@ -225,7 +223,7 @@ TEST_F(SvHn, DialogGuisesAndChecks) {
 // Prints the first n deals of a session through the dialog into a PDF and
 // returns its text, pages split at form feeds.
 class SvHnPrint : public SvHn {
-protected:
+  protected:
     QStringList PrintPdf(int n, bool* asked = nullptr) {
         const QString pdf = Path("hands.pdf");
         TDilgSvHn d;
@@ -235,7 +233,8 @@ protected:
             p.setOutputFileName(pdf);
             return true;
         };
-        queue.Push({"print guise", [](QWidget* w) { return qobject_cast<TDilgSvHn*>(w) != nullptr; },
+        queue.Push({"print guise",
+                    [](QWidget* w) { return qobject_cast<TDilgSvHn*>(w) != nullptr; },
                     [](QWidget* w) {
                         auto* v = static_cast<TDilgSvHn*>(w);
                         EXPECT_EQ(v->windowTitle(), FTx(361));
@@ -308,7 +307,8 @@ TEST_F(SvHn, DiagramsUseTheNotation) {
     one.deal[0] = TestDeal(0);
     const QString text = PageText(HandsPages(one, true, "x")[0]);
     formstest::Texts().symbolNo = 0;
-    EXPECT_TRUE(text.contains(QString::fromUtf8(NotationOf(1).seatName[West]))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(NotationOf(1).seatName[West])))
+        << text.toStdString();
     EXPECT_FALSE(text.contains("West"));
 }
 

@@ -19,7 +19,8 @@ TEST(WriteFailures, ScoreSheetsAndSavedHandsKeepTheOldFile) {
     QTemporaryDir tmp;
     const std::string block(100, 'b');
     for (FileKind kind : {FileKind::ScoreSheet, FileKind::Hands}) {
-        for (FileTarget::Mode mode : {FileTarget::NewFile, FileTarget::AppendExisting, FileTarget::AppendLast}) {
+        for (FileTarget::Mode mode :
+             {FileTarget::NewFile, FileTarget::AppendExisting, FileTarget::AppendLast}) {
             SCOPED_TRACE(int(mode));
             const bool append = mode != FileTarget::NewFile;
             for (Failure f : {Failure::FullDisk, Failure::FolderOfTheName, Failure::ReadOnlyFolder,

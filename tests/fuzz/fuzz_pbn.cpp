@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     auto again = std::make_unique<mb::HandDeals>();
-    if (!mb::ReadPbnText(mb::PbnText(*got), *again, err) || again->count != got->count) std::abort();
+    if (!mb::ReadPbnText(mb::PbnText(*got), *again, err) || again->count != got->count)
+        std::abort();
     for (int i = 0; i < got->count; ++i) {
         const mb::HandDeal &x = got->deal[i], &y = again->deal[i];
         if (x.boardNo != y.boardNo || x.dealer != y.dealer) std::abort();

@@ -1,6 +1,6 @@
 // The Analysis window after a deal played at the table: the solver off
 // the interface thread, the table, par and the costly cards marked.
-#include "test_commands_harness.h"
+#include <signal.h>
 
 #include <QAction>
 #include <QLabel>
@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <QThread>
 #include <memory>
-#include <signal.h>
 
 #include "CVteam.h"
 #include "UnitAnal.h"
@@ -17,6 +16,7 @@
 #include "records/CVhandRecord.h"
 #include "records/CVteamFiles.h"
 #include "records/forms/UnitSc.h"
+#include "test_commands_harness.h"
 
 namespace {
 
@@ -38,11 +38,12 @@ TEST(ParContract, InTheNotationsLetters) {
         int symbolNo;
         const char* shown;
     };
-    for (const Row& r : {Row{"3N NS +2", 0, "3N NS +2"}, Row{"4S N", 0, "4S N"},
-                         Row{"3N NS +2", 1, "3SA NS +2"}, Row{"5DX EW -1", 1, "5KX EO -1"},
-                         Row{"1C W", 1, "1T O"}, Row{"4H E", 3, "4H O"}, Row{"2S NS", 3, "2S NZ"},
-                         Row{"", 1, ""}})
-        EXPECT_EQ(ParContractText(r.par, r.symbolNo).toStdString(), r.shown) << r.par << ' ' << r.symbolNo;
+    for (const Row& r :
+         {Row{"3N NS +2", 0, "3N NS +2"}, Row{"4S N", 0, "4S N"}, Row{"3N NS +2", 1, "3SA NS +2"},
+          Row{"5DX EW -1", 1, "5KX EO -1"}, Row{"1C W", 1, "1T O"}, Row{"4H E", 3, "4H O"},
+          Row{"2S NS", 3, "2S NZ"}, Row{"", 1, ""}})
+        EXPECT_EQ(ParContractText(r.par, r.symbolNo).toStdString(), r.shown)
+            << r.par << ' ' << r.symbolNo;
 }
 
 // The card texts of a page's play grid, a row a trick, the costs left out.
@@ -51,7 +52,8 @@ std::vector<std::string> GridCards(const QTableWidget* play) {
     for (int r = 0; r < play->rowCount(); ++r) {
         std::string row;
         for (int c = 0; c < play->columnCount(); ++c)
-            if (const QTableWidgetItem* it = play->item(r, c)) row += it->text().section(' ', 0, 0).toStdString() + '|';
+            if (const QTableWidgetItem* it = play->item(r, c))
+                row += it->text().section(' ', 0, 0).toStdString() + '|';
         rows.push_back(row);
     }
     return rows;
@@ -59,7 +61,8 @@ std::vector<std::string> GridCards(const QTableWidget* play) {
 
 // Every row of the play grid as tall as the first.
 void ExpectEvenRows(const QTableWidget* play) {
-    for (int r = 1; r < play->rowCount(); ++r) EXPECT_EQ(play->rowHeight(r), play->rowHeight(0)) << "row " << r;
+    for (int r = 1; r < play->rowCount(); ++r)
+        EXPECT_EQ(play->rowHeight(r), play->rowHeight(0)) << "row " << r;
 }
 
 TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
@@ -85,9 +88,10 @@ TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
     EXPECT_TRUE(w->Solving() || w->Progress->isHidden());
     ASSERT_TRUE(WaitFor([&] { return !w->Solving() && w->Progress->isHidden(); }));
     EXPECT_TRUE(w->StatusLabel->text().isEmpty());
-    ASSERT_EQ(w->RoomTabs->count(), 1);   // a practice deal: the open room only
+    ASSERT_EQ(w->RoomTabs->count(), 1);  // a practice deal: the open room only
     EXPECT_TRUE(w->windowTitle().startsWith(Tx(701)));
-    EXPECT_TRUE(w->windowTitle().contains(Tx(186) + " " + QString::number(Cv().BoardNo[Cv().DealIndex - 1])))
+    EXPECT_TRUE(w->windowTitle().contains(Tx(186) + " " +
+                                          QString::number(Cv().BoardNo[Cv().DealIndex - 1])))
         << w->windowTitle().toStdString();
     QTableWidget* table = w->TableGrid(0);
     ASSERT_NE(table->item(0, 0), nullptr);
@@ -98,7 +102,7 @@ TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
             const int t = table->item(r, c)->text().toInt(&number);
             EXPECT_TRUE(number && t >= 0 && t <= 13) << r << " " << c;
         }
-    EXPECT_EQ(table->item(1, 0)->text(), "10");   // East in no trump, as the solver says
+    EXPECT_EQ(table->item(1, 0)->text(), "10");  // East in no trump, as the solver says
     QTableWidget* play = w->PlayGrid(0);
     int cards = 0, costly = 0;
     for (int r = 0; r < 13; ++r)
@@ -108,7 +112,8 @@ TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
                 if (it->text().contains(" -")) {
                     ++costly;
                     play->setCurrentCell(r, c);
-                    EXPECT_TRUE(w->BetterLabel(0)->text().contains(Tx(708))) << w->BetterLabel(0)->text().toStdString();
+                    EXPECT_TRUE(w->BetterLabel(0)->text().contains(Tx(708)))
+                        << w->BetterLabel(0)->text().toStdString();
                 }
             }
     EXPECT_EQ(cards, 52);
@@ -127,8 +132,10 @@ TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
     // The contract and the result above the table, as the last-deal window
     // words them.
     const QString contract = w->ContractLabel(0)->text();
-    for (QLabel* l : {f->FormSc->Contract1, f->FormSc->Contract2, f->FormSc->Declarer, f->FormSc->MadeDown})
-        EXPECT_TRUE(contract.contains(l->text())) << contract.toStdString() << " / " << l->text().toStdString();
+    for (QLabel* l :
+         {f->FormSc->Contract1, f->FormSc->Contract2, f->FormSc->Declarer, f->FormSc->MadeDown})
+        EXPECT_TRUE(contract.contains(l->text()))
+            << contract.toStdString() << " / " << l->text().toStdString();
     if (const char* dir = std::getenv("MB_SHOT_DIR")) {
         w->RoomTabs->setCurrentIndex(0);
         w->grab().save(QString(dir) + "/analysis.png");
@@ -172,8 +179,10 @@ TEST_F(CommandTable, AnalysisWindowSaysTheDeclarerClaimed) {
 // A deal passed out (North 10, South 10, East 11, West 9): the table and
 // par, the page naming it passed out, no play.
 TEST_F(CommandTable, AnalysisWindowOfADealPassedOut) {
-    const char* const passedOut[4][4] = {
-        {"AKQJ", "-", "-", "-"}, {"-", "AKQJ", "-", "-"}, {"-", "-", "AKQJ", "J"}, {"-", "-", "-", "AKQ"}};
+    const char* const passedOut[4][4] = {{"AKQJ", "-", "-", "-"},
+                                         {"-", "AKQJ", "-", "-"},
+                                         {"-", "-", "AKQJ", "J"},
+                                         {"-", "-", "-", "AKQ"}};
     WriteIni("");
     f = Start();
     AllowCounts();
@@ -203,7 +212,8 @@ TEST_F(CommandTable, AnalysisWindowShowsTheClosedRoomsPlay) {
     AllowCounts();
     script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
                   [](QWidget* w) { static_cast<TDilgDcls*>(w)->NoBtn->click(); }});
-    script.Push(mbtest::FileAnswer(WriteHands("team.hnd", {mbtest::MakeDeal(1, North, EastThreeNoTrump)})));
+    script.Push(
+        mbtest::FileAnswer(WriteHands("team.hnd", {mbtest::MakeDeal(1, North, EastThreeNoTrump)})));
     f->TeamLoadHandFromFileCmd->trigger();
     ASSERT_TRUE(script.Done());
     ASSERT_TRUE(Cv().TeamMatch);
@@ -211,10 +221,12 @@ TEST_F(CommandTable, AnalysisWindowShowsTheClosedRoomsPlay) {
     QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
     PlayToTheEnd();
     ASSERT_TRUE(WaitFor([] { return Cv().DealScored; }));
-    ASSERT_TRUE(WaitFor([] {
-        ReadClosedResults();
-        return Cv().ClosedRoom[0].played();
-    }, 60000));
+    ASSERT_TRUE(WaitFor(
+        [] {
+            ReadClosedResults();
+            return Cv().ClosedRoom[0].played();
+        },
+        60000));
     HandRecordRead closed;
     {
         QFile in(bin + QString::fromStdString(ResultFileName(1)));
@@ -222,7 +234,8 @@ TEST_F(CommandTable, AnalysisWindowShowsTheClosedRoomsPlay) {
         const QByteArray bytes = in.readAll();
         const int from = bytes.indexOf("<Hand Record>");
         ASSERT_GE(from, 0);
-        ASSERT_TRUE(ReadHandRecord(std::string_view(bytes.constData() + from, size_t(bytes.size() - from)), closed));
+        ASSERT_TRUE(ReadHandRecord(
+            std::string_view(bytes.constData() + from, size_t(bytes.size() - from)), closed));
     }
 
     emit f->ScoreMenu->aboutToShow();
@@ -240,21 +253,27 @@ TEST_F(CommandTable, AnalysisWindowShowsTheClosedRoomsPlay) {
         for (int c = 0; c < 4; ++c) {
             int suit = 0, rank = 0;
             if (ParseCardCode(t[c].view(), suit, rank))
-                row += HintCardText(MakeCardCode(suit, rank, true), Cv().Settings.SymbolNo).toStdString() + '|';
+                row += HintCardText(MakeCardCode(suit, rank, true), Cv().Settings.SymbolNo)
+                           .toStdString() +
+                       '|';
         }
         record.push_back(row);
     }
     const std::vector<std::string> closedCards = GridCards(w->PlayGrid(1));
     EXPECT_EQ(closedCards, record);
     EXPECT_FALSE(closedCards[0].empty());
-    EXPECT_NE(closedCards, GridCards(w->PlayGrid(0))) << "the rooms played alike: no proof the page is the closed room's";
+    EXPECT_NE(closedCards, GridCards(w->PlayGrid(0)))
+        << "the rooms played alike: no proof the page is the closed room's";
     // Its table is the same deal's, its contract line the closed room's.
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 5; ++c)
-            EXPECT_EQ(w->TableGrid(1)->item(r, c)->text(), w->TableGrid(0)->item(r, c)->text()) << r << ' ' << c;
+            EXPECT_EQ(w->TableGrid(1)->item(r, c)->text(), w->TableGrid(0)->item(r, c)->text())
+                << r << ' ' << c;
     const ContractLines lines = MakeContractLines(Cv().ClosedRoom[0]);
-    EXPECT_TRUE(w->ContractLabel(1)->text().contains(lines.declarer)) << w->ContractLabel(1)->text().toStdString();
-    EXPECT_TRUE(w->ContractLabel(1)->text().contains(lines.madeDown)) << w->ContractLabel(1)->text().toStdString();
+    EXPECT_TRUE(w->ContractLabel(1)->text().contains(lines.declarer))
+        << w->ContractLabel(1)->text().toStdString();
+    EXPECT_TRUE(w->ContractLabel(1)->text().contains(lines.madeDown))
+        << w->ContractLabel(1)->text().toStdString();
     // The page was not shown when it was filled: its rows are even all the same.
     ExpectEvenRows(w->PlayGrid(1));
     w->close();
@@ -269,7 +288,8 @@ TEST_F(CommandTable, AnalysisWindowWaitsForTheClosedRoomsResult) {
     f = Start();
     script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
                   [](QWidget* w) { static_cast<TDilgDcls*>(w)->YesBtn->click(); }});
-    script.Push(mbtest::FileAnswer(WriteHands("team.hnd", {mbtest::MakeDeal(1, North, EastThreeNoTrump)})));
+    script.Push(
+        mbtest::FileAnswer(WriteHands("team.hnd", {mbtest::MakeDeal(1, North, EastThreeNoTrump)})));
     f->TeamLoadHandFromFileCmd->trigger();
     ASSERT_TRUE(script.Done());
     QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
@@ -292,7 +312,8 @@ TEST_F(CommandTable, AnalysisWindowWaitsForTheClosedRoomsResult) {
     HandRecordBoard b;
     b.boardNo = 1;
     for (int seat = 0; seat < 4; ++seat)
-        for (int s = 0; s < 4; ++s) ParseHolding(Cv().DealtHands[seat][s].view(), b.hands[seat * 4 + s]);
+        for (int s = 0; s < 4; ++s)
+            ParseHolding(Cv().DealtHands[seat][s].view(), b.hands[seat * 4 + s]);
     b.contract = Cv().Contract;
     b.declarer = Cv().Declarer;
     b.result = Cv().OpenRoom[0].result;
@@ -301,9 +322,11 @@ TEST_F(CommandTable, AnalysisWindowWaitsForTheClosedRoomsResult) {
     {
         QFile out(bin + QString::fromStdString(ResultFileName(1)));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(QByteArray::fromStdString(ResultFileHead(Cv().OpenRoom[0]) + HandRecordText(b, HandRecordHeader())));
+        out.write(QByteArray::fromStdString(ResultFileHead(Cv().OpenRoom[0]) +
+                                            HandRecordText(b, HandRecordHeader())));
     }
-    ASSERT_TRUE(WaitFor([&] { return w->PlayGrid(1) && !w->Solving() && w->Progress->isHidden(); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return w->PlayGrid(1) && !w->Solving() && w->Progress->isHidden(); }));
     EXPECT_EQ(w->RoomTabs->count(), 2);
     EXPECT_EQ(w->RoomTabs->currentIndex(), 1);
     EXPECT_EQ(GridCards(w->PlayGrid(1)), GridCards(w->PlayGrid(0)));

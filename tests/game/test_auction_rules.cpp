@@ -30,22 +30,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DeclarerRule,
     ::testing::Values(
         // Equal sides pass the deal out, whatever the dealer.
-        DeclarerCase{{10, 10, 11, 9}, North, NoSeat},
-        DeclarerCase{{20, 0, 0, 20}, West, NoSeat},
+        DeclarerCase{{10, 10, 11, 9}, North, NoSeat}, DeclarerCase{{20, 0, 0, 20}, West, NoSeat},
         // The stronger member of the stronger side.
-        DeclarerCase{{9, 14, 10, 7}, North, South},
-        DeclarerCase{{14, 9, 10, 7}, South, North},
-        DeclarerCase{{5, 6, 15, 14}, North, East},
-        DeclarerCase{{5, 6, 14, 15}, East, West},
+        DeclarerCase{{9, 14, 10, 7}, North, South}, DeclarerCase{{14, 9, 10, 7}, South, North},
+        DeclarerCase{{5, 6, 15, 14}, North, East}, DeclarerCase{{5, 6, 14, 15}, East, West},
         // Ties inside the side: the one who announced first.
-        DeclarerCase{{12, 12, 8, 8}, East, South},
-        DeclarerCase{{12, 12, 8, 8}, West, North},
-        DeclarerCase{{12, 12, 8, 8}, North, North},
-        DeclarerCase{{12, 12, 8, 8}, South, South},
-        DeclarerCase{{8, 8, 12, 12}, North, East},
-        DeclarerCase{{8, 8, 12, 12}, East, East},
-        DeclarerCase{{8, 8, 12, 12}, South, West},
-        DeclarerCase{{8, 8, 12, 12}, West, West}));
+        DeclarerCase{{12, 12, 8, 8}, East, South}, DeclarerCase{{12, 12, 8, 8}, West, North},
+        DeclarerCase{{12, 12, 8, 8}, North, North}, DeclarerCase{{12, 12, 8, 8}, South, South},
+        DeclarerCase{{8, 8, 12, 12}, North, East}, DeclarerCase{{8, 8, 12, 12}, East, East},
+        DeclarerCase{{8, 8, 12, 12}, South, West}, DeclarerCase{{8, 8, 12, 12}, West, West}));
 
 void SetHand(Holding h[4], const char* c, const char* d, const char* hh, const char* s) {
     h[Clubs].set(c);
@@ -70,13 +63,17 @@ TEST(CountSeat, TensInBothFormsCountAlike) {
 }
 
 TEST(CountSeat, DistributionPoints) {
-    struct Case { const char* h[4]; int dist; int hcp; };
+    struct Case {
+        const char* h[4];
+        int dist;
+        int hcp;
+    };
     const Case cases[] = {
-        {{"AK32", "Q32", "J32", "432"}, -1, 10},        // 4-3-3-3
-        {{"AK32", "Q432", "J32", "32"}, 0, 10},         // 4-4-3-2
-        {{"AK432", "Q432", "J32", "2"}, 2, 10},         // 5-4-3-1
-        {{"AKQJT98", "Q432", "J32", "-"}, 4, 13},       // a void
-        {{"AKQJT9876", "Q432", "-", "-"}, 9, 12},       // two voids
+        {{"AK32", "Q32", "J32", "432"}, -1, 10},   // 4-3-3-3
+        {{"AK32", "Q432", "J32", "32"}, 0, 10},    // 4-4-3-2
+        {{"AK432", "Q432", "J32", "2"}, 2, 10},    // 5-4-3-1
+        {{"AKQJT98", "Q432", "J32", "-"}, 4, 13},  // a void
+        {{"AKQJT9876", "Q432", "-", "-"}, 9, 12},  // two voids
     };
     for (const auto& c : cases) {
         Holding h[4];
@@ -105,7 +102,8 @@ struct Knowledge : ::testing::Test {
         for (int s = 0; s < 4; ++s) cv.SeatHcp[s] = hcp[s];
         std::fill(std::begin(eng->know.AnnouncedLength), std::end(eng->know.AnnouncedLength), 99);
         std::fill(std::begin(eng->know.InferredLength), std::end(eng->know.InferredLength), 99);
-        std::fill(std::begin(eng->know.LengthFloorCeiling), std::end(eng->know.LengthFloorCeiling), 99);
+        std::fill(std::begin(eng->know.LengthFloorCeiling), std::end(eng->know.LengthFloorCeiling),
+                  99);
     }
     // The indexes written, all three length tables alike.
     std::vector<std::pair<int, int>> Written() const {

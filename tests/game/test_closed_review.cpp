@@ -7,22 +7,22 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "CVforms.h"
 #include "CVTerms.h"
+#include "CVforms.h"
 #include "UnitCinf.h"
-#include "test_main_harness.h"
 #include "records/CVhandRecord.h"
 #include "records/CVteamFiles.h"
 #include "records/forms/UnitAnim.h"
 #include "records/forms/UnitScP.h"
 #include "records/forms/UnitScrm.h"
+#include "test_main_harness.h"
 
 namespace {
 
 using namespace mb;
 
 class ClosedReview : public mbtest::TableFixture {
-protected:
+  protected:
     mbtest::DialogScript script;
     // A team session of 8 deals with the closed room's result of deal 2.
     TFormMain* StartTeam() {
@@ -58,8 +58,10 @@ protected:
                     EXPECT_TRUE(d->DealBtn[7]->isVisibleTo(d));
                     EXPECT_FALSE(d->DealBtn[8]->isVisibleTo(d));  // beyond the session
                     EXPECT_EQ(d->DealBtn[1]->text(), Tx(352) + " 2");
-                    if (pick) d->OkBtn->click();
-                    else d->CancelBtn->click();
+                    if (pick)
+                        d->OkBtn->click();
+                    else
+                        d->CancelBtn->click();
                 }};
     }
     static mbtest::Answer Question(bool yes, bool keepAsking) {

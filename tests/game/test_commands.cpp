@@ -48,7 +48,8 @@ TEST_P(UndoAt, ResumesAtItsStopTrick) {
     EXPECT_EQ(f->TrickNsLabel->text().toInt(), cv.NsTricks);
     // The tricks after the stop trick are empty again.
     for (int t = c.resumeTrick; t < 13; ++t)
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(cv.PlayRecord.trick[t][k].view(), "   ") << t << ' ' << k;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(cv.PlayRecord.trick[t][k].view(), "   ") << t << ' ' << k;
     int shown = 0;
     for (int k = 0; k < 52; ++k) shown += f->Image[k]->isVisible();
     EXPECT_GT(shown, 0) << "the hands are drawn again";
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ------------------------------------------------------------ hint
 
 class HintAt : public CommandTable {
-protected:
+  protected:
     int leadHints = 0;  // hints asked at the first card of a later trick
     // Plays the deal through; hints at the user's turns in the tricks
     // listed (each checked to leave the table as it was).
@@ -130,7 +131,8 @@ TEST_F(HintAt, UndoThenTheSameCardsPlaysAsBefore) {
     f = Start();
     AllowCounts();
     const std::string plain = PlayWithHints({});
-    ASSERT_TRUE(LoadSessionFromPath(WriteHands("e.hnd", {mbtest::MakeDeal(1, North, mbtest::EastDeclares)})));
+    ASSERT_TRUE(LoadSessionFromPath(
+        WriteHands("e.hnd", {mbtest::MakeDeal(1, North, mbtest::EastDeclares)})));
     QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
     QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
     for (int trick : {9, 6, 3}) {
@@ -142,13 +144,18 @@ TEST_F(HintAt, UndoThenTheSameCardsPlaysAsBefore) {
 }
 
 TEST(HintText, TheNotationsLetters) {
-    struct Row { const char* code; int symbolNo; const char* shown; };
-    const Row rows[] = {{"SK ", 0, "SK"}, {"SK ", 1, "PR"}, {"HT ", 1, "CX"},
+    struct Row {
+        const char* code;
+        int symbolNo;
+        const char* shown;
+    };
+    const Row rows[] = {{"SK ", 0, "SK"},  {"SK ", 1, "PR"}, {"HT ", 1, "CX"},
                         {"D10", 0, "D10"}, {"C2 ", 3, "K2"}, {"HQ ", 3, "HV"}};
     for (const Row& r : rows) {
         CardCode c;
         c.set(r.code);
-        EXPECT_EQ(HintCardText(c, r.symbolNo).toStdString(), r.shown) << r.code << ' ' << r.symbolNo;
+        EXPECT_EQ(HintCardText(c, r.symbolNo).toStdString(), r.shown)
+            << r.code << ' ' << r.symbolNo;
     }
 }
 
@@ -199,11 +206,15 @@ TEST_F(CommandTable, RefusedConcessionLeavesThePlayAndCanBeTriedAgain) {
 }
 
 TEST(ClaimRules, TheCountersDecide) {
-    struct Row { bool concede; int trick, card, mover, other; bool holds; };
+    struct Row {
+        bool concede;
+        int trick, card, mover, other;
+        bool holds;
+    };
     const Row rows[] = {
-        {false, 5, 1, 0, 10, true},  {false, 5, 1, 0, 9, false}, {false, 5, 2, 0, 9, true},
-        {false, 5, 2, 1, 9, false},  {true, 5, 1, 9, 1, true},   {true, 5, 1, 9, 0, false},
-        {true, 5, 3, 9, 0, true},    {true, 5, 3, 8, 0, false},
+        {false, 5, 1, 0, 10, true}, {false, 5, 1, 0, 9, false}, {false, 5, 2, 0, 9, true},
+        {false, 5, 2, 1, 9, false}, {true, 5, 1, 9, 1, true},   {true, 5, 1, 9, 0, false},
+        {true, 5, 3, 9, 0, true},   {true, 5, 3, 8, 0, false},
     };
     for (const Row& r : rows) {
         CVglob cv;
@@ -217,7 +228,12 @@ TEST(ClaimRules, TheCountersDecide) {
 }
 
 TEST(UndoRules, StopTricks) {
-    struct Row { int trick; bool byUser; int controlled; int stop; };
+    struct Row {
+        int trick;
+        bool byUser;
+        int controlled;
+        int stop;
+    };
     const Row rows[] = {{6, true, 1, 6},  {6, false, 1, 5}, {14, false, 1, 12},
                         {1, false, 1, 0}, {6, false, 0, 4}, {1, false, 0, 0}};
     for (const Row& r : rows) {
@@ -258,7 +274,10 @@ TEST_F(CommandTable, RebidRunsTheAuctionAgainAndReplayThePlay) {
 TEST_F(CommandTable, MenusFollowTheTable) {
     WriteIni("");
     f = Start();
-    struct Row { const char* when; bool hint, undo, review, claim, rebid, select; };
+    struct Row {
+        const char* when;
+        bool hint, undo, review, claim, rebid, select;
+    };
     auto check = [&](const Row& r) {
         EXPECT_EQ(f->HintCmd->isEnabled(), r.hint) << r.when;
         EXPECT_EQ(f->UndoCmd->isEnabled(), r.undo) << r.when;
@@ -272,7 +291,8 @@ TEST_F(CommandTable, MenusFollowTheTable) {
         EXPECT_EQ(f->PlayerModeCmd->isEnabled(), !Cv().SeatsSwapped) << r.when;
     };
     check({"no session", false, false, false, false, false, false});
-    ASSERT_TRUE(LoadSessionFromPath(WriteHands("d.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthDeclares)})));
+    ASSERT_TRUE(LoadSessionFromPath(
+        WriteHands("d.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthDeclares)})));
     check({"session ready", false, false, false, false, false, true});
     AllowCounts();
     script.Allow({"TDilgTarg", [](QWidget* w) { return qobject_cast<TDilgTarg*>(w) != nullptr; },
@@ -285,7 +305,10 @@ TEST_F(CommandTable, MenusFollowTheTable) {
     ASSERT_TRUE(PlayUntil([] { return Cv().WaitingForClick; }));
     check({"trick end", false, true, true, Cv().NextToPlay == South || Cv().NextToPlay == North,
            true, true});
-    ASSERT_TRUE(PlayUntil([] { return Cv().TurnOwner == 1 && (Cv().NextToPlay == East || Cv().NextToPlay == West); }) ||
+    ASSERT_TRUE(PlayUntil([] {
+                    return Cv().TurnOwner == 1 &&
+                           (Cv().NextToPlay == East || Cv().NextToPlay == West);
+                }) ||
                 true);
     f->CancelandExposeCmd->trigger();
     check({"deal exposed", false, false, true, false, true, true});
@@ -295,10 +318,14 @@ TEST_F(CommandTable, ShortcutsOfTheCommands) {
     WriteIni("");
     f = Start();
     const std::pair<QAction*, QKeySequence> keys[] = {
-        {f->HintCmd, QKeySequence(Qt::CTRL | Qt::Key_H)},   {f->UndoCmd, QKeySequence(Qt::CTRL | Qt::Key_U)},
-        {f->ClaimCmd, QKeySequence(Qt::Key_F2)},            {f->ConcedeCmd, QKeySequence(Qt::Key_F3)},
-        {f->RebidCmd, QKeySequence(Qt::CTRL | Qt::Key_B)},  {f->ReplayCmd, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {f->NextBoardCmd, QKeySequence(Qt::CTRL | Qt::Key_N)}, {f->ShowAllHandsCmd, QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {f->HintCmd, QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {f->UndoCmd, QKeySequence(Qt::CTRL | Qt::Key_U)},
+        {f->ClaimCmd, QKeySequence(Qt::Key_F2)},
+        {f->ConcedeCmd, QKeySequence(Qt::Key_F3)},
+        {f->RebidCmd, QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {f->ReplayCmd, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {f->NextBoardCmd, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {f->ShowAllHandsCmd, QKeySequence(Qt::CTRL | Qt::Key_V)},
     };
     for (const auto& [a, k] : keys) EXPECT_EQ(a->shortcut(), k) << a->objectName().toStdString();
     // A key reaches its command: Ctrl+B asks for the counts again.
@@ -315,8 +342,10 @@ TEST_F(CommandTable, ShortcutsOfTheCommands) {
 // has a letter of its own to reach it from the keyboard, in every
 // language shipped.
 TEST_F(CommandTable, EveryCommandIsReachableByKeyboard) {
-    static constexpr struct { const char* suffix; int language; } Languages[] = {
-        {"en", 0}, {"jp", 1}, {"fr", 2}, {"sc", 3}, {"tc", 4}};
+    static constexpr struct {
+        const char* suffix;
+        int language;
+    } Languages[] = {{"en", 0}, {"jp", 1}, {"fr", 2}, {"sc", 3}, {"tc", 4}};
     for (const auto& l : Languages) {
         const QString lang = l.suffix, file = "terms_" + lang + ".TXT";
         if (!QFile::exists(QString(MB_SOURCE_DATA) + "/" + file)) continue;
@@ -337,7 +366,8 @@ TEST_F(CommandTable, EveryCommandIsReachableByKeyboard) {
                 reached.insert(a);
                 const QChar c = letter(a->text());
                 EXPECT_FALSE(c.isNull()) << lang.toStdString() << ": " << a->text().toStdString();
-                EXPECT_FALSE(used.contains(c)) << lang.toStdString() << ": " << a->text().toStdString();
+                EXPECT_FALSE(used.contains(c))
+                    << lang.toStdString() << ": " << a->text().toStdString();
                 used.insert(c);
                 if (a->menu()) walk(a->menu());
             }

@@ -3,19 +3,18 @@
 // and a snapshot of everything a player or the engine would notice.
 #pragma once
 
-#include "test_main_harness.h"
-
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
-#include <QLabel>
 #include <sstream>
 
 #include "CVTerms.h"
 #include "CVcmds.h"
 #include "CVplay.h"
 #include "engine/asmGlob.h"
+#include "test_main_harness.h"
 
 namespace mbtest {
 
@@ -49,12 +48,12 @@ inline std::string Snapshot(const mb::TFormMain& f) {
     std::ostringstream o;
     o << "trick " << cv.TrickNo << " card " << cv.CardNo << " next " << cv.NextToPlay << " turn "
       << cv.TurnOwner << " byUser " << cv.CardByUser << " tricks " << cv.DeclarerTricks << '/'
-      << cv.NsTricks << '/' << cv.EwTricks << " labels "
-      << f.TrickNsLabel->text().toStdString() << '/' << f.TrickEwLabel->text().toStdString()
-      << " mode " << cv.PlayerMode << " control " << cv.Control[0] << cv.Control[1]
-      << cv.Control[2] << cv.Control[3] << " mark " << f.CardSelectMark->isVisible() << '@'
-      << f.CardSelectMark->x() << ',' << f.CardSelectMark->y() << " marker " << f.DealerSide->x()
-      << ',' << f.DealerSide->y() << "\nhands";
+      << cv.NsTricks << '/' << cv.EwTricks << " labels " << f.TrickNsLabel->text().toStdString()
+      << '/' << f.TrickEwLabel->text().toStdString() << " mode " << cv.PlayerMode << " control "
+      << cv.Control[0] << cv.Control[1] << cv.Control[2] << cv.Control[3] << " mark "
+      << f.CardSelectMark->isVisible() << '@' << f.CardSelectMark->x() << ','
+      << f.CardSelectMark->y() << " marker " << f.DealerSide->x() << ',' << f.DealerSide->y()
+      << "\nhands";
     for (int seat = 0; seat < 4; ++seat)
         for (int s = 0; s < 4; ++s) o << ' ' << cv.Hands[seat][s].view();
     o << "\nimages ";
@@ -66,17 +65,19 @@ inline std::string Snapshot(const mb::TFormMain& f) {
 }
 
 class CommandTable : public TableFixture {
-protected:
+  protected:
     mb::TFormMain* f = nullptr;
     DialogScript script;
 
     void TearDown() override {
-        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
+        EXPECT_TRUE(script.unexpected.empty())
+            << "unexpected dialog: " << script.unexpected.front();
         TableFixture::TearDown();
     }
     // The user's counts, answered truly whenever asked.
     void AllowCounts() {
-        script.Allow({"TDilgHcp", [](QWidget* w) { return qobject_cast<mb::TDilgHcp*>(w) != nullptr; },
+        script.Allow({"TDilgHcp",
+                      [](QWidget* w) { return qobject_cast<mb::TDilgHcp*>(w) != nullptr; },
                       [](QWidget* w) {
                           auto* d = static_cast<mb::TDilgHcp*>(w);
                           d->SpinEdit1->setValue(mb::Cv().SeatHcp[mb::Cv().CurrentSeat]);
@@ -88,7 +89,8 @@ protected:
     void ToStartPlay(const char* const deal[4][4]) {
         ASSERT_TRUE(mb::LoadSessionFromPath(WriteHands("d.hnd", {MakeDeal(1, mb::North, deal)})));
         AllowCounts();
-        script.Allow({"TDilgTarg", [](QWidget* w) { return qobject_cast<mb::TDilgTarg*>(w) != nullptr; },
+        script.Allow({"TDilgTarg",
+                      [](QWidget* w) { return qobject_cast<mb::TDilgTarg*>(w) != nullptr; },
                       [](QWidget* w) { static_cast<mb::TDilgTarg*>(w)->Button1->click(); }});
         QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
         ASSERT_TRUE(f->PlayStartBtn->isVisible());
@@ -129,9 +131,12 @@ protected:
             if (stop()) return true;
             const mb::CVglob& cv = mb::Cv();
             if (cv.DealEnded) return false;
-            if (cv.WaitingForClick) f->FormClick();
-            else if (f->ContinueBtn->isVisible()) f->ContinueBtn->click();
-            else PlayUserCard();
+            if (cv.WaitingForClick)
+                f->FormClick();
+            else if (f->ContinueBtn->isVisible())
+                f->ContinueBtn->click();
+            else
+                PlayUserCard();
         }
         return false;
     }

@@ -3,10 +3,10 @@
 // the card slots, the panels and the trick bars.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
-#include <QAbstractButton>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -33,7 +33,8 @@ void EnsureApp() {
 void WritePictures(const CVglob& g) {
     for (int s = 0; s < 4; ++s)
         for (int r = 0; r < 13; ++r) {
-            QImage img(g.ScreenClass == 2 ? 71 : 59, g.ScreenClass == 2 ? 103 : 85, QImage::Format_RGB32);
+            QImage img(g.ScreenClass == 2 ? 71 : 59, g.ScreenClass == 2 ? 103 : 85,
+                       QImage::Format_RGB32);
             img.fill(QColor::fromHsv((s * 13 + r) * 6, 80, 255));
             img.save(CardFaceFile(g, s, r), "BMP");
         }
@@ -56,7 +57,8 @@ void DealRoundRobin(HandArray& h) {
         }
 }
 
-void SetHand(HandArray& h, int seat, const char* c, const char* d, const char* hearts, const char* s) {
+void SetHand(HandArray& h, int seat, const char* c, const char* d, const char* hearts,
+             const char* s) {
     h[seat][Clubs].set(c);
     h[seat][Diamonds].set(d);
     h[seat][Hearts].set(hearts);
@@ -69,7 +71,7 @@ struct AppFirst {
 };
 
 class Table : public ::testing::Test, private AppFirst {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         LoadTexts(QString(MB_TEST_DATA) + "/../../data/", 0, true);
@@ -149,11 +151,11 @@ TEST(CardFiles, NamesBySizeFaceSetAndNotation) {
         const char* file;
     } cases[] = {
         {2, "L", 1, Clubs, 0, "/c/Card2jca_fr.bmp"},
-        {1, "", 0, Hearts, 4, "/c/Card0sht.bmp"},      // an empty CardFaceType selects "s"
+        {1, "", 0, Hearts, 4, "/c/Card0sht.bmp"},  // an empty CardFaceType selects "s"
         {0, "L", 3, Spades, 3, "/c/Card0jsj_du.bmp"},
         {1, "L", 7, Diamonds, 1, "/c/Card0jdk_se.bmp"},
-        {1, "L", 8, Diamonds, 2, "/c/Card0jdq.bmp"},   // sets 8..10 use the English letters
-        {2, "L", 2, Spades, 12, "/c/Card2js2.bmp"},    // plain ranks carry no suffix
+        {1, "L", 8, Diamonds, 2, "/c/Card0jdq.bmp"},  // sets 8..10 use the English letters
+        {2, "L", 2, Spades, 12, "/c/Card2js2.bmp"},   // plain ranks carry no suffix
     };
     for (const Case& c : cases) {
         g.ScreenClass = c.cls;
@@ -197,7 +199,8 @@ TEST_F(Table, StyleBStepOfASevenCardSuit) {
     g.YourSeat = South;  // East on the right
     DrawHand(g, t, East, 3, false);
     std::vector<int> xs;
-    for (const char* r = "AKQJT98"; *r; ++r) xs.push_back(t.Image[Spades * 13 + RankFromLetter(*r)]->x());
+    for (const char* r = "AKQJT98"; *r; ++r)
+        xs.push_back(t.Image[Spades * 13 + RankFromLetter(*r)]->x());
     EXPECT_EQ(xs.front(), 422);
     for (size_t i = 1; i < xs.size(); ++i) EXPECT_EQ(xs[i] - xs[i - 1], 130 / 7);  // 18
     // Four rows, spades first in the auction.
@@ -245,13 +248,12 @@ TEST_P(TrumpOrder, StyleA) {
     for (int i = 1; i < 4; ++i) EXPECT_NE(red(order[i]), red(order[i - 1])) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roles, TrumpOrder,
-    ::testing::Values(OrderCase{"declarer at the bottom", 0, South, true},
-                      OrderCase{"dummy at the top", 1, South, true},
-                      OrderCase{"declarer at the top", 0, North, false},
-                      OrderCase{"dummy at the bottom", 1, North, false},
-                      OrderCase{"defender at the bottom", 2, East, false}));
+INSTANTIATE_TEST_SUITE_P(Roles, TrumpOrder,
+                         ::testing::Values(OrderCase{"declarer at the bottom", 0, South, true},
+                                           OrderCase{"dummy at the top", 1, South, true},
+                                           OrderCase{"declarer at the top", 0, North, false},
+                                           OrderCase{"dummy at the bottom", 1, North, false},
+                                           OrderCase{"defender at the bottom", 2, East, false}));
 
 TEST_F(Table, TrumpFirstDrawnLeftmostAndStyleBAtTheSides) {
     StartPlay("4S  ", South);
@@ -315,7 +317,8 @@ TEST_F(Table, SlotsFollowTheDrawingOrder) {
 TEST(SelectionMark, WrapsInsideItsRange) {
     struct Case {
         int index, first, last, next, prev;
-    } cases[] = {{9, 7, 9, 7, 8}, {7, 7, 9, 8, 9}, {1, 1, 13, 2, 13}, {13, 1, 13, 1, 12}, {4, 4, 4, 4, 4}};
+    } cases[] = {
+        {9, 7, 9, 7, 8}, {7, 7, 9, 8, 9}, {1, 1, 13, 2, 13}, {13, 1, 13, 1, 12}, {4, 4, 4, 4, 4}};
     for (const Case& c : cases) {
         EXPECT_EQ(NextSlot(c.index, c.first, c.last), c.next);
         EXPECT_EQ(PrevSlot(c.index, c.first, c.last), c.prev);
@@ -480,7 +483,7 @@ TEST_F(Table, ContractAndAuctionResult) {
 
 TEST_F(Table, AnnouncementsGoRoundFromTheDealer) {
     g.YourSeat = South;
-    g.Dealer = East;  // East is on the right
+    g.Dealer = East;                       // East is on the right
     const int expected[4] = {3, 0, 1, 2};  // East, South, West, North
     for (int n = 1; n <= 4; ++n) {
         g.AnnouncementNo = n;

@@ -1,15 +1,14 @@
 // The real game window driven offscreen: whole deals from the menus and
 // buttons to the last-deal window, with the dialogs answered.
-#include "test_main_harness.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QTableWidget>
 
 #include "CVTerms.h"
 #include "CVplay.h"
-#include "records/forms/UnitScP.h"
 #include "engine/asmGlob.h"
+#include "records/forms/UnitScP.h"
+#include "test_main_harness.h"
 
 namespace {
 
@@ -19,10 +18,10 @@ using mbtest::TableFixture;
 // South 23 points (spades AKQ2, hearts AK2, diamonds AK2), North 10 (clubs
 // AKQJ), East 7, West 0: South declares.
 const char* const SouthStrong[4][4] = {
-    {"AKQJ", "543", "543", "543"},   // N
-    {"432", "AK2", "AK2", "AKQ2"},   // S
-    {"765", "QJT", "QJT9", "JT9"},   // E
-    {"T98", "9876", "876", "876"},   // W
+    {"AKQJ", "543", "543", "543"},  // N
+    {"432", "AK2", "AK2", "AKQ2"},  // S
+    {"765", "QJT", "QJT9", "JT9"},  // E
+    {"T98", "9876", "876", "876"},  // W
 };
 // The same cards with North and South exchanged: North declares.
 const char* const NorthStrong[4][4] = {
@@ -40,12 +39,13 @@ const char* const Equal[4][4] = {
 };
 
 class Flow : public TableFixture {
-protected:
+  protected:
     TFormMain* f = nullptr;
     mbtest::DialogScript script;
 
     void TearDown() override {
-        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
+        EXPECT_TRUE(script.unexpected.empty())
+            << "unexpected dialog: " << script.unexpected.front();
         TableFixture::TearDown();
     }
     void Load(const QString& path) {
@@ -71,8 +71,8 @@ protected:
     // seat holds the suit led, or else a card of another seat.
     int RefusedImage() const {
         const CVglob& cv = Cv();
-        const int other = (cv.NextToPlay + 1) % 4 == cv.Dummy ? (cv.NextToPlay + 2) % 4
-                                                               : (cv.NextToPlay + 1) % 4;
+        const int other =
+            (cv.NextToPlay + 1) % 4 == cv.Dummy ? (cv.NextToPlay + 2) % 4 : (cv.NextToPlay + 1) % 4;
         for (int s = 0; s < 4; ++s) {
             RankMask m = 0;
             ParseHolding(cv.Hands[other][s].view(), m);
@@ -83,8 +83,10 @@ protected:
     }
     void ClickImage(int k) {
         ASSERT_GE(k, 0);
-        if (f->Image[k]->isVisible()) QTest::mouseClick(f->Image[k], Qt::LeftButton);
-        else f->CardClickCB(k);
+        if (f->Image[k]->isVisible())
+            QTest::mouseClick(f->Image[k], Qt::LeftButton);
+        else
+            f->CardClickCB(k);
     }
     bool ScoreShown() const { return f->FormSc->isVisible(); }
 };
@@ -195,7 +197,8 @@ TEST_F(Flow, UserSouthCountsChoosesContractAndPlaysByClickAndKey) {
         ASSERT_TRUE(WaitFor([&] {
             return ScoreShown() || Cv().WaitingForClick ||
                    (Cv().TurnOwner == 1 && !f->Timer1->isActive());
-        })) << "trick " << Cv().TrickNo;
+        })) << "trick "
+            << Cv().TrickNo;
         if (ScoreShown()) break;
         const CVglob& cv = Cv();
         if (cv.WaitingForClick) {
@@ -275,7 +278,8 @@ TEST_F(Flow, UserSouthCountsChoosesContractAndPlaysByClickAndKey) {
 TEST_F(Flow, PassedOutDealGoesStraightToTheScore) {
     WriteIni("");
     f = Start();
-    Load(WriteHands("equal.hnd", {mbtest::MakeDeal(3, East, Equal), mbtest::MakeDeal(4, South, SouthStrong)}));
+    Load(WriteHands("equal.hnd",
+                    {mbtest::MakeDeal(3, East, Equal), mbtest::MakeDeal(4, South, SouthStrong)}));
     script.Push(mbtest::HcpAnswer(10));
     // During the pause after a computer announcement every command is held off.
     bool sawBusy = false;
@@ -357,8 +361,8 @@ TEST_F(Flow, UserAsDummyTakesOverTheDeclarerUntilTheNextAuction) {
 TEST_F(Flow, HandFileChosenInTheOpenDialogStartsInMyHands) {
     WriteIni("");
     f = Start();
-    const QString path = WriteHands("two.hnd", {mbtest::MakeDeal(7, West, SouthStrong),
-                                                mbtest::MakeDeal(9, North, Equal)});
+    const QString path = WriteHands(
+        "two.hnd", {mbtest::MakeDeal(7, West, SouthStrong), mbtest::MakeDeal(9, North, Equal)});
     EXPECT_EQ(QDir(f->OpenDialogDir).canonicalPath(), QDir(hands).canonicalPath());
     script.Push(mbtest::FileAnswer(path));
     f->LoadHandFromFileCmd->trigger();
@@ -381,7 +385,8 @@ TEST_F(Flow, BrokenHandFileLeavesNoSession) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("        1              N\r\n        AKQ\r\n");
     bad.close();
-    script.Push({"hand file error", [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+    script.Push({"hand file error",
+                 [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
                  [](QWidget* w) { static_cast<QMessageBox*>(w)->done(QMessageBox::Ok); }});
     EXPECT_FALSE(LoadSessionFromPath(hands + "bad.hnd"));
     EXPECT_TRUE(script.Done());
@@ -436,18 +441,18 @@ namespace {
 using namespace mb;
 
 class StartUpFlow : public mbtest::TableFixture {
-protected:
+  protected:
     mbtest::DialogScript script;
     void TearDown() override {
-        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
+        EXPECT_TRUE(script.unexpected.empty())
+            << "unexpected dialog: " << script.unexpected.front();
         TableFixture::TearDown();
     }
 };
 
 TEST_F(StartUpFlow, WelcomeLoadsTheTextsAndOffersTheLanguages) {
     WriteIni("");
-    script.Push({"Welcome, Languages...",
-                 [](QWidget* w) { return w->objectName() == "TDilgOinf"; },
+    script.Push({"Welcome, Languages...", [](QWidget* w) { return w->objectName() == "TDilgOinf"; },
                  [](QWidget* w) {
                      EXPECT_EQ(w->windowTitle(), Tx(250));
                      w->findChild<QPushButton*>("LanguagesBtn")->click();
@@ -507,7 +512,10 @@ TEST_F(StartUpFlow, MenusFollowThePhases) {
     o.showWelcome = false;
     ASSERT_EQ(StartUp(o), 0);
     TFormMain* f = FormMain();
-    struct Row { const char* when; bool next, cancel, last; };
+    struct Row {
+        const char* when;
+        bool next, cancel, last;
+    };
     auto check = [&](const Row& r) {
         EXPECT_EQ(f->NextBoardCmd->isEnabled(), r.next) << r.when;
         EXPECT_EQ(f->CancelandExposeCmd->isEnabled(), r.cancel) << r.when;
@@ -530,12 +538,26 @@ TEST_F(StartUpFlow, MenusFollowThePhases) {
     QStringList names;
     for (QAction* a : f->findChildren<QAction*>())
         if (!a->objectName().isEmpty() && a->objectName().endsWith("Cmd")) names << a->objectName();
-    for (const char* n : {"AboutCmd", "AutomaticDealCmd", "CancelandExposeCmd",
-                          "ContinuationCmd", "ExitCmd", "LastDealCmd", "LoadHandFromFileCmd",
-                          "NextBoardCmd", "PracticeCmd", "PrintHandsCmd", "RestrictedDealCmd",
-                          "SaveHandsCmd", "SaveOptionSettingCmd", "ScoreSheetCmd", "ShowAllHandsCmd",
-                          "TeamAutomaticDealCmd", "TeamLoadHandFromFileCmd", "TeamMatchCmd",
-                          "TeamRestrictedDealCmd", "ViewClosedRoomPlayCmd"})
+    for (const char* n : {"AboutCmd",
+                          "AutomaticDealCmd",
+                          "CancelandExposeCmd",
+                          "ContinuationCmd",
+                          "ExitCmd",
+                          "LastDealCmd",
+                          "LoadHandFromFileCmd",
+                          "NextBoardCmd",
+                          "PracticeCmd",
+                          "PrintHandsCmd",
+                          "RestrictedDealCmd",
+                          "SaveHandsCmd",
+                          "SaveOptionSettingCmd",
+                          "ScoreSheetCmd",
+                          "ShowAllHandsCmd",
+                          "TeamAutomaticDealCmd",
+                          "TeamLoadHandFromFileCmd",
+                          "TeamMatchCmd",
+                          "TeamRestrictedDealCmd",
+                          "ViewClosedRoomPlayCmd"})
         EXPECT_TRUE(names.contains(n)) << n;
     EXPECT_EQ(f->ViewClosedRoomPlayCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(f->ScoreSheetCmd->shortcut(), QKeySequence(Qt::Key_F6));
@@ -555,8 +577,10 @@ TEST_F(OptionsFlow, ShowAllHandsTurnsEveryHandUpAndIsSaved) {
     WriteIni("");
     TFormMain* f = Start();
     mbtest::DialogScript script;
-    const char* const deal[4][4] = {{"AKQJ", "543", "543", "543"}, {"432", "AK2", "AK2", "AKQ2"},
-                                    {"765", "QJT", "QJT9", "JT9"}, {"T98", "9876", "876", "876"}};
+    const char* const deal[4][4] = {{"AKQJ", "543", "543", "543"},
+                                    {"432", "AK2", "AK2", "AKQ2"},
+                                    {"765", "QJT", "QJT9", "JT9"},
+                                    {"T98", "9876", "876", "876"}};
     ASSERT_TRUE(LoadSessionFromPath(WriteHands("s.hnd", {mbtest::MakeDeal(1, North, deal)})));
     script.Allow({"point count", [](QWidget* w) { return qobject_cast<TDilgHcp*>(w) != nullptr; },
                   [](QWidget* w) {
@@ -566,8 +590,9 @@ TEST_F(OptionsFlow, ShowAllHandsTurnsEveryHandUpAndIsSaved) {
                   }});
     script.Allow({"contract", [](QWidget* w) { return qobject_cast<TDilgTarg*>(w) != nullptr; },
                   [](QWidget* w) { static_cast<TDilgTarg*>(w)->Button1->click(); }});
-    script.Allow({"dummy's offer", [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
-                  [](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::No)->click(); }});
+    script.Allow(
+        {"dummy's offer", [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+         [](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::No)->click(); }});
     QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
     // A hand is face up when its images carry their own faces.
     auto faceUpSeats = [f] {

@@ -27,11 +27,11 @@ TEST(ScreenClass, ByDesktopAndScreenSizeMax) {
         {1920, 1080, 1, 1, false},  // a large desktop still gets 784 x 532 with the default
         {1920, 1080, 2, 2, false},
         {1024, 768, 2, 2, false},
-        {1023, 766, 2, 1, false},   // both sides must exceed the limits
+        {1023, 766, 2, 1, false},  // both sides must exceed the limits
         {1022, 800, 2, 1, false},
         {800, 600, 2, 1, false},
         {799, 598, 1, 0, true},
-        {1920, 1080, 0, 0, true},   // ScreenSizeMax below 1 ends the program
+        {1920, 1080, 0, 0, true},  // ScreenSizeMax below 1 ends the program
     };
     for (const Case& c : cases) {
         bool tooSmall = false;
@@ -64,18 +64,24 @@ struct ShapeCase {
 
 const ShapeCase Shapes[] = {
     {"one long suit each",
-     {{"AKQJT98765432", "-", "-", "-"}, {"-", "AKQJT98765432", "-", "-"},
-      {"-", "-", "AKQJT98765432", "-"}, {"-", "-", "-", "AKQJT98765432"}}},
+     {{"AKQJT98765432", "-", "-", "-"},
+      {"-", "AKQJT98765432", "-", "-"},
+      {"-", "-", "AKQJT98765432", "-"},
+      {"-", "-", "-", "AKQJT98765432"}}},
     {"a seven-card suit at the sides",
-     {{"AKQ", "AKQ", "AKQ", "AKQJ"}, {"JT9", "JT9", "JT9", "T987"},
-      {"876", "8765432", "87", "6"}, {"5432", "-", "65432", "5432"}}},
+     {{"AKQ", "AKQ", "AKQ", "AKQJ"},
+      {"JT9", "JT9", "JT9", "T987"},
+      {"876", "8765432", "87", "6"},
+      {"5432", "-", "65432", "5432"}}},
     {"four-three-three-three",
-     {{"AKQJ", "AKQ", "AKQ", "AKQ"}, {"T98", "JT98", "JT9", "JT9"},
-      {"765", "765", "8765", "876"}, {"432", "432", "432", "5432"}}},
+     {{"AKQJ", "AKQ", "AKQ", "AKQ"},
+      {"T98", "JT98", "JT9", "JT9"},
+      {"765", "765", "8765", "876"},
+      {"432", "432", "432", "5432"}}},
 };
 
 class Layout : public ::testing::TestWithParam<std::tuple<int, int, int>>, private AppFirst {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         LoadTexts(QString(MB_TEST_DATA) + "/../../data/", 0, true);
@@ -83,12 +89,14 @@ protected:
         g.ScreenClass = std::get<0>(GetParam());
         for (int s = 0; s < 4; ++s)
             for (int r = 0; r < 13; ++r) {
-                QImage img(g.ScreenClass == 2 ? 71 : 59, g.ScreenClass == 2 ? 103 : 85, QImage::Format_RGB32);
+                QImage img(g.ScreenClass == 2 ? 71 : 59, g.ScreenClass == 2 ? 103 : 85,
+                           QImage::Format_RGB32);
                 img.fill(Qt::white);
                 img.save(CardFaceFile(g, s, r), "BMP");
             }
         for (int n = 1; n <= 4; ++n) {
-            QImage v(g.ScreenClass == 2 ? 71 : 59, g.ScreenClass == 2 ? 103 : 85, QImage::Format_RGB32);
+            QImage v(g.ScreenClass == 2 ? 71 : 59, g.ScreenClass == 2 ? 103 : 85,
+                     QImage::Format_RGB32);
             v.fill(Qt::blue);
             v.save(CardBackFile(g, n, false), "BMP");
             v.transformed(QTransform().rotate(90)).save(CardBackFile(g, n, true), "BMP");
@@ -149,7 +157,8 @@ TEST_P(Layout, NothingOverlaps) {
                                                       t.ButtonBorder, t.StatusBar})
         items.push_back({w->objectName(), w->geometry(), other++});
     if (scene != 0)
-        for (ClickLabel* pc : t.PlayCard) items.push_back({pc->objectName(), pc->geometry(), other++});
+        for (ClickLabel* pc : t.PlayCard)
+            items.push_back({pc->objectName(), pc->geometry(), other++});
 
     for (const Item& a : items) {
         if (a.owner < 4) {

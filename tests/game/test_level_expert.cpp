@@ -1,14 +1,13 @@
 // Level 4, the Expert, chosen in the Level dialog: the engine's hook holds
 // the Expert for the computer's cards and the hint, and a lower level
 // takes it out again.
-#include "test_commands_harness.h"
-
 #include <QRadioButton>
 #include <cstring>
 
 #include "UnitLevl.h"
 #include "analysis/mbExpert.h"
 #include "engine/asmModul.h"
+#include "test_commands_harness.h"
 
 namespace {
 
@@ -23,8 +22,10 @@ CardCode CardOnACopy(bool expert) {
     *g = Eng();
     g->hooks.pump = nullptr;
     Expert own;
-    if (expert) own.Install(*g);
-    else Expert::Remove(*g);
+    if (expert)
+        own.Install(*g);
+    else
+        Expert::Remove(*g);
     HandArray hands = Cv().Hands;
     CardCode card;
     int mode = 1, next = 0, winner = 0, mover = 0, other = 0, claim = 0, result = 0;
@@ -56,7 +57,7 @@ TEST_F(CommandTable, LevelFourInstallsTheExpertForTheComputersCards) {
     PlayUserCard();
     ASSERT_TRUE(WaitFor([&] { return Settled(); }));
     EXPECT_NE(Eng().hooks.choose, nullptr);
-    EXPECT_EQ(Eng().level.PlayLevelByte, 3);   // the sampler reads level 3's parameters
+    EXPECT_EQ(Eng().level.PlayLevelByte, 3);  // the sampler reads level 3's parameters
     chooseLevel(0);
     EXPECT_EQ(Eng().hooks.choose, nullptr);
 }
@@ -66,16 +67,20 @@ TEST_F(CommandTable, LevelFourInstallsTheExpertForTheComputersCards) {
 // them: each the Expert's card, and asking leaves the table, the engine's
 // knowledge and its played cards as they were. The count of hints given.
 class HintAtLevelFour : public CommandTable {
-protected:
+  protected:
     int HintWhereTheLevelsDiffer(bool firstAtTheLead) {
         int hinted = 0;
         for (int turn = 0; turn < 26 && hinted < 2; ++turn) {
-            if (!PlayUntil([] { return Cv().TurnOwner == 1 && !Cv().WaitingForClick && !Cv().CardByUser; }))
+            if (!PlayUntil([] {
+                    return Cv().TurnOwner == 1 && !Cv().WaitingForClick && !Cv().CardByUser;
+                }))
                 break;
-            SCOPED_TRACE("trick " + std::to_string(Cv().TrickNo) + " card " + std::to_string(Cv().CardNo));
+            SCOPED_TRACE("trick " + std::to_string(Cv().TrickNo) + " card " +
+                         std::to_string(Cv().CardNo));
             const CardCode expert = CardOnACopy(true);
             if (expert == CardOnACopy(false)) {
-                EXPECT_FALSE(firstAtTheLead && turn == 0) << "level 3 leads the Expert's card: no proof the hint is the Expert's";
+                EXPECT_FALSE(firstAtTheLead && turn == 0)
+                    << "level 3 leads the Expert's card: no proof the hint is the Expert's";
                 PlayUserCard();
                 continue;
             }
@@ -91,8 +96,11 @@ protected:
             EXPECT_EQ(shown, Tx(52) + "  " + HintCardText(expert, Cv().Settings.SymbolNo));
             EXPECT_EQ(mbtest::Snapshot(*f), table);
             EXPECT_EQ(std::memcmp(&Eng().know, &know, sizeof know), 0) << "the knowledge tables";
-            EXPECT_EQ(std::memcmp(Eng().play.PlayedCards, play.PlayedCards, sizeof play.PlayedCards), 0);
-            EXPECT_EQ(std::memcmp(Eng().play.TrickStartMask, play.TrickStartMask, sizeof play.TrickStartMask), 0);
+            EXPECT_EQ(
+                std::memcmp(Eng().play.PlayedCards, play.PlayedCards, sizeof play.PlayedCards), 0);
+            EXPECT_EQ(std::memcmp(Eng().play.TrickStartMask, play.TrickStartMask,
+                                  sizeof play.TrickStartMask),
+                      0);
             EXPECT_EQ(Eng().play.SeatToMove, play.SeatToMove);
             EXPECT_EQ(Eng().play.TrickPos, play.TrickPos);
             EXPECT_EQ(Eng().play.Leader, play.Leader);
@@ -104,7 +112,8 @@ protected:
         WriteIni("PlayLevel=4\r\n");
         f = Start();
         AllowCounts();
-        script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
+        script.Allow({"TDilgDcls",
+                      [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
                       [](QWidget* w) { static_cast<TDilgDcls*>(w)->NoBtn->click(); }});
     }
 };

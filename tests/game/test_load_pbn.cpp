@@ -1,26 +1,25 @@
 // Load Hand From File with PBN files: a PBN session loads, one of more
 // than 32 deals loads 32 and says so, a malformed one shows the line and
 // leaves no session.
-#include "test_main_harness.h"
-
 #include <QAction>
 
 #include "CVTerms.h"
 #include "engine/asmGlob.h"
 #include "records/CVpbn.h"
+#include "test_main_harness.h"
 
 namespace {
 
 using namespace mb;
 using mbtest::ScriptedTable;
 
-
 class LoadPbn : public ScriptedTable {
-protected:
+  protected:
     QString WritePbn(const QString& name, int deals) {
         HandDeals list;
         list.count = std::min(deals, 32);
-        for (int i = 0; i < list.count; ++i) list.deal[i] = mbtest::MakeDeal(i + 1, i % 4, mbtest::SouthStrongDeal);
+        for (int i = 0; i < list.count; ++i)
+            list.deal[i] = mbtest::MakeDeal(i + 1, i % 4, mbtest::SouthStrongDeal);
         std::string text = PbnText(list);
         for (int i = 32; i < deals; ++i) text += "[Board \"1\"]\r\n[Deal \"N:- - - -\"]\r\n\r\n";
         QFile file(hands + name);
@@ -60,8 +59,9 @@ TEST_F(LoadPbn, MalformedPbnShowsTheLineAndLoadsNothing) {
     ASSERT_TRUE(LoadSessionFromPath(WritePbn("good.pbn", 3)));
     QFile bad(hands + "bad.pbn");
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("% PBN 2.1\r\n[Board \"1\"]\r\n[Dealer \"N\"]\r\n"
-              "[Deal \"N:AKQJ.543.543.543 765.QJT.QJT9.JT9 432.AK2.AK2.AKQ2\"]\r\n");
+    bad.write(
+        "% PBN 2.1\r\n[Board \"1\"]\r\n[Dealer \"N\"]\r\n"
+        "[Deal \"N:AKQJ.543.543.543 765.QJT.QJT9.JT9 432.AK2.AK2.AKQ2\"]\r\n");
     bad.close();
     const QString want = Tx(46) + "\n" + Tx(36) +
                          " 4: [[Deal \"N:AKQJ.543.543.543 765.QJT.QJT9.JT9 432.AK2.AK2.AKQ2\"]]\n" +

@@ -3,6 +3,8 @@
 // the modal dialogs the flow opens.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -20,8 +22,6 @@
 #include <deque>
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "CVglob.h"
 #include "CVinit.h"
@@ -92,8 +92,7 @@ inline Answer HcpAnswer(int points) {
             }};
 }
 inline Answer TargAnswer(int target, int trump) {
-    return {"TDilgTarg",
-            [](QWidget* w) { return qobject_cast<mb::TDilgTarg*>(w) != nullptr; },
+    return {"TDilgTarg", [](QWidget* w) { return qobject_cast<mb::TDilgTarg*>(w) != nullptr; },
             [target, trump](QWidget* w) {
                 auto* d = static_cast<mb::TDilgTarg*>(w);
                 d->TargetItem[target]->setChecked(true);
@@ -110,8 +109,10 @@ inline Answer BoxAnswer(const QString& text, QMessageBox::StandardButton button)
             },
             [button](QWidget* w) {
                 auto* b = static_cast<QMessageBox*>(w);
-                if (QAbstractButton* x = b->button(button)) x->click();
-                else b->done(button);
+                if (QAbstractButton* x = b->button(button))
+                    x->click();
+                else
+                    b->done(button);
             }};
 }
 inline Answer FileAnswer(const QString& path) {
@@ -127,7 +128,7 @@ inline Answer FileAnswer(const QString& path) {
 // Answers modal dialogs in order as they open. A dialog that is not the
 // next expected one fails the test and is closed as well as it can be.
 class DialogScript : public QObject {
-public:
+  public:
     DialogScript() {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
@@ -141,7 +142,7 @@ public:
     bool Done() const { return answers_.empty(); }
     std::vector<std::string> unexpected;
 
-private:
+  private:
     void Poll() {
         QWidget* w = QApplication::activeModalWidget();
         if (pending_ || !w || !w->isVisible()) return;
@@ -197,7 +198,7 @@ private:
 // A program tree: bin/ with the texts and CV.INI, card/ from the build,
 // MyHands/ for hand files.
 class TableFixture : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir tmp;
     QString bin, hands;
 
@@ -256,11 +257,12 @@ protected:
 // A table fixture with a dialog script whose unexpected dialogs fail the
 // test at its end.
 class ScriptedTable : public TableFixture {
-protected:
+  protected:
     mb::TFormMain* f = nullptr;
     DialogScript script;
     void TearDown() override {
-        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
+        EXPECT_TRUE(script.unexpected.empty())
+            << "unexpected dialog: " << script.unexpected.front();
         TableFixture::TearDown();
     }
 };

@@ -1,9 +1,9 @@
 // The table's size class chosen at start-up from the desktop and
 // ScreenSizeMax: each case starts the window in a child run of this test
 // binary on an offscreen desktop of the case's size.
-#include "test_main_harness.h"
-
 #include <QProcess>
+
+#include "test_main_harness.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using namespace mb;
 struct ScreenCase {
     int width, height;  // available desktop
     int screenSizeMax;
-    int exitCode;       // of StartUp
+    int exitCode;  // of StartUp
     int screenClass;
     int tableWidth, tableHeight;
 };
@@ -57,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     Desktops, ScreenSize,
     ::testing::Values(
         // A large desktop with the default ScreenSizeMax 1 keeps the middle table.
-        ScreenCase{1280, 1024, 1, 0, 1, 784, 532},
-        ScreenCase{1280, 1024, 2, 0, 2, 892, 664},
+        ScreenCase{1280, 1024, 1, 0, 1, 784, 532}, ScreenCase{1280, 1024, 2, 0, 2, 892, 664},
         // Class 2 needs more than 1022 x 766.
         ScreenCase{1022, 1024, 2, 0, 1, 784, 532},
         // Below 799 x 599 nothing fits: the small table and the failed start.

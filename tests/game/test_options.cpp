@@ -1,8 +1,6 @@
 // The Options dialogs, Select Deal, Review Play, the confirmation dialog,
 // How to Play a Card and help at the real table; and the keyboard, the
 // placement and the captions of the dialogs.
-#include "test_commands_harness.h"
-
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -24,6 +22,7 @@
 #include "UnitSign.h"
 #include "UnitVpla.h"
 #include "engine/asmLevel.h"
+#include "test_commands_harness.h"
 
 namespace {
 
@@ -53,14 +52,15 @@ TEST_F(CommandTable, PlayerModeWithNoSeatTickedIsTheDemonstration) {
     ToPlay(mbtest::SouthDeclares);
     ASSERT_TRUE(UserTurnIn(2));
     const int trick = Cv().TrickNo;
-    script.Push(DialogAnswer<TDilgPmod>("Player Mode, multi-control, nothing ticked", [](TDilgPmod* d) {
-        EXPECT_TRUE(d->RadioBtnNormal->isChecked());
-        EXPECT_FALSE(d->CheckBox[South]->isEnabled());
-        d->RadioBtnMulti->setChecked(true);
-        EXPECT_TRUE(d->CheckBox[South]->isEnabled());
-        for (QCheckBox* b : d->CheckBox) b->setChecked(false);
-        d->BitBtn3->click();
-    }));
+    script.Push(
+        DialogAnswer<TDilgPmod>("Player Mode, multi-control, nothing ticked", [](TDilgPmod* d) {
+            EXPECT_TRUE(d->RadioBtnNormal->isChecked());
+            EXPECT_FALSE(d->CheckBox[South]->isEnabled());
+            d->RadioBtnMulti->setChecked(true);
+            EXPECT_TRUE(d->CheckBox[South]->isEnabled());
+            for (QCheckBox* b : d->CheckBox) b->setChecked(false);
+            d->BitBtn3->click();
+        }));
     f->PlayerModeCmd->trigger();
     ASSERT_TRUE(script.Done());
     EXPECT_EQ(Cv().PlayerMode, 0);
@@ -89,7 +89,8 @@ TEST_F(CommandTable, NormalModeInMidTrickLetsTheComputerPlayTheSeatItGotBack) {
     WriteIni("PlayerMode=3\r\nControlSouth=1\r\nControlEast=1\r\n");
     f = Start();
     ToPlay(mbtest::SouthDeclares);
-    ASSERT_TRUE(PlayUntil([] { return Cv().TurnOwner == 1 && Cv().NextToPlay == East && !Cv().WaitingForClick; }));
+    ASSERT_TRUE(PlayUntil(
+        [] { return Cv().TurnOwner == 1 && Cv().NextToPlay == East && !Cv().WaitingForClick; }));
     const int trick = Cv().TrickNo, card = Cv().CardNo;
     script.Push(DialogAnswer<TDilgPmod>("Player Mode, normal", [](TDilgPmod* d) {
         EXPECT_TRUE(d->RadioBtnMulti->isChecked());
@@ -182,7 +183,8 @@ TEST_F(CommandTable, LevelAndSignalsReachTheEngineOnTheNextCard) {
         EXPECT_FALSE(d->RadioButton3->isEnabled());
         EXPECT_FALSE(d->Text[1]->isEnabled());
         // The three headings stand out to the left of their conventions.
-        for (int heading : {0, 7, 9}) EXPECT_LT(d->Text[heading]->x(), d->Text[heading + 1]->x()) << heading;
+        for (int heading : {0, 7, 9})
+            EXPECT_LT(d->Text[heading]->x(), d->Text[heading + 1]->x()) << heading;
         EXPECT_EQ(d->Text[6]->x(), d->Text[5]->x());
         d->RadioButton2->setChecked(true);
         EXPECT_TRUE(d->RadioButton3->isEnabled());
@@ -208,9 +210,10 @@ TEST_F(CommandTable, LevelAndSignalsReachTheEngineOnTheNextCard) {
 TEST_F(CommandTable, SelectDealStartsTheChosenDeal) {
     WriteIni("");
     f = Start();
-    ASSERT_TRUE(LoadSessionFromPath(WriteHands("three.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthDeclares),
-                                                            mbtest::MakeDeal(2, North, mbtest::EastDeclares),
-                                                            mbtest::MakeDeal(3, North, mbtest::SouthDeclares)})));
+    ASSERT_TRUE(LoadSessionFromPath(
+        WriteHands("three.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthDeclares),
+                                 mbtest::MakeDeal(2, North, mbtest::EastDeclares),
+                                 mbtest::MakeDeal(3, North, mbtest::SouthDeclares)})));
     AllowCounts();
     script.Allow({"TDilgTarg", [](QWidget* w) { return qobject_cast<TDilgTarg*>(w) != nullptr; },
                   [](QWidget* w) { static_cast<TDilgTarg*>(w)->Button1->click(); }});
@@ -242,8 +245,10 @@ TEST_F(CommandTable, ReviewPlayAfterAClaimShowsTheWordsAndTheWinners) {
     WriteIni("");
     f = Start();
     ToPlay(mbtest::SouthDeclares);
-    ASSERT_TRUE(PlayUntil([] { return Cv().TrickNo == 3 && Cv().TurnOwner == 1 && !Cv().WaitingForClick &&
-                                      Cv().CardNo == 1; }));
+    ASSERT_TRUE(PlayUntil([] {
+        return Cv().TrickNo == 3 && Cv().TurnOwner == 1 && !Cv().WaitingForClick &&
+               Cv().CardNo == 1;
+    }));
     // All the rest is the declarer's: the claim holds.
     Cv().MoverTricks = 0;
     Cv().OtherTricks = 15 - Cv().TrickNo;
@@ -271,7 +276,12 @@ TEST_F(CommandTable, ReviewPlayAfterAClaimShowsTheWordsAndTheWinners) {
 }
 
 TEST(ReviewCells, SuitSymbolRankAndColour) {
-    struct Row { const char* cell; int symbolNo; bool winner; const char* shown; };
+    struct Row {
+        const char* cell;
+        int symbolNo;
+        bool winner;
+        const char* shown;
+    };
     const Row rows[] = {
         {"HK ", 0, false, "<span style=\"color:#c00000\">\u2665</span>K"},
         {"SQ ", 1, true, "<b><u><span style=\"color:black\">\u2660</span>D</u></b>"},
@@ -321,7 +331,10 @@ TEST_F(CommandTable, ConfirmationAnswersAndCanBeTurnedOff) {
 // ------------------------------------------------------------ How to Play a Card
 
 TEST_F(CommandTable, HowToPlayOpensOncePerRunAndWritesShowInfo) {
-    struct Row { bool keep; int written; };
+    struct Row {
+        bool keep;
+        int written;
+    };
     for (const Row r : {Row{false, 0}, Row{true, 1}}) {
         WriteIni("ShowInfo=1\r\n");
         f = Start();
@@ -356,9 +369,9 @@ TEST_F(CommandTable, HowToPlayOpensOncePerRunAndWritesShowInfo) {
 
 class HelpUrls : public QObject {
     Q_OBJECT
-public:
+  public:
     QList<QUrl> urls;
-public slots:
+  public slots:
     void open(const QUrl& u) { urls << u; }
 };
 
@@ -368,7 +381,10 @@ TEST_F(CommandTable, HelpOpensTheLanguagesPageAtItsAnchor) {
     for (const char* page : {"help_en.htm", "help_fr.htm"})
         QFile::copy(QString(MB_SOURCE_DATA) + "/" + page, bin + page);
     QFile::copy(QString(MB_SOURCE_DATA) + "/terms_fr.TXT", bin + "terms_fr.TXT");
-    struct Row { QAction* TFormMain::*cmd; const char* anchor; };
+    struct Row {
+        QAction* TFormMain::*cmd;
+        const char* anchor;
+    };
     const Row rows[] = {{&TFormMain::RuleOfMiniBridgeCmd, "MiniBridge"},
                         {&TFormMain::WhatIsTeamMatchCmd, "TeamMatch"},
                         {&TFormMain::HandFileFormatCmd, "HandFile"},
@@ -410,7 +426,8 @@ TEST(HelpPages, EveryLanguageHasTheAnchorsAndAReadableExample) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString page = QString::fromUtf8(file.readAll());
         for (const char* a : {"MiniBridge", "TeamMatch", "HandFile", "ZelvoBridge"})
-            EXPECT_TRUE(page.contains(QString("id=\"%1\"").arg(a))) << name.toStdString() << ' ' << a;
+            EXPECT_TRUE(page.contains(QString("id=\"%1\"").arg(a)))
+                << name.toStdString() << ' ' << a;
         const int from = page.indexOf("<pre>\n"), to = page.indexOf("</pre>");
         ASSERT_TRUE(from >= 0 && to > from) << name.toStdString();
         const std::string example = page.mid(from + 6, to - from - 6).toStdString();
@@ -428,7 +445,8 @@ TEST(HelpPages, EveryLanguageHasTheAnchorsAndAReadableExample) {
 TEST_F(CommandTable, EnterPressesTheButtonTheTableOffers) {
     WriteIni("PlayerMode=0\r\n");
     f = Start();
-    ASSERT_TRUE(LoadSessionFromPath(WriteHands("d.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthDeclares)})));
+    ASSERT_TRUE(LoadSessionFromPath(
+        WriteHands("d.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthDeclares)})));
     f->activateWindow();
     QApplication::setActiveWindow(f);
     ASSERT_TRUE(f->AuctionStartBtn->isVisible());
@@ -447,14 +465,16 @@ TEST_F(CommandTable, EnterPressesTheButtonTheTableOffers) {
 TEST_F(CommandTable, TargetDialogChosenFromTheKeyboardAndKeptInsideTheWindow) {
     WriteIni("");
     f = Start();
-    ASSERT_TRUE(LoadSessionFromPath(WriteHands("d.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthDeclares)})));
+    ASSERT_TRUE(LoadSessionFromPath(
+        WriteHands("d.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthDeclares)})));
     AllowCounts();
     const QRect window = f->frameGeometry();
     Answer byKeyboard = DialogAnswer<TDilgTarg>("TDilgTarg by keyboard", [window](TDilgTarg* d) {
         EXPECT_TRUE(window.contains(d->frameGeometry()))
-            << "the dialog stays on the table: " << d->frameGeometry().x() << ',' << d->frameGeometry().y()
-            << ' ' << d->frameGeometry().width() << 'x' << d->frameGeometry().height() << " in "
-            << window.x() << ',' << window.y() << ' ' << window.width() << 'x' << window.height();
+            << "the dialog stays on the table: " << d->frameGeometry().x() << ','
+            << d->frameGeometry().y() << ' ' << d->frameGeometry().width() << 'x'
+            << d->frameGeometry().height() << " in " << window.x() << ',' << window.y() << ' '
+            << window.width() << 'x' << window.height();
         // The keyboard starts on the checked target; Down chooses Game.
         ASSERT_EQ(d->focusWidget(), d->TargetItem[0]);
         QTest::keyClick(d->TargetItem[0], Qt::Key_Down);
@@ -470,7 +490,8 @@ TEST_F(CommandTable, TargetDialogChosenFromTheKeyboardAndKeptInsideTheWindow) {
         ASSERT_GE(amp, 0);
         QApplication::setActiveWindow(d);
         // The accelerator presses the item (its click follows a moment later).
-        QTest::keyClick(d->TrumpItem[4], Qt::Key(spades[amp + 1].toUpper().unicode()), Qt::AltModifier);
+        QTest::keyClick(d->TrumpItem[4], Qt::Key(spades[amp + 1].toUpper().unicode()),
+                        Qt::AltModifier);
         EXPECT_TRUE(d->TrumpItem[1]->isDown());
         QTest::keyClick(d->TrumpItem[4], Qt::Key_Return);
     });
@@ -505,8 +526,10 @@ TEST(DialogPlace, KeptInsideWithTheAnchorWhereItFits) {
 TEST_F(CommandTable, CaptionsFitTheirButtonsInEveryLanguage) {
     const QStringList files = QDir(MB_SOURCE_DATA).entryList({"terms_*.TXT"});
     ASSERT_GE(files.size(), 2);
-    static constexpr struct { const char* suffix; int language; } Languages[] = {
-        {"_en", 0}, {"_jp", 1}, {"_fr", 2}, {"_sc", 3}, {"_tc", 4}};
+    static constexpr struct {
+        const char* suffix;
+        int language;
+    } Languages[] = {{"_en", 0}, {"_jp", 1}, {"_fr", 2}, {"_sc", 3}, {"_tc", 4}};
     for (const auto& l : Languages) {
         const QString file = QString("terms%1.TXT").arg(l.suffix);
         if (!files.contains(file)) continue;
@@ -520,7 +543,8 @@ TEST_F(CommandTable, CaptionsFitTheirButtonsInEveryLanguage) {
             EXPECT_TRUE(CaptionFits(f->AuctionStartBtn->font(), f->AuctionStartBtn->text(),
                                     f->AuctionStartBtn->width()))
                 << file.toStdString() << " text " << text << ": " << Tx(text).toStdString();
-            EXPECT_GE(f->AuctionStartBtn->font().pointSize(), 10) << file.toStdString() << ' ' << text;
+            EXPECT_GE(f->AuctionStartBtn->font().pointSize(), 10)
+                << file.toStdString() << ' ' << text;
         }
         // Every dialog's buttons, laid out as shown.
         for (QDialog* d : f->findChildren<QDialog*>()) {
@@ -553,10 +577,12 @@ TEST_F(CommandTable, YesAndNoInTheLanguageOfTheTexts) {
     WriteIni("Language=2\r\nSymbolNo=1\r\nYourSeat=0\r\n");
     f = Start();
     ASSERT_EQ(Tx(4), "&Oui");
-    ASSERT_TRUE(LoadSessionFromPath(WriteHands("d.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthDeclares)})));
+    ASSERT_TRUE(LoadSessionFromPath(
+        WriteHands("d.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthDeclares)})));
     AllowCounts();
     // North is dummy: asked whether to play South's cards.
-    script.Push({"dummy's question", [](QWidget* w) {
+    script.Push({"dummy's question",
+                 [](QWidget* w) {
                      auto* b = qobject_cast<QMessageBox*>(w);
                      return b && b->text() == Tx(63);
                  },
@@ -586,7 +612,8 @@ TEST_F(CommandTable, ANewSessionAfterAPassedOutDealShowsAnEmptyTable) {
     ASSERT_TRUE(Cv().Contract.passedOut());
     ASSERT_TRUE(f->AuctionPanel->isVisible());
     f->FormSc->hide();
-    ASSERT_TRUE(LoadSessionFromPath(WriteHands("q.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthDeclares)})));
+    ASSERT_TRUE(LoadSessionFromPath(
+        WriteHands("q.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthDeclares)})));
     EXPECT_FALSE(f->AuctionPanel->isVisible());
     for (QFrame* p : f->BidPanel) EXPECT_FALSE(p->isVisible());
     EXPECT_FALSE(f->DealerSide->isVisible());

@@ -36,13 +36,15 @@ TEST(PlayMode, TheUsersSeatsAreCheckedTheRestChosen) {
 
 TEST(TurnOwner, AfterACard) {
     CVglob cv = Deal(North, North, 1);
-    struct Case { int trick; int next; int owner; };
+    struct Case {
+        int trick;
+        int next;
+        int owner;
+    };
     const Case cases[] = {
-        {3, South, 1},   // dummy's turn: the declarer's controller
-        {3, North, 1},
-        {3, East, 0},
-        {13, North, 0},  // the last trick plays itself
-        {14, North, 4},  // play over
+        {3, South, 1},                                 // dummy's turn: the declarer's controller
+        {3, North, 1},  {3, East, 0}, {13, North, 0},  // the last trick plays itself
+        {14, North, 4},                                // play over
     };
     for (const auto& c : cases) {
         cv.TrickNo = c.trick;
@@ -96,7 +98,7 @@ TEST(ClaimProposal, TakenUpOnlyWhenItCountsTheTricksLeft) {
     EXPECT_TRUE(TakeUpProposal(cv));
     cv.CurrentSeat = South;  // a defender's decision proposes nothing
     EXPECT_FALSE(TakeUpProposal(cv));
-    cv.CurrentSeat = West;   // dummy's card counts as the declarer's
+    cv.CurrentSeat = West;  // dummy's card counts as the declarer's
     EXPECT_TRUE(TakeUpProposal(cv));
     cv.ClaimsAllowed = false;  // refused once in this deal
     EXPECT_FALSE(TakeUpProposal(cv));
@@ -115,12 +117,16 @@ void FillSlots(CVglob& cv, std::initializer_list<int> suits) {
 
 TEST(Selection, RangeAndStartSlot) {
     CVglob cv;
-    FillSlots(cv, {Spades, Spades, Spades, Hearts, Hearts, Hearts, Hearts, Clubs, Clubs,
-                   Diamonds, Diamonds, Diamonds, Diamonds});
-    struct Case { int cardNo; int led; int first, last, index; };
+    FillSlots(cv, {Spades, Spades, Spades, Hearts, Hearts, Hearts, Hearts, Clubs, Clubs, Diamonds,
+                   Diamonds, Diamonds, Diamonds});
+    struct Case {
+        int cardNo;
+        int led;
+        int first, last, index;
+    };
     const Case cases[] = {
-        {1, 0, 1, 13, 7},        // leading: the whole hand, the middle card
-        {2, Hearts, 4, 7, 7},    // the lowest heart
+        {1, 0, 1, 13, 7},      // leading: the whole hand, the middle card
+        {2, Hearts, 4, 7, 7},  // the lowest heart
         {3, Clubs, 8, 9, 9},
         {2, Diamonds, 10, 13, 13},
     };

@@ -1,9 +1,8 @@
 // The play controller at the real table: a claim and a concession carried
 // out, and the point dialog answered from the keyboard.
-#include "test_main_harness.h"
-
 #include "CVTerms.h"
 #include "CVplay.h"
+#include "test_main_harness.h"
 
 namespace {
 
@@ -18,28 +17,32 @@ const char* const SouthStrong[4][4] = {
 };
 
 class PlayTable : public mbtest::TableFixture {
-protected:
+  protected:
     TFormMain* f = nullptr;
     mbtest::DialogScript script;
 
     void TearDown() override {
-        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
+        EXPECT_TRUE(script.unexpected.empty())
+            << "unexpected dialog: " << script.unexpected.front();
         TableFixture::TearDown();
     }
     // Up to the user's first card, with the contract given.
     void ToFirstUserCard(int target, int trump) {
         // The user plays all four seats: no pauses between the counts.
-        WriteIni("PlayerMode=3\r\nControlNorth=1\r\nControlSouth=1\r\nControlEast=1\r\n"
-                 "ControlWest=1\r\n");
+        WriteIni(
+            "PlayerMode=3\r\nControlNorth=1\r\nControlSouth=1\r\nControlEast=1\r\n"
+            "ControlWest=1\r\n");
         f = Start();
-        ASSERT_TRUE(LoadSessionFromPath(WriteHands("s.hnd", {mbtest::MakeDeal(1, North, SouthStrong)})));
+        ASSERT_TRUE(
+            LoadSessionFromPath(WriteHands("s.hnd", {mbtest::MakeDeal(1, North, SouthStrong)})));
         // Each count typed into the spin edit and confirmed with Enter.
         script.Allow({"TDilgHcp by keyboard",
                       [](QWidget* w) { return qobject_cast<TDilgHcp*>(w) != nullptr; },
                       [](QWidget* w) {
                           auto* d = static_cast<TDilgHcp*>(w);
                           d->SpinEdit1->selectAll();
-                          QTest::keyClicks(d->SpinEdit1, QString::number(Cv().SeatHcp[Cv().CurrentSeat]));
+                          QTest::keyClicks(d->SpinEdit1,
+                                           QString::number(Cv().SeatHcp[Cv().CurrentSeat]));
                           QTest::keyClick(d->SpinEdit1, Qt::Key_Return);
                       }});
         script.Push(mbtest::TargAnswer(target, trump));
@@ -48,17 +51,19 @@ protected:
         ASSERT_EQ(Cv().SeatHcp[South], 23);
         ASSERT_EQ(script.allowedSeen, 4);
         QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Cv().TurnOwner == 1 && !f->Timer1->isActive(); }, 20000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return Cv().TurnOwner == 1 && !f->Timer1->isActive(); }, 20000));
     }
 };
 
 struct ClaimCase {
-    int mode;           // 1 claim, 2 concession
-    bool afterLead;     // the lead is played before the claim
+    int mode;        // 1 claim, 2 concession
+    bool afterLead;  // the lead is played before the claim
     const char* words[4];
 };
 void PrintTo(const ClaimCase& c, std::ostream* os) {
-    *os << (c.mode == 1 ? "claim" : "concession") << (c.afterLead ? " after the lead" : " at the lead");
+    *os << (c.mode == 1 ? "claim" : "concession")
+        << (c.afterLead ? " after the lead" : " at the lead");
 }
 
 class ClaimAtTheTable : public PlayTable, public ::testing::WithParamInterface<ClaimCase> {};
@@ -133,7 +138,8 @@ TEST_F(RefusedClaim, TheComputersCardIsPlayedAndNoClaimIsOfferedAgain) {
     ASSERT_EQ(Cv().Declarer, South);
     ASSERT_EQ(Cv().Contract.view(), "4S  ");
     int offers = 0;
-    script.Allow({"claim offer, No", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
+    script.Allow({"claim offer, No",
+                  [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
                   [&](QWidget* w) {
                       auto* d = static_cast<TDilgDcls*>(w);
                       EXPECT_EQ(d->Label1->text(), Tx(67));
@@ -142,10 +148,13 @@ TEST_F(RefusedClaim, TheComputersCardIsPlayedAndNoClaimIsOfferedAgain) {
                   }});
     QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
     while (!f->FormSc->isVisible()) {
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return f->FormSc->isVisible() || Cv().WaitingForClick ||
-                   (Cv().TurnOwner == 1 && !f->Timer1->isActive());
-        }, 20000)) << "trick " << Cv().TrickNo;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return f->FormSc->isVisible() || Cv().WaitingForClick ||
+                       (Cv().TurnOwner == 1 && !f->Timer1->isActive());
+            },
+            20000))
+            << "trick " << Cv().TrickNo;
         if (f->FormSc->isVisible()) break;
         if (Cv().WaitingForClick) {
             QTest::mouseClick(f->centralWidget(), Qt::LeftButton, {}, QPoint(5, 5));

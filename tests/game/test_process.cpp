@@ -1,6 +1,7 @@
 // Starting the auto player detached: nothing of the game's descriptors in
 // it, not a child of the game, and its end seen by the process check.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -9,20 +10,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 #include "CVprocess.h"
 
 namespace {
 
 std::string WaitForFile(const QString& path) {
     QByteArray bytes;
-    QTest::qWaitFor([&] {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return false;
-        bytes = f.readAll();
-        return bytes.endsWith("end\n");
-    }, 10000);
+    QTest::qWaitFor(
+        [&] {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) return false;
+            bytes = f.readAll();
+            return bytes.endsWith("end\n");
+        },
+        10000);
     return bytes.toStdString();
 }
 
@@ -33,14 +34,16 @@ TEST(StartDetached, InheritsNoDescriptorAndIsNoChild) {
     const int leaked = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(leaked, 3);
     const long long pid = mb::StartDetached(
-        "/bin/sh", {"-c", "exec >out; ls /proc/$$/fd; echo parent $PPID; pwd; echo end"}, dir.path());
+        "/bin/sh", {"-c", "exec >out; ls /proc/$$/fd; echo parent $PPID; pwd; echo end"},
+        dir.path());
     ::close(leaked);
     ASSERT_GT(pid, 0);
     const std::string out = WaitForFile(dir.path() + "/out");
     EXPECT_EQ(out.substr(0, 6), "0\n1\n2\n") << out;
     EXPECT_EQ(out.find("\n3\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("parent " + std::to_string(::getpid()) + "\n"), std::string::npos) << out;
-    EXPECT_NE(out.find(QDir(dir.path()).canonicalPath().toStdString() + "\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(QDir(dir.path()).canonicalPath().toStdString() + "\n"), std::string::npos)
+        << out;
 }
 
 TEST(StartDetached, FailsForAProgramThatCannotRun) {

@@ -2,8 +2,6 @@
 // colours, OK into the engine's fields, Remove Restrictions, a cancelled
 // visit undone, the seed checks, and whole restricted sessions with their
 // progress window and report.
-#include "test_main_harness.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -14,6 +12,7 @@
 #include "UnitDeal.h"
 #include "engine/asmGlob.h"
 #include "engine/asmModul.h"
+#include "test_main_harness.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ using mbtest::Answer;
 using mbtest::ScriptedTable;
 
 class Restricted : public ScriptedTable {
-protected:
+  protected:
     TDilgCnd1* c1 = nullptr;
     TDilgCnd2* c2 = nullptr;
 
@@ -53,7 +52,8 @@ protected:
                 [act](QWidget* w) { act(static_cast<TDilgCnd2*>(w)); }};
     }
     static Answer Report(QString* l1, QString* l2) {
-        return {"TDilgDeal report", [](QWidget* w) { return qobject_cast<TDilgDeal*>(w) != nullptr; },
+        return {"TDilgDeal report",
+                [](QWidget* w) { return qobject_cast<TDilgDeal*>(w) != nullptr; },
                 [l1, l2](QWidget* w) {
                     auto* d = static_cast<TDilgDeal*>(w);
                     EXPECT_EQ(d->LbTitle->text(), Tx(340));
@@ -76,9 +76,10 @@ TEST_F(Restricted, GridDefaultsAndColours) {
         const char* text;
         bool red;
     } cases[] = {
-        {1, "0", false},  {1, "00", true},  {1, "", true},    {2, "40", false}, {2, "37", true},
-        {4, "37", false}, {10, "37", false}, {12, "30", false}, {14, "15", false}, {20, "15", false},
-        {20, "30", true}, {32, "13", false}, {70, "13", false}, {69, "05", true}, {69, "0", false},
+        {1, "0", false},   {1, "00", true},   {1, "", true},     {2, "40", false},
+        {2, "37", true},   {4, "37", false},  {10, "37", false}, {12, "30", false},
+        {14, "15", false}, {20, "15", false}, {20, "30", true},  {32, "13", false},
+        {70, "13", false}, {69, "05", true},  {69, "0", false},
     };
     EXPECT_EQ(Field(2)->text(), "40");
     EXPECT_EQ(Field(12)->text(), "30");
@@ -99,14 +100,14 @@ TEST_F(Restricted, GridDefaultsAndColours) {
 
 TEST_F(Restricted, OkStoresTheFieldsAndEmptyTakesItsDefault) {
     script.Push(Cnd1([](TDilgCnd1* d) {
-        d->MaskEdit[2]->clear();         // North-South points maximum
-        d->MaskEdit[3]->setText("12");   // North points
-        d->MaskEdit[4]->setText("05");   // a value of 5, drawn red
-        d->MaskEdit[18]->setText("7");   // East distribution maximum
-        d->MaskEdit[31]->setText("8");   // North-South spades
-        d->MaskEdit[45]->setText("2");   // South hearts minimum
-        d->MaskEdit[58]->setText("6");   // East diamonds maximum
-        d->MaskEdit[70]->setText("3");   // West clubs maximum
+        d->MaskEdit[2]->clear();        // North-South points maximum
+        d->MaskEdit[3]->setText("12");  // North points
+        d->MaskEdit[4]->setText("05");  // a value of 5, drawn red
+        d->MaskEdit[18]->setText("7");  // East distribution maximum
+        d->MaskEdit[31]->setText("8");  // North-South spades
+        d->MaskEdit[45]->setText("2");  // South hearts minimum
+        d->MaskEdit[58]->setText("6");  // East diamonds maximum
+        d->MaskEdit[70]->setText("3");  // West clubs maximum
         d->SpinEdit1->setValue(3);
     }));
     c1->exec();

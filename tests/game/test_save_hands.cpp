@@ -1,8 +1,6 @@
 // Save Hands and Print Hands from the Actions menu: available with a
 // session, the dialog offers the session's deals with their board numbers,
 // and a checked deal reaches the chosen file through the save options.
-#include "test_main_harness.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +10,7 @@
 #include "records/CVpbn.h"
 #include "records/forms/UnitFop1.h"
 #include "records/forms/UnitSvHn.h"
+#include "test_main_harness.h"
 
 namespace {
 
@@ -37,9 +36,10 @@ TEST_F(SaveHands, CommandsFollowTheSession) {
 TEST_F(SaveHands, CheckedDealReachesTheChosenFile) {
     WriteIni("");
     f = Start();
-    ASSERT_TRUE(LoadSessionFromPath(WriteHands(
-        "three.hnd", {mbtest::MakeDeal(7, North, mbtest::SouthStrongDeal), mbtest::MakeDeal(9, East, mbtest::SouthStrongDeal),
-                      mbtest::MakeDeal(11, South, mbtest::SouthStrongDeal)})));
+    ASSERT_TRUE(LoadSessionFromPath(
+        WriteHands("three.hnd", {mbtest::MakeDeal(7, North, mbtest::SouthStrongDeal),
+                                 mbtest::MakeDeal(9, East, mbtest::SouthStrongDeal),
+                                 mbtest::MakeDeal(11, South, mbtest::SouthStrongDeal)})));
     const QString out = hands + "saved.pbn";
     script.Push({"TDilgSvHn", [](QWidget* w) { return qobject_cast<TDilgSvHn*>(w) != nullptr; },
                  [](QWidget* w) {
@@ -61,7 +61,8 @@ TEST_F(SaveHands, CheckedDealReachesTheChosenFile) {
                  }});
     // The dialog is on top again while the file is written: left alone.
     script.Allow({"TDilgSvHn while saving",
-                  [](QWidget* w) { return qobject_cast<TDilgSvHn*>(w) != nullptr; }, [](QWidget*) {}});
+                  [](QWidget* w) { return qobject_cast<TDilgSvHn*>(w) != nullptr; },
+                  [](QWidget*) {}});
     f->SaveHandsCmd->trigger();
     ASSERT_TRUE(script.Done());
     HandDeals got;

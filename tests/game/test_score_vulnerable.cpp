@@ -15,10 +15,10 @@ TEST_F(ScoreVulnerable, LanguageOneScoresBothSidesVulnerable) {
         int declarer, tricks, nsScore;
     };
     const Case cases[] = {
-        {0, "3N  ", South, 9, 400},  {1, "3N  ", South, 9, 600},   // game bonus 300 / 500
-        {0, "4S  ", East, 8, 100},   {1, "4S  ", East, 8, 200},    // 50 / 100 an undertrick
-        {0, "1H  ", North, 8, 110},  {1, "1H  ", North, 8, 110},   // a part score alike
-        {2, "3N  ", South, 9, 400},  {3, "3N  ", South, 9, 400},  {4, "3N  ", South, 9, 400},
+        {0, "3N  ", South, 9, 400}, {1, "3N  ", South, 9, 600},  // game bonus 300 / 500
+        {0, "4S  ", East, 8, 100},  {1, "4S  ", East, 8, 200},   // 50 / 100 an undertrick
+        {0, "1H  ", North, 8, 110}, {1, "1H  ", North, 8, 110},  // a part score alike
+        {2, "3N  ", South, 9, 400}, {3, "3N  ", South, 9, 400}, {4, "3N  ", South, 9, 400},
     };
     WriteIni("");
     ASSERT_TRUE(Start());

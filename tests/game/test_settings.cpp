@@ -65,13 +65,13 @@ TEST(Settings, KeysAsWindowsWritesThem) {
                                "YourSeat=0\r\n");
     CVglob g;
     ReadSettings(path, g);
-    EXPECT_EQ(g.YourSeat, 3);             // case of section and key ignored
-    EXPECT_EQ(g.Control[West], 1);        // normal mode plays YourSeat
-    EXPECT_EQ(g.Settings.TenMode, 2);     // the key with a dash
+    EXPECT_EQ(g.YourSeat, 3);                // case of section and key ignored
+    EXPECT_EQ(g.Control[West], 1);           // normal mode plays YourSeat
+    EXPECT_EQ(g.Settings.TenMode, 2);        // the key with a dash
     EXPECT_EQ(g.Settings.CardFaceType, "");  // an empty value is a value
     EXPECT_EQ(g.Settings.CardBackType, "2");
     EXPECT_EQ(g.Settings.ScreenSizeMax, 2);
-    EXPECT_EQ(g.Settings.PlayLevel, 2);   // not a number: the default
+    EXPECT_EQ(g.Settings.PlayLevel, 2);  // not a number: the default
     EXPECT_EQ(g.Settings.SymbolNo, 8);
     EXPECT_FALSE(g.Settings.tenAsT());
 }
@@ -88,7 +88,8 @@ class PlayerModeRead : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(PlayerModeRead, Control) {
     const ModeCase& c = GetParam();
     QTemporaryDir dir;
-    QByteArray ini = "[MiniBridge]\r\nYourSeat=0\r\nPlayerMode=" + QByteArray::number(c.storedMode) + "\r\n";
+    QByteArray ini =
+        "[MiniBridge]\r\nYourSeat=0\r\nPlayerMode=" + QByteArray::number(c.storedMode) + "\r\n";
     const char* keys[4] = {"ControlNorth", "ControlSouth", "ControlEast", "ControlWest"};
     for (int s = 0; s < 4; ++s) ini += QByteArray(keys[s]) + "=" + c.controls[s] + "\r\n";
     CVglob g;
@@ -99,11 +100,12 @@ TEST_P(PlayerModeRead, Control) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PlayerModeRead,
-    ::testing::Values(ModeCase{"0110", 1, 1, {1, 0, 0, 0}},   // recomputed from YourSeat
-                      ModeCase{"0110", 2, 1, {1, 0, 0, 0}},   // 2 is read as 1
-                      ModeCase{"0110", 3, 3, {0, 1, 1, 0}},   // multi-control keeps the ticks
-                      ModeCase{"0000", 0, 0, {0, 0, 0, 0}},   // demonstration
-                      ModeCase{"0100", 0, 0, {0, 0, 0, 0}})); // demonstration, a tick left in the file
+    ::testing::Values(ModeCase{"0110", 1, 1, {1, 0, 0, 0}},  // recomputed from YourSeat
+                      ModeCase{"0110", 2, 1, {1, 0, 0, 0}},  // 2 is read as 1
+                      ModeCase{"0110", 3, 3, {0, 1, 1, 0}},  // multi-control keeps the ticks
+                      ModeCase{"0000", 0, 0, {0, 0, 0, 0}},  // demonstration
+                      ModeCase{
+                          "0100", 0, 0, {0, 0, 0, 0}}));  // demonstration, a tick left in the file
 
 TEST(Settings, SaveOptionSettingsKeepsEverythingElse) {
     QTemporaryDir dir;
@@ -133,9 +135,10 @@ TEST(Settings, SaveOptionSettingsKeepsEverythingElse) {
     EXPECT_TRUE(out.contains("[Development Options]\r\nTrace=1\r\n"));
     EXPECT_FALSE(out.contains("%20"));
     // The new keys in the order of the command, inside [MiniBridge].
-    const QByteArray added = "YourSeat=2\r\nPlayerMode=3\r\nControlNorth=1\r\nControlSouth=0\r\n"
-                             "ControlEast=1\r\nControlWest=0\r\nHandDisplayMode=1\r\n"
-                             "TrustSignals=1\r\nLeadFromAK=1\r\n";
+    const QByteArray added =
+        "YourSeat=2\r\nPlayerMode=3\r\nControlNorth=1\r\nControlSouth=0\r\n"
+        "ControlEast=1\r\nControlWest=0\r\nHandDisplayMode=1\r\n"
+        "TrustSignals=1\r\nLeadFromAK=1\r\n";
     const int at = out.indexOf(added);
     EXPECT_GT(at, 0);
     EXPECT_LT(at, out.indexOf("[Development Options]"));

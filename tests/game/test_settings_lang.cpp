@@ -24,12 +24,13 @@ void EnsureApp() {
 }
 
 class Lang : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         EnsureApp();
         ASSERT_TRUE(dir.isValid());
         ini = dir.filePath("CV.INI");
-        for (const char* s : {"_en", "_fr", "_jp", "_sc", "_tc"}) Touch(QString("terms") + s + ".TXT");
+        for (const char* s : {"_en", "_fr", "_jp", "_sc", "_tc"})
+            Touch(QString("terms") + s + ".TXT");
     }
     void Touch(const QString& name) {
         QFile f(dir.filePath(name));

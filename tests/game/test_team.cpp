@@ -1,8 +1,6 @@
 // The team match on the game's side: the auto player started beside the
 // real window, its results read as they arrive, the close question, the
 // session summary and the continuation of the last session.
-#include "test_main_harness.h"
-
 #include <signal.h>
 
 #include <QAction>
@@ -16,6 +14,7 @@
 #include "common/mbtext.h"
 #include "records/CVteamFiles.h"
 #include "records/forms/UnitSc.h"
+#include "test_main_harness.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ std::string Slurp(const QString& path) {
 }
 
 class Team : public TableFixture {
-protected:
+  protected:
     TFormMain* f = nullptr;
     mbtest::DialogScript script;
 
@@ -45,7 +44,8 @@ protected:
         // Whatever a test left running is stopped before the window closes.
         if (Cv().AutoPlayerPid > 0) ::kill(pid_t(Cv().AutoPlayerPid), SIGKILL);
         Cv().AutoPlayerState = 0;
-        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
+        EXPECT_TRUE(script.unexpected.empty())
+            << "unexpected dialog: " << script.unexpected.front();
         TableFixture::TearDown();
     }
     // The real auto player beside the game.
@@ -75,26 +75,30 @@ protected:
     }
     // Plays every remaining deal at the user's table, in demonstration mode.
     void PlayOpenRoom() {
-        script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
+        script.Allow({"TDilgDcls",
+                      [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
                       [](QWidget* w) { static_cast<TDilgDcls*>(w)->YesBtn->click(); }});
         while (Cv().DealIndex < Cv().NumDeals) {
             f->FormSc->hide();
             ASSERT_TRUE(f->AuctionStartBtn->isVisible());
             QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
-            if (f->FormSc->isVisible()) continue;   // passed out
+            if (f->FormSc->isVisible()) continue;  // passed out
             ASSERT_TRUE(f->PlayStartBtn->isVisible());
             QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
             while (!f->FormSc->isVisible()) {
-                ASSERT_TRUE(WaitFor([&] { return f->ContinueBtn->isVisible() || f->FormSc->isVisible(); }));
+                ASSERT_TRUE(
+                    WaitFor([&] { return f->ContinueBtn->isVisible() || f->FormSc->isVisible(); }));
                 if (f->ContinueBtn->isVisible()) QTest::mouseClick(f->ContinueBtn, Qt::LeftButton);
             }
         }
     }
     bool WaitForClosedRoom() {
-        return WaitFor([] {
-            ReadClosedResults();
-            return Cv().AutoPlayerState == 0;
-        }, 60000);
+        return WaitFor(
+            [] {
+                ReadClosedResults();
+                return Cv().AutoPlayerState == 0;
+            },
+            60000);
     }
     void WriteBin(const QString& name, const std::string& bytes) {
         QFile out(bin + name);
@@ -161,7 +165,7 @@ TEST_F(Team, EndToEndWithTheRealAutoPlayer) {
     f->ContinuationCmd->trigger();
     EXPECT_TRUE(Cv().TeamMatch);
     EXPECT_EQ(Cv().NumDeals, 4);
-    EXPECT_EQ(Cv().DealIndex, 0);   // the last deal was played: from deal 1 again
+    EXPECT_EQ(Cv().DealIndex, 0);  // the last deal was played: from deal 1 again
     EXPECT_EQ(Cv().AutoPlayerState, 0);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(Cv().OpenRoom[i].score, open[i].score);
@@ -234,7 +238,7 @@ TEST_F(Team, SecondMatchWaitsForTheFirstAutoPlayer) {
     EXPECT_FALSE(ProcessRunning(first, AutoPlayerProgram()));
     EXPECT_NE(Cv().AutoPlayerPid, first);
     EXPECT_EQ(Cv().AutoPlayerState, AutoPlayerRunning);
-    EXPECT_FALSE(QFile::exists(bin + "AUTOSTOP.FLG"));   // deleted for the new match
+    EXPECT_FALSE(QFile::exists(bin + "AUTOSTOP.FLG"));  // deleted for the new match
     HandDeals deals;
     HandFileError err;
     ASSERT_TRUE(ReadHandFile((bin + "CLOSED.HND").toStdString(), HandRules::Auto, deals, err));
@@ -320,10 +324,10 @@ TEST_F(Team, ClosedHandsCarryTheDealersTheTableUses) {
     f = Start();
     HandDeals all;
     HandFileError err;
-    ASSERT_TRUE(ReadHandFile(std::string(MB_SOURCE_DATA) + "/MyHands/session8.hnd",
-                             HandRules::Game, all, err));
+    ASSERT_TRUE(ReadHandFile(std::string(MB_SOURCE_DATA) + "/MyHands/session8.hnd", HandRules::Game,
+                             all, err));
     all.count = 5;
-    for (int i = 0; i < 5; ++i) all.deal[i].dealer = 4;   // the column left blank
+    for (int i = 0; i < 5; ++i) all.deal[i].dealer = 4;  // the column left blank
     all.deal[2].dealer = West;
     const QString path = hands + "blank.hnd";
     ASSERT_TRUE(WriteHandFile(path.toStdString(), all));
@@ -338,13 +342,13 @@ TEST_F(Team, ClosedHandsCarryTheDealersTheTableUses) {
 TEST_F(Team, NoSummaryWhenTheClosedHandsCouldNotBeWritten) {
     WriteIni("");
     f = Start();
-    QDir(bin).mkdir("CLOSED.HND");   // in the way of this match's deals
+    QDir(bin).mkdir("CLOSED.HND");  // in the way of this match's deals
     script.Push(mbtest::FileAnswer(FourDeals(2)));
     script.Push(mbtest::BoxAnswer(Tx(32) + "\n" + bin + "CLOSED.HND", QMessageBox::Ok));
     f->TeamLoadHandFromFileCmd->trigger();
     ASSERT_TRUE(script.Done());
     EXPECT_EQ(Cv().AutoPlayerState, 0);
-    f->AutomaticDealCmd->trigger();   // the match ends
+    f->AutomaticDealCmd->trigger();  // the match ends
     EXPECT_FALSE(QFile::exists(bin + "LASTSESS.2LG"));
     EXPECT_FALSE(f->ContinuationCmd->isEnabled());
 }
@@ -367,7 +371,7 @@ TEST_F(Team, SummaryRetriedWhenItCannotBeWritten) {
     WriteIni("");
     f = Start();
     StartMatchFromFile(FourDeals(2));
-    QDir(bin).mkdir("LASTSESS.2LG");   // in the way of the summary
+    QDir(bin).mkdir("LASTSESS.2LG");  // in the way of the summary
     script.Push({"text 33, Retry",
                  [](QWidget* w) {
                      auto* b = qobject_cast<QMessageBox*>(w);
@@ -385,7 +389,7 @@ TEST_F(Team, SummaryRetriedWhenItCannotBeWritten) {
 }
 
 class Continuation : public Team {
-protected:
+  protected:
     void SetUp() override {
         Team::SetUp();
         WriteIni("");
@@ -403,10 +407,11 @@ protected:
 
 TEST_F(Continuation, RestoresBothRoomsAndTheCurrentDeal) {
     const BoardResult open[4] = {Rec("P.O.", 5, 0, 0), Rec("4H  ", 0, 4, 420)};
-    const BoardResult closed[4] = {Rec("1N  ", 2, -1, 50), Rec("P.O.", 5, 0, 0), Rec("3N  ", 1, 3, 400)};
+    const BoardResult closed[4] = {Rec("1N  ", 2, -1, 50), Rec("P.O.", 5, 0, 0),
+                                   Rec("3N  ", 1, 3, 400)};
     WriteBin("LASTSESS.2LG", Summary(open, closed));
     f = Start();
-    EXPECT_TRUE(f->ContinuationCmd->isEnabled());   // at start-up: the summary exists
+    EXPECT_TRUE(f->ContinuationCmd->isEnabled());  // at start-up: the summary exists
     f->ContinuationCmd->trigger();
     ASSERT_TRUE(Cv().TeamMatch);
     EXPECT_EQ(Cv().DealIndex, 2);
@@ -458,7 +463,7 @@ TEST_F(Continuation, RefusedSummaries) {
         EXPECT_EQ(Cv().NumDeals, 4);
         EXPECT_EQ(Cv().GamePhase, 0);
         EXPECT_TRUE(Cv().TeamMatch);
-        EXPECT_EQ(f->StatusBar0->text(), Tx(180));   // and the status bar says so
+        EXPECT_EQ(f->StatusBar0->text(), Tx(180));  // and the status bar says so
     }
 }
 

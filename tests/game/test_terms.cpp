@@ -46,18 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LineCase{"7         word", 7, "word"},
         // The text starts in column 11 whatever the width of the number.
-        LineCase{"7 word", 7, ""},
-        LineCase{"7", 7, ""},
-        LineCase{"12        twelve", 12, "twelve"},
+        LineCase{"7 word", 7, ""}, LineCase{"7", 7, ""}, LineCase{"12        twelve", 12, "twelve"},
         LineCase{"123       three digits", 123, "three digits"},
-        LineCase{"999       last slot", 999, "last slot"},
-        LineCase{"15         pt", 15, " pt"},
+        LineCase{"999       last slot", 999, "last slot"}, LineCase{"15         pt", 15, " pt"},
         // Four digits before the blank: no number, the line is ignored.
-        LineCase{"1234      four", 123, "#####"},
-        LineCase{"1234      four", 1, "#####"},
+        LineCase{"1234      four", 123, "#####"}, LineCase{"1234      four", 1, "#####"},
         // A number that does not convert is skipped.
-        LineCase{"A         letter", 0, "#####"},
-        LineCase{"*7        a comment", 7, "#####"},
+        LineCase{"A         letter", 0, "#####"}, LineCase{"*7        a comment", 7, "#####"},
         LineCase{"7x        no blank", 7, "#####"}));
 
 TEST(Terms, TextIsCutTo100Characters) {
@@ -77,9 +72,9 @@ TEST(Terms, UnconvertibleLastLineWithoutLineEndIsSkipped) {
 TEST(Terms, LineThatIsNotUtf8IsReadAsWindows1252) {
     CVTerms t;
     ReadLines(t,
-              "5         Pass\xE9\n"             // Windows-1252 e acute
+              "5         Pass\xE9\n"                 // Windows-1252 e acute
               "6         \x80 and \x93quoted\x94\n"  // euro sign and curly quotes
-              "7         Pass\xC3\xA9\n");        // the same word in UTF-8
+              "7         Pass\xC3\xA9\n");           // the same word in UTF-8
     EXPECT_EQ(t.Text[5], QString::fromUtf8("Pass\u00e9"));
     EXPECT_EQ(t.Text[6], QString::fromUtf8("\u20ac and \u201cquoted\u201d"));
     EXPECT_EQ(t.Text[7], QString::fromUtf8("Pass\u00e9"));
@@ -94,7 +89,8 @@ TEST(Terms, FontLines) {
                                         "FONT1BOLD=NO\n"
                                         "FONT2BOLD=YES\n"
                                         "FONT4BOLD=perhaps\n"
-                                        "FONT4NAME=" + QByteArray(50, 'F') + "\n");
+                                        "FONT4NAME=" +
+                                            QByteArray(50, 'F') + "\n");
     EXPECT_EQ(r.Status, TermsLoad::Ok);
     EXPECT_EQ(t.Font[0].Name, "Liberation Serif");
     EXPECT_FALSE(t.Font[0].Bold);
@@ -138,12 +134,13 @@ TEST_P(FontSizeError, StopsTheReading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FontSizeError,
-                         ::testing::Values(SizeCase{"FONT2SIZE=100", TermsLoad::FontSizeLong, false},
+                         ::testing::Values(SizeCase{"FONT2SIZE=100", TermsLoad::FontSizeLong,
+                                                    false},
                                            SizeCase{"FONT2SIZE=1x", TermsLoad::FontSizeNaN, true},
                                            SizeCase{"FONT2SIZE=", TermsLoad::FontSizeNaN, true}));
 
 TEST(Terms, Suffixes) {
-    const std::pair<int, const char*> cases[] = {{0, "_en"}, {1, "_jp"}, {2, "_fr"}, {3, "_sc"},
+    const std::pair<int, const char*> cases[] = {{0, "_en"}, {1, "_jp"},  {2, "_fr"}, {3, "_sc"},
                                                  {4, "_tc"}, {30, "_ud"}, {5, "_  "}, {-1, "_  "}};
     for (auto [language, suffix] : cases) EXPECT_EQ(LanguageSuffix(language), suffix) << language;
 }
@@ -171,13 +168,14 @@ TEST(Terms, EnglishFileFillsEverySlotTheWindowUses) {
         ReadTermsFile(t, QString(MB_TEST_DATA) + "/../../data/terms_en.TXT", "_en");
     ASSERT_EQ(r.Status, TermsLoad::Ok) << r.Message.toStdString();
 
-    std::vector<int> used = {1, 2, 3, 4, 5, 10, 11, 12, 13, 15, 32, 38, 39, 40, 41, 42, 44, 45,
-                             46, 47, 50, 51, 53, 54, 60, 61, 62, 63, 65, 66, 80, 81, 82, 100,
-                             101, 102, 405, 406, 407, 408, 410, 420, 421, 500, 501, 900, 910};
+    std::vector<int> used = {1,   2,   3,   4,   5,   10,  11,  12,  13,  15,  32,  38,
+                             39,  40,  41,  42,  44,  45,  46,  47,  50,  51,  53,  54,
+                             60,  61,  62,  63,  65,  66,  80,  81,  82,  100, 101, 102,
+                             405, 406, 407, 408, 410, 420, 421, 500, 501, 900, 910};
     for (int n = 67; n <= 72; ++n) used.push_back(n);
-    for (int n : {110, 111, 112, 113, 115, 116, 117, 118, 120, 121, 122, 123, 124, 125, 126, 127,
-                  128, 129, 130, 131, 132, 135, 136, 137, 138, 140, 141, 142, 143, 144, 145,
-                  146, 150, 151, 152, 153, 154, 157, 159})
+    for (int n : {110, 111, 112, 113, 115, 116, 117, 118, 120, 121, 122, 123, 124,
+                  125, 126, 127, 128, 129, 130, 131, 132, 135, 136, 137, 138, 140,
+                  141, 142, 143, 144, 145, 146, 150, 151, 152, 153, 154, 157, 159})
         used.push_back(n);
     for (int n = 160; n <= 163; ++n) used.push_back(n);
     for (int n = 165; n <= 168; ++n) used.push_back(n);
@@ -188,8 +186,8 @@ TEST(Terms, EnglishFileFillsEverySlotTheWindowUses) {
         used.push_back(n);
     for (int n = 272; n <= 280; ++n) used.push_back(n);
     for (int n : {400, 401, 402, 403, 412, 413, 414, 415, 416}) used.push_back(n);
-    for (int n : {550, 552, 553, 555, 570, 571, 590, 591, 595, 596, 597, 610, 612, 613, 615, 616,
-                  633})
+    for (int n :
+         {550, 552, 553, 555, 570, 571, 590, 591, 595, 596, 597, 610, 612, 613, 615, 616, 633})
         used.push_back(n);
     for (int n = 621; n <= 632; ++n) used.push_back(n);
 

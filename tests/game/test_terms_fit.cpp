@@ -8,17 +8,17 @@
 #include <QRawFont>
 #include <QRegularExpression>
 
+#include "CVTerms.h"
 #include "CVdisp.h"
 #include "CVforms.h"
-#include "records/CVscore.h"
+#include "CVlayout.h"
+#include "CVnotation.h"
+#include "UnitLang.h"
 #include "records/CVhandRecord.h"
+#include "records/CVscore.h"
 #include "records/CVteamFiles.h"
 #include "records/forms/UnitAnim.h"
 #include "records/forms/UnitSc.h"
-#include "CVlayout.h"
-#include "CVTerms.h"
-#include "CVnotation.h"
-#include "UnitLang.h"
 #include "test_main_harness.h"
 
 namespace {
@@ -44,7 +44,7 @@ QStringList DrawnLines(QString text) {
 }
 
 class TermsFit : public mbtest::TableFixture {
-protected:
+  protected:
     std::vector<std::string> faults;
 
     // The widest line against the control's inner box, and the ink of the
@@ -71,8 +71,10 @@ protected:
             align = l->alignment();
         }
         int top = box.top() + (box.height() - blockHeight) / 2;
-        if (align & Qt::AlignTop) top = box.top();
-        else if (align & Qt::AlignBottom) top = box.bottom() + 1 - blockHeight;
+        if (align & Qt::AlignTop)
+            top = box.top();
+        else if (align & Qt::AlignBottom)
+            top = box.bottom() + 1 - blockHeight;
         // One row of ink past the edge is antialiasing, not a cut glyph.
         const bool inkInside = top + inkTop >= box.top() - 1 && top + inkBottom <= box.bottom() + 1;
         if (width + padding > box.width() || !inkInside)
@@ -179,7 +181,8 @@ TEST_F(TermsFit, CaptionsFitTheTableAtBothSizes) {
             }
             CheckAll(f, what + " last deal");
             for (QLabel* l : f->FormSc->findChildren<QLabel*>())
-                if (l->isVisibleTo(f->FormSc) && !l->wordWrap()) Check(l, l->text(), 0, what + " last deal");
+                if (l->isVisibleTo(f->FormSc) && !l->wordWrap())
+                    Check(l, l->text(), 0, what + " last deal");
             f->FormSc->hide();
             ShutDown();
         }
@@ -228,7 +231,8 @@ TEST_F(TermsFit, ReviewWindowAndLastDealButtonsInEveryLanguage) {
         h.symbolNo = symbolNo;
         QFile file(bin + QString::fromStdString(ResultFileName(1)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const std::string text = ResultFileHead(ScoreBoard("3N  ", West, false, 8)) + HandRecordText(b, h);
+        const std::string text =
+            ResultFileHead(ScoreBoard("3N  ", West, false, 8)) + HandRecordText(b, h);
         file.write(text.data(), qint64(text.size()));
         file.close();
         f->FormAnim->Open(SessionForForms(g), 1);
@@ -248,7 +252,8 @@ TEST_F(TermsFit, ReviewWindowAndLastDealButtonsInEveryLanguage) {
             const QChar c = Accelerator(button->text());
             if (c.isNull()) continue;
             if (letters.contains(c))
-                faults.push_back(what + " last deal: two buttons answer Alt+" + QString(c).toStdString());
+                faults.push_back(what + " last deal: two buttons answer Alt+" +
+                                 QString(c).toStdString());
             letters += c;
         }
         ShutDown();

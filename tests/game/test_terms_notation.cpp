@@ -23,7 +23,8 @@ TEST(Notation, LettersOfEverySet) {
         EXPECT_EQ(letters.size(), 4) << "seat letters of set " << n;
         // A side label is its two seats' letters.
         for (int side = 0; side < 2; ++side)
-            EXPECT_EQ(SideLetters(n, side), SeatLetter(n, 2 * side) + "-" + SeatLetter(n, 2 * side + 1));
+            EXPECT_EQ(SideLetters(n, side),
+                      SeatLetter(n, 2 * side) + "-" + SeatLetter(n, 2 * side + 1));
         for (int h = 0; h < 5; ++h) honours.insert(HonourLetter(n, h));
         EXPECT_EQ(honours.size(), 5) << "honour letters of set " << n;
     }
@@ -36,7 +37,8 @@ TEST(Notation, DisplayFormsAndPictureSuffixes) {
     EXPECT_EQ(StrainLetter(0, 4), "N");
     EXPECT_EQ(SideLetters(6, 1), QString::fromUtf8("\u00d8-V"));
     EXPECT_EQ(SideName(3, 0), "NZ");
-    const char* suffix[NotationSets] = {"", "_fr", "_ge", "_du", "_it", "_sp", "_dk", "_se", "", "", ""};
+    const char* suffix[NotationSets] = {"",    "_fr", "_ge", "_du", "_it", "_sp",
+                                        "_dk", "_se", "",    "",    ""};
     for (int n = 0; n < NotationSets; ++n) EXPECT_STREQ(CardNotationSuffix(n), suffix[n]) << n;
     EXPECT_STREQ(CardNotationSuffix(11), "");  // out of range: the English set
     EXPECT_EQ(SeatName(-1, North), "North");

@@ -12,8 +12,8 @@ namespace {
 
 using namespace mb;
 
-using mbtest::Failure;
 using mbtest::ExpectFailedWriteKeepsOld;
+using mbtest::Failure;
 using mbtest::kFailures;
 using mbtest::Slurp;
 
@@ -22,13 +22,12 @@ TEST(WriteFailures, OptionSettingsKeepTheOldFile) {
     CVglob g;
     g.YourSeat = 2;
     for (Failure f : kFailures) {
-        ExpectFailedWriteKeepsOld(f, tmp.path(), "CV.INI", [&](const QString& p) {
-            return SaveOptionSettings(p, g);
-        });
-        ExpectFailedWriteKeepsOld(f, tmp.path(), "CV.INI", [&](const QString& p) {
-            return WriteLanguageSettings(p, 1, 2);
-        });
-        ExpectFailedWriteKeepsOld(f, tmp.path(), "CV.INI", [&](const QString& p) { return WriteShowInfo(p, 0); });
+        ExpectFailedWriteKeepsOld(f, tmp.path(), "CV.INI",
+                                  [&](const QString& p) { return SaveOptionSettings(p, g); });
+        ExpectFailedWriteKeepsOld(f, tmp.path(), "CV.INI",
+                                  [&](const QString& p) { return WriteLanguageSettings(p, 1, 2); });
+        ExpectFailedWriteKeepsOld(f, tmp.path(), "CV.INI",
+                                  [&](const QString& p) { return WriteShowInfo(p, 0); });
     }
 }
 
@@ -70,7 +69,7 @@ TEST_F(SaveOptionSettingsFails, ShowsTheMessage) {
 // The team match's files: CLOSED.HND at the match's start, LASTSESS.2LG at
 // its end (no auto player here: the closed room stays empty).
 class TeamFilesFail : public mbtest::TableFixture {
-protected:
+  protected:
     mbtest::DialogScript script;
     TFormMain* f = nullptr;
 
@@ -79,14 +78,15 @@ protected:
         WriteIni("");
         HandDeals all;
         HandFileError err;
-        ASSERT_TRUE(ReadHandFile(std::string(MB_SOURCE_DATA) + "/MyHands/session8.hnd", HandRules::Game,
-                                 all, err));
+        ASSERT_TRUE(ReadHandFile(std::string(MB_SOURCE_DATA) + "/MyHands/session8.hnd",
+                                 HandRules::Game, all, err));
         all.count = 2;
         ASSERT_TRUE(WriteHandFile((hands + "two.hnd").toStdString(), all));
         f = Start();
     }
     void TearDown() override {
-        EXPECT_TRUE(script.unexpected.empty()) << "unexpected dialog: " << script.unexpected.front();
+        EXPECT_TRUE(script.unexpected.empty())
+            << "unexpected dialog: " << script.unexpected.front();
         TableFixture::TearDown();
     }
     // A team match on two.hnd; then answers the dialogs queued after it.
@@ -100,12 +100,13 @@ protected:
 TEST_F(TeamFilesFail, ClosedHandsKeepTheOldFile) {
     const QString closed = bin + "CLOSED.HND";
     for (Failure fail : {Failure::FullDisk, Failure::FolderOfTheName}) {
-        ExpectFailedWriteKeepsOld(fail, tmp.path() + "/bin", "CLOSED.HND", [&](const QString& path) {
-            EXPECT_EQ(path, closed);
-            StartMatch({mbtest::BoxAnswer(Tx(32) + "\n" + closed, QMessageBox::Ok)});
-            EXPECT_EQ(Cv().AutoPlayerPid, 0);   // no closed room on the old deals
-            return !script.Done();              // the message is the failure's report
-        });
+        ExpectFailedWriteKeepsOld(
+            fail, tmp.path() + "/bin", "CLOSED.HND", [&](const QString& path) {
+                EXPECT_EQ(path, closed);
+                StartMatch({mbtest::BoxAnswer(Tx(32) + "\n" + closed, QMessageBox::Ok)});
+                EXPECT_EQ(Cv().AutoPlayerPid, 0);  // no closed room on the old deals
+                return !script.Done();             // the message is the failure's report
+            });
     }
 }
 
@@ -115,7 +116,7 @@ TEST_F(TeamFilesFail, SummaryOnAFullDiskIsNotLeftHalfWritten) {
     script.Push(mbtest::BoxAnswer(Tx(33), QMessageBox::Cancel));
     {
         mbtest::FullDisk full(8);
-        f->AutomaticDealCmd->trigger();   // a new session ends the match
+        f->AutomaticDealCmd->trigger();  // a new session ends the match
     }
     EXPECT_TRUE(script.Done());
     EXPECT_FALSE(QFile::exists(bin + "LASTSESS.2LG"));

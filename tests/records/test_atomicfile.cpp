@@ -1,7 +1,6 @@
 // Files written through a temporary file: the old content survives every
 // failed write, and nothing is left beside it.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 

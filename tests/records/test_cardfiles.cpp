@@ -21,8 +21,8 @@ bool BmpSize(const fs::path& p, int& w, int& h) {
     if (!f.read(reinterpret_cast<char*>(head), sizeof head)) return false;
     if (head[0] != 'B' || head[1] != 'M') return false;
     auto le32 = [&](int at) {
-        return int32_t(uint32_t(head[at]) | uint32_t(head[at + 1]) << 8 | uint32_t(head[at + 2]) << 16 |
-                       uint32_t(head[at + 3]) << 24);
+        return int32_t(uint32_t(head[at]) | uint32_t(head[at + 1]) << 8 |
+                       uint32_t(head[at + 2]) << 16 | uint32_t(head[at + 3]) << 24);
     };
     w = le32(18);
     h = le32(22);
@@ -34,7 +34,8 @@ bool BmpSize(const fs::path& p, int& w, int& h) {
 
 TEST(CardPictures, EveryNameTheTableAsksFor) {
     const fs::path dir = CardDir();
-    if (!fs::is_directory(dir) || fs::is_empty(dir)) GTEST_SKIP() << "no pictures in this build (Qt not found)";
+    if (!fs::is_directory(dir) || fs::is_empty(dir))
+        GTEST_SKIP() << "no pictures in this build (Qt not found)";
     struct Size {
         const char* z;
         int w, h;

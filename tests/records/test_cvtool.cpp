@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "records/CVhandFile.h"
@@ -71,7 +71,8 @@ TEST(CvtoolRead, RoundTripsItsOwnFilesByteForByte) {
         EXPECT_EQ(again.out, r.out) << name;
     }
     EXPECT_EQ(Cvtool("read " + Quote(Data("three_deals.hnd"))).out, Slurp(Data("three_deals.hnd")));
-    EXPECT_EQ(Cvtool("read " + Quote(Data("three_deals_tabs.hnd"))).out, Slurp(Data("three_deals.hnd")));
+    EXPECT_EQ(Cvtool("read " + Quote(Data("three_deals_tabs.hnd"))).out,
+              Slurp(Data("three_deals.hnd")));
     EXPECT_EQ(Cvtool("read --ten10 " + Quote(Data("three_deals.hnd"))).out,
               Slurp(Data("three_deals_ten10.hnd")));
     // A file of 33 deals prints 32.
@@ -197,18 +198,22 @@ std::string WithoutBoardNumbers(const std::string& text) {
 TEST(CvtoolDeal, SessionsAreTheDocumentedSingleCalls) {
     const std::string restrict = Temp("restrict.txt", "hcp N 20 22\nlen N S 5 13\n");
     struct Case {
-        const char* first;  // the seed arguments of the whole run
+        const char* first;             // the seed arguments of the whole run
         std::string (*single)(int k);  // those of session k (from 0) on its own
     } cases[] = {
-        {"--seed 4294967290", [](int k) { return "--seed " + std::to_string((4294967290u + k) & 0xFFFFFFFFu); }},
+        {"--seed 4294967290",
+         [](int k) { return "--seed " + std::to_string((4294967290u + k) & 0xFFFFFFFFu); }},
         {"--seed-low 65533 --seed-high 9",
-         [](int k) { return "--seed-low " + std::to_string((65533 + k) & 0xFFFF) + " --seed-high 9"; }},
+         [](int k) {
+             return "--seed-low " + std::to_string((65533 + k) & 0xFFFF) + " --seed-high 9";
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         std::string separate;
         for (int k = 0; k < 10; ++k) {
-            ToolRun one = Cvtool("deal " + c.single(k) + " --deals 32 --status --restrict " + Quote(restrict));
+            ToolRun one = Cvtool("deal " + c.single(k) + " --deals 32 --status --restrict " +
+                                 Quote(restrict));
             ASSERT_EQ(one.code, 0);
             separate += one.out;
         }
@@ -219,15 +224,17 @@ TEST(CvtoolDeal, SessionsAreTheDocumentedSingleCalls) {
 
         // --out: one file a session, each the single call's file.
         const std::string prefix = TempPath("sess");
-        ToolRun files = Cvtool(std::string("deal ") + c.first + " --deals 32 --sessions 10 --restrict " +
-                               Quote(restrict) + " --out " + Quote(prefix));
+        ToolRun files =
+            Cvtool(std::string("deal ") + c.first + " --deals 32 --sessions 10 --restrict " +
+                   Quote(restrict) + " --out " + Quote(prefix));
         ASSERT_EQ(files.code, 0);
         EXPECT_EQ(files.out, "");
         for (int k = 0; k < 10; ++k) {
             char name[8];
             std::snprintf(name, sizeof name, "%02d.hnd", k + 1);
-            EXPECT_EQ(Slurp(prefix + name),
-                      Cvtool("deal " + c.single(k) + " --deals 32 --restrict " + Quote(restrict)).out)
+            EXPECT_EQ(
+                Slurp(prefix + name),
+                Cvtool("deal " + c.single(k) + " --deals 32 --restrict " + Quote(restrict)).out)
                 << name;
             std::filesystem::remove(prefix + name);
         }
@@ -252,8 +259,8 @@ TEST(CvtoolDeal, BoardsNumberedOnWhileAHandFileHoldsThem) {
 }
 
 TEST(CvtoolDeal, SessionErrors) {
-    for (const char* bad : {"--seed 1 --sessions 0", "--seed 1 --sessions 100001", "--seed 1 --sessions",
-                            "--seed 1 --out"}) {
+    for (const char* bad : {"--seed 1 --sessions 0", "--seed 1 --sessions 100001",
+                            "--seed 1 --sessions", "--seed 1 --out"}) {
         ToolRun r = Cvtool(std::string("deal ") + bad);
         EXPECT_EQ(r.code, 2) << bad;
         EXPECT_EQ(r.out, "") << bad;
@@ -278,13 +285,15 @@ TEST(CvtoolDeal, PbnHoldsEverySessionNumberedOn) {
     for (int k = 0; k < 2; ++k) {
         auto single = std::make_unique<mb::HandDeals>();
         mb::HandFileError herr;
-        ASSERT_TRUE(mb::ReadHandText(Cvtool("deal --seed " + std::to_string(11 + k) + " --deals 16").out,
-                                     mb::HandRules::Game, *single, herr));
+        ASSERT_TRUE(
+            mb::ReadHandText(Cvtool("deal --seed " + std::to_string(11 + k) + " --deals 16").out,
+                             mb::HandRules::Game, *single, herr));
         for (int i = 0; i < 16; ++i) {
             const mb::HandDeal& d = got->deal[k * 16 + i];
             EXPECT_EQ(d.boardNo, k * 16 + i + 1);
             EXPECT_EQ(d.dealer, single->deal[i].dealer);
-            for (int c = 0; c < 16; ++c) EXPECT_EQ(d.hands[c], single->deal[i].hands[c]) << k << " " << i;
+            for (int c = 0; c < 16; ++c)
+                EXPECT_EQ(d.hands[c], single->deal[i].hands[c]) << k << " " << i;
         }
     }
     // The session's vulnerability: the second board of each session NS.

@@ -1,7 +1,6 @@
 // Hand files: the writer's layout, both readers' rules, every error case
 // and what a failed read leaves behind.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,9 +58,13 @@ std::string SuitLine(const char* s, const char* w, const char* n, const char* e)
 
 // One deal: South all spades, West hearts, North diamonds, East clubs.
 std::vector<std::string> OneDeal(const char* deal = "         1              N") {
-    return {deal, "       *", "       *South           West            North           East",
-            SuitLine("AKQJT98765432", "-", "-", "-"), SuitLine("-", "AKQJT98765432", "-", "-"),
-            SuitLine("-", "-", "AKQJT98765432", "-"), SuitLine("-", "-", "-", "AKQJT98765432")};
+    return {deal,
+            "       *",
+            "       *South           West            North           East",
+            SuitLine("AKQJT98765432", "-", "-", "-"),
+            SuitLine("-", "AKQJT98765432", "-", "-"),
+            SuitLine("-", "-", "AKQJT98765432", "-"),
+            SuitLine("-", "-", "-", "AKQJT98765432")};
 }
 
 struct Read {
@@ -164,10 +167,10 @@ TEST(HandFile, BoardNumbersAndDealers) {
 TEST(HandFile, FormatErrors) {
     struct Case {
         const char* name;
-        int lineNo;        // line of OneDeal() replaced, -1 none
-        std::string with;  // its new text
-        int text;          // language text of the case
-        std::string shown; // the line the message shows (80 columns), "" none
+        int lineNo;         // line of OneDeal() replaced, -1 none
+        std::string with;   // its new text
+        int text;           // language text of the case
+        std::string shown;  // the line the message shows (80 columns), "" none
     };
     auto pad = [](std::string s) {
         s.resize(80, ' ');
@@ -301,7 +304,8 @@ TEST(HandFile, FailedReadLeavesDealsUntouched) {
     EXPECT_EQ(std::memcmp(&saved, store.get(), sizeof saved), 0);
     EXPECT_TRUE(std::equal(boardNo, boardNo + MaxBoards, savedNo));
 
-    ASSERT_TRUE(ReadHandFileToBoards(Data("three_deals.hnd"), HandRules::Game, *store, boardNo, err));
+    ASSERT_TRUE(
+        ReadHandFileToBoards(Data("three_deals.hnd"), HandRules::Game, *store, boardNo, err));
     EXPECT_EQ(store->BoardCount, 3);
     EXPECT_EQ(boardNo[2], 17);
     EXPECT_EQ(store->BoardDealer[1], East);
@@ -359,7 +363,8 @@ TEST(HandFile, WriteAndReadBack) {
     ASSERT_TRUE(ReadHandFile(Data("deals33.hnd"), HandRules::Game, *deals, err));
     deals->deal[3].dealer = 4;  // a blank dealer column
     deals->deal[4].boardNo = 0;
-    const std::string path = ::testing::TempDir() + "/mb" + std::to_string(getpid()) + "_write_back.hnd";
+    const std::string path =
+        ::testing::TempDir() + "/mb" + std::to_string(getpid()) + "_write_back.hnd";
     ASSERT_TRUE(WriteHandFile(path, *deals));
     const std::string written = Slurp(path);
     EXPECT_EQ(written, HandFileText(*deals));

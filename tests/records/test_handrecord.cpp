@@ -22,7 +22,8 @@ namespace {
 HandRecordBoard PlayedBoard(const char* contract = "3N  ", int declarer = South) {
     auto deals = std::make_unique<HandDeals>();
     HandFileError err;
-    EXPECT_TRUE(ReadHandFile(std::string(MB_TEST_DATA) + "/three_deals.hnd", HandRules::Game, *deals, err));
+    EXPECT_TRUE(
+        ReadHandFile(std::string(MB_TEST_DATA) + "/three_deals.hnd", HandRules::Game, *deals, err));
     const HandDeal& d = deals->deal[2];
     HandRecordBoard b;
     b.boardNo = d.boardNo;
@@ -66,7 +67,9 @@ std::vector<std::string> Lines(const std::string& text) {
     return v;
 }
 
-std::string Col(const std::string& line, int col, int width) { return std::string(Columns(line, col, width)); }
+std::string Col(const std::string& line, int col, int width) {
+    return std::string(Columns(line, col, width));
+}
 
 HandRecordHeader Head(int symbolNo, bool tenAsT = true) {
     HandRecordHeader h;
@@ -84,7 +87,8 @@ TEST(HandRecord, EnglishColumns) {
     auto L = Lines(HandRecordText(b, Head(0)));
     ASSERT_EQ(L.size(), 22u);
     EXPECT_EQ(L[0], "<Hand Record>");
-    EXPECT_EQ(L[1], " Zelvo MiniBridge  Auto Player   1.00  (Closed Room)         2026-12-22 11:29:45");
+    EXPECT_EQ(L[1],
+              " Zelvo MiniBridge  Auto Player   1.00  (Closed Room)         2026-12-22 11:29:45");
     EXPECT_EQ(L[2], std::string(30, ' ') + "   [Level] 3");
     EXPECT_EQ(L[3], "");
     EXPECT_EQ(L[4], " Board No.17" + std::string(30, ' ') + " Contract  3N       Made    3");
@@ -121,7 +125,8 @@ TEST(HandRecord, ReadBackInEveryNotation) {
             HandRecordBoard b = PlayedBoard(set % 2 ? "4HX " : "1N  ", set % 4);
             b.result = set % 3 == 0 ? -2 : 4;
             b.nsScore = -1100 + set;
-            const std::string text = "result line before the block\r\n" + HandRecordText(b, Head(set, tenAsT));
+            const std::string text =
+                "result line before the block\r\n" + HandRecordText(b, Head(set, tenAsT));
             HandRecordRead r;
             ASSERT_TRUE(ReadHandRecord(text, r));
             EXPECT_EQ(r.symbolNo, set);
@@ -134,7 +139,8 @@ TEST(HandRecord, ReadBackInEveryNotation) {
             for (int k = 0; k < 16; ++k) EXPECT_EQ(r.board.hands[k], b.hands[k]) << k;
             for (int t = 0; t < 13; ++t)
                 for (int k = 0; k < 5; ++k)
-                    EXPECT_EQ(r.board.play.trick[t][k].view(), b.play.trick[t][k].view()) << t << "/" << k;
+                    EXPECT_EQ(r.board.play.trick[t][k].view(), b.play.trick[t][k].view())
+                        << t << "/" << k;
         }
     }
 }
@@ -150,7 +156,9 @@ TEST(HandRecord, NotationLettersAndCodePages) {
     EXPECT_EQ(Col(L[7], 44, 13), "S   O   N   E");
     // German: South is "Süd" in Windows-1252, one byte per column.
     L = Lines(HandRecordText(b, Head(2)));
-    EXPECT_EQ(Col(L[16], 19, 8), "S\xFC" "d     ");
+    EXPECT_EQ(Col(L[16], 19, 8),
+              "S\xFC"
+              "d     ");
     EXPECT_EQ(FromCodePage(Col(L[16], 19, 3), 2), "S\u00fcd");
     // Japanese: the names in Shift-JIS fill their 8 columns as bytes.
     L = Lines(HandRecordText(b, Head(10)));

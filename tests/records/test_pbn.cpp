@@ -2,7 +2,6 @@
 // programs write them, malformed files, the 32-deal limit and the choice
 // between PBN and the column format when a file is loaded.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -137,16 +136,16 @@ TEST(Pbn, PlayedDealsCarryContractDeclarerAndTricks) {
     deals.count = 5;
     for (int i = 0; i < 5; ++i) deals.deal[i] = MakeDeal(i + 1, North, N1, S1, E1, W1);
     BoardResult r[5];
-    r[0].contract.set("3N  "), r[0].status = South, r[0].result = 4;   // made with an overtrick
-    r[1].contract.set("4SX "), r[1].status = West, r[1].result = -2;   // two down
+    r[0].contract.set("3N  "), r[0].status = South, r[0].result = 4;  // made with an overtrick
+    r[1].contract.set("4SX "), r[1].status = West, r[1].result = -2;  // two down
     r[2].contract.set("P.O."), r[2].status = StatusPassedOut;
-    r[3].contract.set("1H  "), r[3].status = East, r[3].result = 1;    // just made
+    r[3].contract.set("1H  "), r[3].status = East, r[3].result = 1;  // just made
     // r[4] not played
     PbnOptions opt;
     opt.results = r;
     const std::string text = PbnText(deals, opt);
-    const char* want[5][3] = {{"S", "3NT", "10"}, {"W", "4SX", "8"}, {"", "Pass", ""},
-                              {"E", "1H", "7"},   {"?", "?", "?"}};
+    const char* want[5][3] = {
+        {"S", "3NT", "10"}, {"W", "4SX", "8"}, {"", "Pass", ""}, {"E", "1H", "7"}, {"?", "?", "?"}};
     size_t at = 0;
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -192,10 +191,11 @@ TEST(Pbn, FilesOfOtherProgramsLoad) {
         std::string text;
     } cases[] = {
         {"export form, CR LF",
-         Crlf("% PBN 2.1\n% EXPORT\n\n[Event \"Club night\"]\n[Board \"1\"]\n[Dealer \"N\"]\n"
-              "[Deal \"N:K5.KJ.AJ8543.KT5 862.QT963.Q9.AJ9 T973.7.T62.Q6432 AQJ4.A8542.K7.87\"]\n"
-              "\n[Board \"7\"]\n[Dealer \"S\"]\n"
-              "[Deal \"N:K5.KJ.AJ8543.KT5 862.QT963.Q9.AJ9 T973.7.T62.Q6432 AQJ4.A8542.K7.87\"]\n")},
+         Crlf(
+             "% PBN 2.1\n% EXPORT\n\n[Event \"Club night\"]\n[Board \"1\"]\n[Dealer \"N\"]\n"
+             "[Deal \"N:K5.KJ.AJ8543.KT5 862.QT963.Q9.AJ9 T973.7.T62.Q6432 AQJ4.A8542.K7.87\"]\n"
+             "\n[Board \"7\"]\n[Dealer \"S\"]\n"
+             "[Deal \"N:K5.KJ.AJ8543.KT5 862.QT963.Q9.AJ9 T973.7.T62.Q6432 AQJ4.A8542.K7.87\"]\n")},
         {"other tag order, first seat East, lower case, tens as 10",
          "[Deal \"E:862.q10963.q9.aj9 t973.7.T62.Q6432 AQJ4.A8542.K7.87 K5.KJ.AJ8543.K105\"]\n"
          "[Vulnerable \"All\"]\n[Dealer \"N\"]\n[Board \"1\"]\n\n"
@@ -256,7 +256,7 @@ TEST(Pbn, MalformedFilesGiveTheLineAndLoadNothing) {
         const char* name;
         std::string bad;  // line 3, after a good game and an empty line, before a Deal tag
         int text;
-        int lineNo;       // 0: the bad line itself (line 3)
+        int lineNo;  // 0: the bad line itself (line 3)
     } cases[] = {
         {"quote missing", "[Board 1]", 37, 0},
         {"bracket missing", "[Board \"1\"", 37, 0},

@@ -13,27 +13,19 @@ TEST(Score, Components) {
         bool vul;
         int over, contract_, overtricks, partScore, game, total;
     } cases[] = {
-        {"1N  ", 9, false, 2, 40, 60, 50, 0, 150},
-        {"3N  ", 9, true, 0, 100, 0, 0, 500, 600},
-        {"4S  ", 8, true, -2, 0, 0, 0, 0, -200},
-        {"5D  ", 12, false, 1, 100, 20, 0, 300, 420},
-        {"1C  ", 7, false, 0, 20, 0, 50, 0, 70},
-        {"1D  ", 13, true, 6, 20, 120, 50, 0, 190},
-        {"1H  ", 7, false, 0, 30, 0, 50, 0, 80},
-        {"1S  ", 8, true, 1, 30, 30, 50, 0, 110},
-        {"1N  ", 7, false, 0, 40, 0, 50, 0, 90},
-        {"4H  ", 10, false, 0, 120, 0, 0, 300, 420},
-        {"4S  ", 10, true, 0, 120, 0, 0, 500, 620},
-        {"4H  ", 11, false, 1, 120, 30, 0, 300, 450},
-        {"5C  ", 11, true, 0, 100, 0, 0, 500, 600},
-        {"5C  ", 13, false, 2, 100, 40, 0, 300, 440},
-        {"3N  ", 10, false, 1, 100, 30, 0, 300, 430},
-        {"3N  ", 0, false, -9, 0, 0, 0, 0, -450},
-        {"1C  ", 6, true, -1, 0, 0, 0, 0, -100},
-        {"5D  ", 0, true, -11, 0, 0, 0, 0, -1100},
+        {"1N  ", 9, false, 2, 40, 60, 50, 0, 150},    {"3N  ", 9, true, 0, 100, 0, 0, 500, 600},
+        {"4S  ", 8, true, -2, 0, 0, 0, 0, -200},      {"5D  ", 12, false, 1, 100, 20, 0, 300, 420},
+        {"1C  ", 7, false, 0, 20, 0, 50, 0, 70},      {"1D  ", 13, true, 6, 20, 120, 50, 0, 190},
+        {"1H  ", 7, false, 0, 30, 0, 50, 0, 80},      {"1S  ", 8, true, 1, 30, 30, 50, 0, 110},
+        {"1N  ", 7, false, 0, 40, 0, 50, 0, 90},      {"4H  ", 10, false, 0, 120, 0, 0, 300, 420},
+        {"4S  ", 10, true, 0, 120, 0, 0, 500, 620},   {"4H  ", 11, false, 1, 120, 30, 0, 300, 450},
+        {"5C  ", 11, true, 0, 100, 0, 0, 500, 600},   {"5C  ", 13, false, 2, 100, 40, 0, 300, 440},
+        {"3N  ", 10, false, 1, 100, 30, 0, 300, 430}, {"3N  ", 0, false, -9, 0, 0, 0, 0, -450},
+        {"1C  ", 6, true, -1, 0, 0, 0, 0, -100},      {"5D  ", 0, true, -11, 0, 0, 0, 0, -1100},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.contract) + " " + std::to_string(c.tricks) + (c.vul ? " vul" : ""));
+        SCOPED_TRACE(std::string(c.contract) + " " + std::to_string(c.tricks) +
+                     (c.vul ? " vul" : ""));
         for (int declarer = 0; declarer < 4; ++declarer) {
             ScoreParts s = Score(c.contract, declarer, c.vul, c.tricks);
             EXPECT_EQ(s.over, c.over);
@@ -68,17 +60,16 @@ TEST(Score, DoubledContracts) {
         bool vul;
         int total;
     } cases[] = {
-        {"1HX ", 7, false, 160},   // 60 + 50 part score + 50 for the double
-        {"2SX ", 8, false, 470},   // 120 makes game: 300 + 50
-        {"1NXX", 8, true, 1160},   // 160 + 400 overtrick + 500 + 100
-        {"4SX ", 9, false, -100},
-        {"4SX ", 6, false, -800},  // 100 + 200 + 200 + 300
-        {"4SX ", 7, true, -800},   // 200 + 300 + 300
-        {"4SXX", 9, true, -400},
-        {"6N  ", 12, false, 990},  // 190 + 300 + 500 slam
-        {"7N  ", 13, true, 2220},  // 220 + 500 + 1500
+        {"1HX ", 7, false, 160},  // 60 + 50 part score + 50 for the double
+        {"2SX ", 8, false, 470},  // 120 makes game: 300 + 50
+        {"1NXX", 8, true, 1160},  // 160 + 400 overtrick + 500 + 100
+        {"4SX ", 9, false, -100}, {"4SX ", 6, false, -800},  // 100 + 200 + 200 + 300
+        {"4SX ", 7, true, -800},                             // 200 + 300 + 300
+        {"4SXX", 9, true, -400},  {"6N  ", 12, false, 990},  // 190 + 300 + 500 slam
+        {"7N  ", 13, true, 2220},                            // 220 + 500 + 1500
     };
-    for (const auto& c : cases) EXPECT_EQ(Score(c.contract, South, c.vul, c.tricks).total, c.total) << c.contract;
+    for (const auto& c : cases)
+        EXPECT_EQ(Score(c.contract, South, c.vul, c.tricks).total, c.total) << c.contract;
 }
 
 TEST(Score, BoardRecordAndViews) {
@@ -141,11 +132,15 @@ TEST(Score, TeamDifference) {
 
 TEST(Score, SessionTotals) {
     BoardResult open[6], closed[6];
-    open[0] = Played(North, 420);   closed[0] = Played(East, -50);    // +470 for NS
-    open[1] = PassedOut();          closed[1] = Played(South, 400);   // left out
-    open[2] = Played(East, -100);   closed[2] = Played(West, -620);   // +520 for NS
-    open[3] = Played(South, 110);   closed[3] = Played(North, 140);   // -30 for NS
-    open[4] = Played(South, 600);                                      // closed not yet
+    open[0] = Played(North, 420);
+    closed[0] = Played(East, -50);  // +470 for NS
+    open[1] = PassedOut();
+    closed[1] = Played(South, 400);  // left out
+    open[2] = Played(East, -100);
+    closed[2] = Played(West, -620);  // +520 for NS
+    open[3] = Played(South, 110);
+    closed[3] = Played(North, 140);  // -30 for NS
+    open[4] = Played(South, 600);    // closed not yet
     // open[5] never played
     SessionTotals team = TeamTotals(open, closed, 6, South);
     EXPECT_EQ(team.first, 990);

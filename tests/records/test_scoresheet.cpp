@@ -42,21 +42,24 @@ BoardResult Played(const char* contract, int declarer, int tricks) {
 
 TEST(ScoreSheet, PracticeRowsTotalsAndUnplayedDeals) {
     BoardResult open[32];
-    open[0] = Played("1N  ", South, 9);   // +150
+    open[0] = Played("1N  ", South, 9);  // +150
     open[1] = Played("P.O.", NoSeat, 0);
-    open[2] = Played("4H  ", East, 8);    // two down: +100 to North-South
+    open[2] = Played("4H  ", East, 8);  // two down: +100 to North-South
     const int boards[32] = {11, 12, 13, 14, 15, 16, 17, 18};
     const SheetText s = PracticeSheet(open, boards, 8, South, English());
     const std::vector<std::string> rows = {
         "11 Part score    Notrump       S  9    150",
         "12 Passed out                            0",
         "13 Game          Hearts        E    2  100",
-        "14", "15", "16", "17", "18",
+        "14",
+        "15",
+        "16",
+        "17",
+        "18",
     };
     EXPECT_EQ(s.rowLines, rows);
-    EXPECT_EQ(s.captions, (std::vector<std::string>{
-                              "Deal                                  Score",
-                              "No.  Target       Trump        By MaDowN-S"}));
+    EXPECT_EQ(s.captions, (std::vector<std::string>{"Deal                                  Score",
+                                                    "No.  Target       Trump        By MaDowN-S"}));
     EXPECT_EQ(s.totalsLabel, "Total     N-S   250     E-W     0");
     EXPECT_EQ(s.margin, 8);
     EXPECT_EQ(s.ruleWidth, 45);

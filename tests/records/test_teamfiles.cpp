@@ -36,7 +36,7 @@ TEST(ResultLine, Columns) {
         {Rec("4S  ", 0, 4, 420), "4S   0  4   420"},
         {Rec("3N  ", 3, -2, 100), "3N   3 -2   100"},
         {Rec("5D  ", 1, -11, -550), "5D   1-11  -550"},
-        {Rec("P.O.", 5, 3, 0), "P.O. 5  0     0"},   // a passed-out deal's result is 0
+        {Rec("P.O.", 5, 3, 0), "P.O. 5  0     0"},  // a passed-out deal's result is 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -57,7 +57,7 @@ TEST(ResultLine, RefusesWhatIsNoRecord) {
         SCOPED_TRACE(line);
         BoardResult r = Rec("4H  ", 0, 4, 420);
         EXPECT_FALSE(ReadResultRecord(line, 1, r));
-        EXPECT_EQ(r.contract.view(), "4H  ");   // untouched
+        EXPECT_EQ(r.contract.view(), "4H  ");  // untouched
     }
 }
 
@@ -67,14 +67,14 @@ TEST(ResultFile, OnlyCompleteLinesCount) {
         std::string bytes;
         ResultFileRead::Kind kind;
     } cases[] = {
-        {"", ResultFileRead::NoResult},                          // created, nothing yet
-        {"\r\n", ResultFileRead::NoResult},                      // line 2 still missing
-        {"\r\n1N   2  1   -9", ResultFileRead::NoResult},        // line 2 half written
-        {"\r\n1N   2  1   -90", ResultFileRead::NoResult},       // its line end not yet there
+        {"", ResultFileRead::NoResult},                     // created, nothing yet
+        {"\r\n", ResultFileRead::NoResult},                 // line 2 still missing
+        {"\r\n1N   2  1   -9", ResultFileRead::NoResult},   // line 2 half written
+        {"\r\n1N   2  1   -90", ResultFileRead::NoResult},  // its line end not yet there
         {"\r\n1N   2  1   -90\r\n", ResultFileRead::Result},
-        {"\n1N   2  1   -90\n", ResultFileRead::Result},          // LF alone
+        {"\n1N   2  1   -90\n", ResultFileRead::Result},  // LF alone
         {head, ResultFileRead::Result},
-        {"\r\n\r\n", ResultFileRead::NoResult},                  // an empty line 2
+        {"\r\n\r\n", ResultFileRead::NoResult},  // an empty line 2
         {"Error: /x/CLOSED.HND file not found.\r\n", ResultFileRead::Error},
         {"Error: /x/CLOSED.HND file not f", ResultFileRead::NoResult},
     };
@@ -107,7 +107,7 @@ TEST(Summary, WrittenColumnsAndReadBack) {
     BoardResult o[3], c[3];
     const SummaryRead r = ReadSummaryText(text, 3, o, c);
     ASSERT_EQ(r.status, SummaryRead::Ok);
-    EXPECT_EQ(r.current, 2);   // the last deal played at the user's table
+    EXPECT_EQ(r.current, 2);  // the last deal played at the user's table
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         ExpectSame(o[i], open[i]);
@@ -160,7 +160,8 @@ TEST(Summary, RefusedWhenNotThisSession) {
         ExpectSame(c[1], closed[1]);
         EXPECT_FALSE(c[2].played());
     }
-    for (const char* bad : {"", "xx IMPs\r\n", " 1 IMPs\r\n4H   0  4   420     P.O. 9  0     0\r\n"}) {
+    for (const char* bad :
+         {"", "xx IMPs\r\n", " 1 IMPs\r\n4H   0  4   420     P.O. 9  0     0\r\n"}) {
         SCOPED_TRACE(bad);
         BoardResult o[1], c[1];
         EXPECT_EQ(ReadSummaryText(bad, 1, o, c).status, SummaryRead::NotThisSession);
@@ -181,8 +182,8 @@ TEST(Ini, KeysOfTheAutoPlayer) {
         "[Development Options]\r\nAutoplayDebugMode=1\r\n[Other]\r\nPlayLevel=3\r\n";
     EXPECT_EQ(IniInt(text, "MiniBridge", "SymbolNo", 0), 3);
     EXPECT_EQ(IniInt(text, "MiniBridge", "PlayLevel", 2), 1);
-    EXPECT_EQ(IniInt(text, "MiniBridge", "T-10", 1), 1);          // not a number
-    EXPECT_EQ(IniInt(text, "MiniBridge", "LeadFromAK", 0), 0);    // missing
+    EXPECT_EQ(IniInt(text, "MiniBridge", "T-10", 1), 1);        // not a number
+    EXPECT_EQ(IniInt(text, "MiniBridge", "LeadFromAK", 0), 0);  // missing
     EXPECT_EQ(IniInt(text, "development options", "AutoplayDebugMode", 0), 1);
     EXPECT_EQ(IniInt(text, "MiniBridge", "AutoplayDebugMode", 0), 0);  // other section
 }

@@ -120,9 +120,9 @@ TEST(Contracts, Texts) {
         bool ok;
         int level, strain, doubled;
     } cases[] = {
-        {"1C  ", true, 1, Clubs, 0}, {"3N  ", true, 3, NoTrump, 0}, {"4HX ", true, 4, Hearts, 1},
-        {"7SXX", true, 7, Spades, 2}, {"P.O.", false, 0, 0, 0},     {" N  ", false, 0, 0, 0},
-        {"8S  ", false, 0, 0, 0},    {"4H", false, 0, 0, 0},       {"4HY ", false, 0, 0, 0},
+        {"1C  ", true, 1, Clubs, 0},  {"3N  ", true, 3, NoTrump, 0}, {"4HX ", true, 4, Hearts, 1},
+        {"7SXX", true, 7, Spades, 2}, {"P.O.", false, 0, 0, 0},      {" N  ", false, 0, 0, 0},
+        {"8S  ", false, 0, 0, 0},     {"4H", false, 0, 0, 0},        {"4HY ", false, 0, 0, 0},
     };
     for (const auto& c : cases) {
         ContractParts p;
@@ -179,7 +179,7 @@ TEST(Text, FixedColumns) {
         long v;
     } fields[] = {
         {" Board No. 7", 11, 2, true, 7}, {"xx -420 yy", 3, 5, true, -420}, {"   ", 1, 3, false, 0},
-        {"  1 2", 1, 5, false, 0},         {"12ab", 1, 4, false, 0},         {"ab", 5, 2, false, 0},
+        {"  1 2", 1, 5, false, 0},        {"12ab", 1, 4, false, 0},         {"ab", 5, 2, false, 0},
     };
     for (const auto& f : fields) {
         long v = 0;

@@ -1,6 +1,8 @@
 // cvsetup: the entries it writes, read back the way a desktop reads them,
 // and the real program run offscreen with HOME and the XDG folders in a
 // temporary folder.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,8 +12,6 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "CVdesktopEntry.h"
 
@@ -24,8 +24,11 @@ QString UnescapeString(const QString& v) {
     for (qsizetype i = 0; i < v.size(); ++i) {
         if (v[i] == '\\' && i + 1 < v.size()) {
             const QChar c = v[++i];
-            out += c == 's' ? QChar(' ') : c == 'n' ? QChar('\n') : c == 't' ? QChar('\t')
-                 : c == 'r' ? QChar('\r') : c;
+            out += c == 's'   ? QChar(' ')
+                   : c == 'n' ? QChar('\n')
+                   : c == 't' ? QChar('\t')
+                   : c == 'r' ? QChar('\r')
+                              : c;
         } else {
             out += v[i];
         }
@@ -41,10 +44,14 @@ QStringList ExecArgs(const QString& value) {
     for (qsizetype i = 0; i < v.size(); ++i) {
         const QChar c = v[i];
         if (inQuote) {
-            if (c == '"') inQuote = false;
-            else if (c == '\\' && i + 1 < v.size()) cur += v[++i];
-            else if (c == '%' && i + 1 < v.size() && v[i + 1] == '%') cur += v[++i];
-            else cur += c;
+            if (c == '"')
+                inQuote = false;
+            else if (c == '\\' && i + 1 < v.size())
+                cur += v[++i];
+            else if (c == '%' && i + 1 < v.size() && v[i + 1] == '%')
+                cur += v[++i];
+            else
+                cur += c;
         } else if (c == '"') {
             inQuote = any = true;
         } else if (c == ' ') {
@@ -74,9 +81,9 @@ QString ReadAll(const QString& path) {
 
 TEST(DesktopEntry, ExecArgumentsReadBackAsWritten) {
     const char* const paths[] = {
-        "/opt/mb/bin/cvmini",          "/home/a b/mb/bin/cvmini",   "/x/it's/cvmini",
-        "/x/say \"hi\"/cvmini",         "/x/back\\slash/cvmini",     "/x/$HOME/`id`/cvmini",
-        "/x/100%/%f/cvmini",            "/x/tab\there/cvmini",       "/x/semi;colon&amp|(x)*?#~<>",
+        "/opt/mb/bin/cvmini",   "/home/a b/mb/bin/cvmini", "/x/it's/cvmini",
+        "/x/say \"hi\"/cvmini", "/x/back\\slash/cvmini",   "/x/$HOME/`id`/cvmini",
+        "/x/100%/%f/cvmini",    "/x/tab\there/cvmini",     "/x/semi;colon&amp|(x)*?#~<>",
         "/x/new\nline/cvmini",
     };
     for (const char* p : paths) {
@@ -131,7 +138,8 @@ struct Sandbox {
         std::vector<std::string> out;
         QDirIterator it(tmp.path(), QDir::Files | QDir::Hidden | QDir::System,
                         QDirIterator::Subdirectories);
-        while (it.hasNext()) out.push_back(QDir(tmp.path()).relativeFilePath(it.next()).toStdString());
+        while (it.hasNext())
+            out.push_back(QDir(tmp.path()).relativeFilePath(it.next()).toStdString());
         std::sort(out.begin(), out.end());
         return out;
     }

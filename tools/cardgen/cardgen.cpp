@@ -8,14 +8,14 @@
 // Sizes follow the hand layout: a card's long side is 103 / 85 pixels and
 // its short side 71 / 59 (class 2 / classes 0 and 1), so faces and upright
 // backs are 71 x 103 or 59 x 85 and sideways backs 103 x 71 or 85 x 59.
+#include "cardgen.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdio>
-
-#include "cardgen.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ const CourtLetters kCourt[] = {
     {"_it", "AKQJ"}, {"_sp", "AKQJ"}, {"_dk", "EKDB"}, {"_se", "EKDJ"},
 };
 
-const char kSuitLetters[] = "cdhs";      // file names: clubs diamonds hearts spades
+const char kSuitLetters[] = "cdhs";  // file names: clubs diamonds hearts spades
 const char kRankNames[] = "akqjt98765432";
 
 bool Save(const QImage& img, const QString& path) {
@@ -61,13 +61,18 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const SizeClass& sz : kSizes) {
         for (const char* face : {"j", "s"}) {
-            const cardgen::FaceSet set = face[0] == 'j' ? cardgen::FaceSet::Classic : cardgen::FaceSet::Simple;
+            const cardgen::FaceSet set =
+                face[0] == 'j' ? cardgen::FaceSet::Classic : cardgen::FaceSet::Simple;
             for (int suit = 0; suit < 4; ++suit) {
                 for (int rank = 0; rank < 13; ++rank) {
-                    const QString base = QString("Card%1%2%3%4").arg(sz.z, face).arg(kSuitLetters[suit]).arg(kRankNames[rank]);
+                    const QString base = QString("Card%1%2%3%4")
+                                             .arg(sz.z, face)
+                                             .arg(kSuitLetters[suit])
+                                             .arg(kRankNames[rank]);
                     if (rank < 4) {
                         for (const CourtLetters& c : kCourt) {
-                            QImage img = cardgen::DrawFace(sz.w, sz.h, set, suit, rank, c.letters[rank]);
+                            QImage img =
+                                cardgen::DrawFace(sz.w, sz.h, set, suit, rank, c.letters[rank]);
                             ok &= Save(img, dir.filePath(base + c.suffix + ".bmp"));
                             ++written;
                         }

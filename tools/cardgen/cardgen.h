@@ -16,7 +16,7 @@ enum class FaceSet {
     Simple,   // "s": large plain index for small screens, flat figures
 };
 
-const QColor TableGreen(0, 128, 0);   // the table behind the rounded corners
+const QColor TableGreen(0, 128, 0);  // the table behind the rounded corners
 const QColor Red(196, 18, 40);
 const QColor Black(22, 22, 22);
 inline QColor SuitColour(int suit) { return (suit == 1 || suit == 2) ? Red : Black; }

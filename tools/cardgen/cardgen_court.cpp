@@ -25,10 +25,13 @@ Palette PaletteOf(FaceSet set, int suit, int rank) {
     // Classic: red and blue robes alternate by rank and suit so that the
     // twelve courts do not look alike. Simple: the robe takes the suit's
     // colour, so a court's suit shows at a glance.
-    const bool redRobe = set == FaceSet::Classic ? (rank + suit) % 2 == 0 : (suit == 1 || suit == 2);
+    const bool redRobe =
+        set == FaceSet::Classic ? (rank + suit) % 2 == 0 : (suit == 1 || suit == 2);
     const QColor dark = set == FaceSet::Classic ? Blue : QColor(44, 54, 72);
     Palette c{redRobe ? RobeRed : dark, redRobe ? dark : RobeRed, {}};
-    c.hair = rank == 1 ? QColor(235, 235, 235) : rank == 2 ? QColor(214, 160, 40) : QColor(120, 72, 30);
+    c.hair = rank == 1   ? QColor(235, 235, 235)
+             : rank == 2 ? QColor(214, 160, 40)
+                         : QColor(120, 72, 30);
     return c;
 }
 
@@ -113,7 +116,8 @@ void Face(QPainter& p, FaceSet set, int rank, const Palette& c) {
         QPainterPath m;
         m.moveTo(65, 62);
         m.quadTo(71, 58, 77, 62);
-        p.setPen(QPen(rank == 1 ? QColor(150, 150, 150) : c.hair, 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(
+            QPen(rank == 1 ? QColor(150, 150, 150) : c.hair, 1.8, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(m);
     } else {
@@ -154,7 +158,8 @@ void Headwear(QPainter& p, int rank, const Palette& c) {
         Fill(p, tiara, Gold);
         p.setPen(QPen(Ink, 0.8));
         p.setBrush(c.trim);
-        for (double x : {61.0, 71.0, 81.0}) p.drawEllipse(QPointF(x, x == 71.0 ? 32 : 35), 2.2, 2.2);
+        for (double x : {61.0, 71.0, 81.0})
+            p.drawEllipse(QPointF(x, x == 71.0 ? 32 : 35), 2.2, 2.2);
     } else {
         // Cap with a feather.
         QPainterPath cap;

@@ -1,7 +1,7 @@
 // Faces: the card body, the corner indices and the pips of the spot cards.
 #include <QFont>
-#include <algorithm>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "cardgen.h"
 
@@ -13,61 +13,62 @@ namespace {
 QPainterPath SuitPath(int suit) {
     QPainterPath path;
     switch (suit) {
-    case 0: {  // clubs: three leaves and a flared stem
-        QPainterPath leaves;
-        leaves.addEllipse(QPointF(0, -0.24), 0.23, 0.23);
-        leaves.addEllipse(QPointF(-0.25, 0.1), 0.23, 0.23);
-        leaves.addEllipse(QPointF(0.25, 0.1), 0.23, 0.23);
-        leaves.addEllipse(QPointF(0, 0.02), 0.14, 0.14);
-        QPainterPath stem;
-        stem.moveTo(-0.05, 0.05);
-        stem.quadTo(-0.04, 0.38, -0.2, 0.5);
-        stem.lineTo(0.2, 0.5);
-        stem.quadTo(0.04, 0.38, 0.05, 0.05);
-        stem.closeSubpath();
-        path = leaves.united(stem);
-        break;
-    }
-    case 1:  // diamonds
-        path.moveTo(0, -0.5);
-        path.quadTo(0.2, -0.22, 0.38, 0);
-        path.quadTo(0.2, 0.22, 0, 0.5);
-        path.quadTo(-0.2, 0.22, -0.38, 0);
-        path.quadTo(-0.2, -0.22, 0, -0.5);
-        path.closeSubpath();
-        break;
-    case 2:  // hearts
-        path.moveTo(0, 0.48);
-        path.cubicTo(-0.2, 0.28, -0.5, 0.08, -0.5, -0.17);
-        path.cubicTo(-0.5, -0.42, -0.16, -0.52, 0, -0.26);
-        path.cubicTo(0.16, -0.52, 0.5, -0.42, 0.5, -0.17);
-        path.cubicTo(0.5, 0.08, 0.2, 0.28, 0, 0.48);
-        path.closeSubpath();
-        break;
-    default: {  // spades: an upturned heart on a stem
-        QPainterPath blade;
-        blade.moveTo(0, -0.5);
-        blade.cubicTo(0.16, -0.28, 0.5, -0.1, 0.5, 0.13);
-        blade.cubicTo(0.5, 0.36, 0.18, 0.42, 0.02, 0.22);
-        blade.lineTo(-0.02, 0.22);
-        blade.cubicTo(-0.18, 0.42, -0.5, 0.36, -0.5, 0.13);
-        blade.cubicTo(-0.5, -0.1, -0.16, -0.28, 0, -0.5);
-        blade.closeSubpath();
-        QPainterPath stem;
-        stem.moveTo(-0.05, 0.1);
-        stem.quadTo(-0.04, 0.38, -0.2, 0.5);
-        stem.lineTo(0.2, 0.5);
-        stem.quadTo(0.04, 0.38, 0.05, 0.1);
-        stem.closeSubpath();
-        path = blade.united(stem);
-        break;
-    }
+        case 0: {  // clubs: three leaves and a flared stem
+            QPainterPath leaves;
+            leaves.addEllipse(QPointF(0, -0.24), 0.23, 0.23);
+            leaves.addEllipse(QPointF(-0.25, 0.1), 0.23, 0.23);
+            leaves.addEllipse(QPointF(0.25, 0.1), 0.23, 0.23);
+            leaves.addEllipse(QPointF(0, 0.02), 0.14, 0.14);
+            QPainterPath stem;
+            stem.moveTo(-0.05, 0.05);
+            stem.quadTo(-0.04, 0.38, -0.2, 0.5);
+            stem.lineTo(0.2, 0.5);
+            stem.quadTo(0.04, 0.38, 0.05, 0.05);
+            stem.closeSubpath();
+            path = leaves.united(stem);
+            break;
+        }
+        case 1:  // diamonds
+            path.moveTo(0, -0.5);
+            path.quadTo(0.2, -0.22, 0.38, 0);
+            path.quadTo(0.2, 0.22, 0, 0.5);
+            path.quadTo(-0.2, 0.22, -0.38, 0);
+            path.quadTo(-0.2, -0.22, 0, -0.5);
+            path.closeSubpath();
+            break;
+        case 2:  // hearts
+            path.moveTo(0, 0.48);
+            path.cubicTo(-0.2, 0.28, -0.5, 0.08, -0.5, -0.17);
+            path.cubicTo(-0.5, -0.42, -0.16, -0.52, 0, -0.26);
+            path.cubicTo(0.16, -0.52, 0.5, -0.42, 0.5, -0.17);
+            path.cubicTo(0.5, 0.08, 0.2, 0.28, 0, 0.48);
+            path.closeSubpath();
+            break;
+        default: {  // spades: an upturned heart on a stem
+            QPainterPath blade;
+            blade.moveTo(0, -0.5);
+            blade.cubicTo(0.16, -0.28, 0.5, -0.1, 0.5, 0.13);
+            blade.cubicTo(0.5, 0.36, 0.18, 0.42, 0.02, 0.22);
+            blade.lineTo(-0.02, 0.22);
+            blade.cubicTo(-0.18, 0.42, -0.5, 0.36, -0.5, 0.13);
+            blade.cubicTo(-0.5, -0.1, -0.16, -0.28, 0, -0.5);
+            blade.closeSubpath();
+            QPainterPath stem;
+            stem.moveTo(-0.05, 0.1);
+            stem.quadTo(-0.04, 0.38, -0.2, 0.5);
+            stem.lineTo(0.2, 0.5);
+            stem.quadTo(0.04, 0.38, 0.05, 0.1);
+            stem.closeSubpath();
+            path = blade.united(stem);
+            break;
+        }
     }
     return path;
 }
 
 // Text as a path fitted into a box (squeezed sideways when too wide).
-void DrawFitted(QPainter& p, const QString& text, const QFont& font, const QRectF& box, const QColor& c) {
+void DrawFitted(QPainter& p, const QString& text, const QFont& font, const QRectF& box,
+                const QColor& c) {
     QPainterPath path;
     path.addText(0, 0, font, text);
     QRectF r = path.boundingRect();
@@ -93,29 +94,37 @@ int PipLayout(int count, Pip* out) {
     int n = 0;
     auto add = [&](double x, double y) { out[n++] = {x, y}; };
     switch (count) {
-    case 2: add(C, top), add(C, bottom); break;
-    case 3: add(C, top), add(C, mid), add(C, bottom); break;
-    case 4: add(L, top), add(R, top), add(L, bottom), add(R, bottom); break;
-    case 5: add(L, top), add(R, top), add(C, mid), add(L, bottom), add(R, bottom); break;
-    case 6:
-        add(L, top), add(R, top), add(L, mid), add(R, mid), add(L, bottom), add(R, bottom);
-        break;
-    case 7:
-        add(L, top), add(R, top), add(C, (top + mid) / 2), add(L, mid), add(R, mid), add(L, bottom),
-            add(R, bottom);
-        break;
-    case 8:
-        add(L, top), add(R, top), add(C, (top + mid) / 2), add(L, mid), add(R, mid),
-            add(C, (mid + bottom) / 2), add(L, bottom), add(R, bottom);
-        break;
-    case 9:
-        for (double y : {top, q1, q2, bottom}) add(L, y), add(R, y);
-        add(C, mid);
-        break;
-    case 10:
-        for (double y : {top, q1, q2, bottom}) add(L, y), add(R, y);
-        add(C, (top + q1) / 2), add(C, (q2 + bottom) / 2);
-        break;
+        case 2:
+            add(C, top), add(C, bottom);
+            break;
+        case 3:
+            add(C, top), add(C, mid), add(C, bottom);
+            break;
+        case 4:
+            add(L, top), add(R, top), add(L, bottom), add(R, bottom);
+            break;
+        case 5:
+            add(L, top), add(R, top), add(C, mid), add(L, bottom), add(R, bottom);
+            break;
+        case 6:
+            add(L, top), add(R, top), add(L, mid), add(R, mid), add(L, bottom), add(R, bottom);
+            break;
+        case 7:
+            add(L, top), add(R, top), add(C, (top + mid) / 2), add(L, mid), add(R, mid),
+                add(L, bottom), add(R, bottom);
+            break;
+        case 8:
+            add(L, top), add(R, top), add(C, (top + mid) / 2), add(L, mid), add(R, mid),
+                add(C, (mid + bottom) / 2), add(L, bottom), add(R, bottom);
+            break;
+        case 9:
+            for (double y : {top, q1, q2, bottom}) add(L, y), add(R, y);
+            add(C, mid);
+            break;
+        case 10:
+            for (double y : {top, q1, q2, bottom}) add(L, y), add(R, y);
+            add(C, (top + q1) / 2), add(C, (q2 + bottom) / 2);
+            break;
     }
     return n;
 }
@@ -165,7 +174,8 @@ QImage DrawFace(int w, int h, FaceSet set, int suit, int rank, char letter) {
     p.setBrush(set == FaceSet::Simple ? QColor(255, 253, 244) : QColor(255, 255, 255));
     p.drawRoundedRect(body, 10, 10);
 
-    static const char* const names[13] = {"A", "K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2"};
+    static const char* const names[13] = {"A", "K", "Q", "J", "10", "9", "8",
+                                          "7", "6", "5", "4", "3",  "2"};
     const QString rankText = letter ? QString(QChar(letter)) : QString(names[rank]);
     DrawIndex(p, set, suit, rankText);
 
@@ -184,7 +194,8 @@ QImage DrawFace(int w, int h, FaceSet set, int suit, int rank, char letter) {
         const int n = PipLayout(14 - rank, pips);
         // Nine and ten have a pip between the rows: smaller pips keep them apart.
         const double size = n >= 9 ? 24 : 28;
-        for (int i = 0; i < n; ++i) DrawPip(p, suit, QPointF(pips[i].x, pips[i].y), size, pips[i].y > 104);
+        for (int i = 0; i < n; ++i)
+            DrawPip(p, suit, QPointF(pips[i].x, pips[i].y), size, pips[i].y > 104);
     }
     p.end();
     return img;

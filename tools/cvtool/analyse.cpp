@@ -65,16 +65,18 @@ void PrintText(const mb::DealAnalysis& a) {
         std::printf("\n");
         return;
     }
-    std::printf("Contract %s by %c: double dummy %d at the lead, %d after the play; "
-                "declarer lost %d, defence lost %d\n",
-                ContractText(a).c_str(), mb::SeatLetters[a.declarer & 3], a.ddStart, a.ddEnd,
-                a.declarerLoss, a.defenceLoss);
+    std::printf(
+        "Contract %s by %c: double dummy %d at the lead, %d after the play; "
+        "declarer lost %d, defence lost %d\n",
+        ContractText(a).c_str(), mb::SeatLetters[a.declarer & 3], a.ddStart, a.ddEnd,
+        a.declarerLoss, a.defenceLoss);
     // One line a trick; a card that cost tricks carries "-N".
     for (size_t k = 0; k < a.cards.size(); k += 4) {
         std::printf("  %2zu.", k / 4 + 1);
         for (size_t j = k; j < k + 4 && j < a.cards.size(); ++j) {
             const mb::CardCost& c = a.cards[j];
-            std::string cell = std::string(1, mb::SeatLetters[c.seat]) + ":" + mb::CardText(c.suit, c.rank);
+            std::string cell =
+                std::string(1, mb::SeatLetters[c.seat]) + ":" + mb::CardText(c.suit, c.rank);
             if (c.cost) cell += "-" + std::to_string(c.cost);
             std::printf(" %-8s", cell.c_str());
         }
@@ -93,14 +95,15 @@ void PrintJson(const std::vector<mb::DealAnalysis>& all) {
     std::printf("[");
     for (size_t i = 0; i < all.size(); ++i) {
         const mb::DealAnalysis& a = all[i];
-        std::printf("%s\n {\"board\": %d, \"dealer\": \"%c\", \"table\": {", i ? "," : "", a.boardNo,
-                    mb::SeatLetters[a.dealer & 3]);
+        std::printf("%s\n {\"board\": %d, \"dealer\": \"%c\", \"table\": {", i ? "," : "",
+                    a.boardNo, mb::SeatLetters[a.dealer & 3]);
         for (int n = 0; n < 4; ++n) {
             const int seat = kTableSeats[n];
             std::printf("%s\"%c\": {", n ? ", " : "", mb::SeatLetters[seat]);
             for (int m = 0; m < 5; ++m) {
                 const int strain = kTableStrains[m];
-                std::printf("%s\"%s\": %d", m ? ", " : "", kStrainNames[strain], a.table.tricks[seat][strain]);
+                std::printf("%s\"%s\": %d", m ? ", " : "", kStrainNames[strain],
+                            a.table.tricks[seat][strain]);
             }
             std::printf("}");
         }
@@ -109,14 +112,16 @@ void PrintJson(const std::vector<mb::DealAnalysis>& all) {
             std::printf("%s\"%s\"", c ? ", " : "", a.par.contracts[c].c_str());
         std::printf("]}");
         if (a.played) {
-            std::printf(",\n  \"contract\": \"%s\", \"declarer\": \"%c\", \"dd_start\": %d, \"dd_end\": %d,"
-                        " \"declarer_loss\": %d, \"defence_loss\": %d,\n  \"cards\": [",
-                        ContractText(a).c_str(), mb::SeatLetters[a.declarer & 3], a.ddStart, a.ddEnd,
-                        a.declarerLoss, a.defenceLoss);
+            std::printf(
+                ",\n  \"contract\": \"%s\", \"declarer\": \"%c\", \"dd_start\": %d, \"dd_end\": %d,"
+                " \"declarer_loss\": %d, \"defence_loss\": %d,\n  \"cards\": [",
+                ContractText(a).c_str(), mb::SeatLetters[a.declarer & 3], a.ddStart, a.ddEnd,
+                a.declarerLoss, a.defenceLoss);
             for (size_t k = 0; k < a.cards.size(); ++k) {
                 const mb::CardCost& c = a.cards[k];
-                std::printf("%s{\"trick\": %zu, \"seat\": \"%c\", \"card\": \"%s\", \"cost\": %d", k ? ",\n   " : "",
-                            k / 4 + 1, mb::SeatLetters[c.seat], mb::CardText(c.suit, c.rank).c_str(), c.cost);
+                std::printf("%s{\"trick\": %zu, \"seat\": \"%c\", \"card\": \"%s\", \"cost\": %d",
+                            k ? ",\n   " : "", k / 4 + 1, mb::SeatLetters[c.seat],
+                            mb::CardText(c.suit, c.rank).c_str(), c.cost);
                 if (c.cost) std::printf(", \"better\": [\"%s\"]", BetterText(c, "\", \"").c_str());
                 std::printf("}");
             }
@@ -138,13 +143,15 @@ bool ReadInputs(const char* file, std::vector<mb::AnalysisInput>& out, std::stri
     std::stringstream ss;
     ss << f.rdbuf();
     const std::string text = ss.str();
-    if (text.find("<Hand Record>") != std::string::npos) return mb::InputsFromRecordText(text, out, fault);
+    if (text.find("<Hand Record>") != std::string::npos)
+        return mb::InputsFromRecordText(text, out, fault);
     auto deals = std::make_unique<mb::HandDeals>();
     if (mb::LooksLikePbn(text)) {
         mb::PbnError perr;
         bool truncated = false;
         if (!mb::ReadPbnText(text, *deals, perr, &truncated)) {
-            fault = "line " + std::to_string(perr.lineNo) + ": cannot be read (error " + std::to_string(perr.text) + ")";
+            fault = "line " + std::to_string(perr.lineNo) + ": cannot be read (error " +
+                    std::to_string(perr.text) + ")";
             return false;
         }
         if (truncated) std::fprintf(stderr, "cvtool analyse: %s: the first 32 deals only\n", file);
@@ -172,8 +179,10 @@ int Analyse(int argc, char** argv) {
     int threads = 0;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
-        if (!std::strcmp(a, "--json")) json = true;
-        else if (!std::strcmp(a, "--vul")) vul = true;
+        if (!std::strcmp(a, "--json"))
+            json = true;
+        else if (!std::strcmp(a, "--vul"))
+            vul = true;
         else if (!std::strcmp(a, "--threads")) {
             if (i + 1 >= argc || !ParseCount(argv[i + 1], 1, 64, threads)) {
                 std::fprintf(stderr, "cvtool analyse: --threads takes 1 to 64\n");
@@ -183,7 +192,8 @@ int Analyse(int argc, char** argv) {
         } else if (a[0] == '-' && a[1]) {
             std::fprintf(stderr, "cvtool analyse: unknown option '%s'\n", a);
             return 2;
-        } else if (!file) file = a;
+        } else if (!file)
+            file = a;
         else {
             std::fprintf(stderr, "cvtool analyse: one FILE only\n");
             return 2;
@@ -205,7 +215,8 @@ int Analyse(int argc, char** argv) {
         std::fprintf(stderr, "cvtool analyse: %s: the solver refused a deal\n", file);
         return 1;
     }
-    if (json) PrintJson(all);
+    if (json)
+        PrintJson(all);
     else
         for (const auto& a : all) PrintText(a);
     return 0;

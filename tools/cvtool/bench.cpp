@@ -25,7 +25,9 @@ void Help(FILE* f) {
                  "  \"signature XXXXXXXX\" over every card played at those levels.\n");
 }
 
-void Collect(void* ctx, int, int, double ms) { static_cast<std::vector<double>*>(ctx)->push_back(ms); }
+void Collect(void* ctx, int, int, double ms) {
+    static_cast<std::vector<double>*>(ctx)->push_back(ms);
+}
 
 double Percentile(const std::vector<double>& sorted, int pct) {
     if (sorted.empty()) return 0;
@@ -46,7 +48,8 @@ int Bench(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--level") && i + 1 < argc && argv[i + 1][0] >= '1' &&
             argv[i + 1][0] <= '4' && !argv[i + 1][1]) {
             only = argv[++i][0] - '0';
-        } else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc && ParseCount(argv[i + 1], 1, 64, threads)) {
+        } else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc &&
+                   ParseCount(argv[i + 1], 1, 64, threads)) {
             ++i;
         } else {
             std::fprintf(stderr, "cvtool bench: unknown argument '%s'\n", argv[i]);
@@ -75,15 +78,16 @@ int Bench(int argc, char** argv) {
             mb::ComputerDeal deal;
             mb::PlayComputerDeal(*g, d, table, deal);
             if (!deal.legal) {
-                std::fprintf(stderr, "cvtool bench: level %d deal %d: %s\n", level, d, deal.fault.c_str());
+                std::fprintf(stderr, "cvtool bench: level %d deal %d: %s\n", level, d,
+                             deal.fault.c_str());
                 status = 1;
             }
             total += deal.ms;
             signature = mb::PlaySignature(signature, deal);
         }
         std::sort(times.begin(), times.end());
-        std::printf("level %d: decisions=%zu median=%.2fms p90=%.2fms max=%.2fms total=%.0fms\n", level,
-                    times.size(), Percentile(times, 50), Percentile(times, 90),
+        std::printf("level %d: decisions=%zu median=%.2fms p90=%.2fms max=%.2fms total=%.0fms\n",
+                    level, times.size(), Percentile(times, 50), Percentile(times, 90),
                     times.empty() ? 0.0 : times.back(), total);
         std::fflush(stdout);
     }

@@ -25,33 +25,34 @@ namespace cvtool {
 namespace {
 
 void Help(FILE* f) {
-    std::fprintf(f,
-                 "usage: cvtool deal (--seed-low L --seed-high H | --seed S | --clock)\n"
-                 "                   [--deals N] [--tries T] [--restrict FILE] [--status] [--ten10]\n"
-                 "                   [--sessions K] [--out PREFIX] [--pbn]\n"
-                 "  Deals N boards (1..32, default 8) from the generator state L/H (0..65535\n"
-                 "  each), from a typed seed S (0..4294967295, split as the game splits it)\n"
-                 "  or from the clock, with T tries per board (default 1, or 10000 with\n"
-                 "  --restrict), and prints them as a hand file, boards 1..N.\n"
-                 "  FILE holds one restriction per line, anything not listed at its widest:\n"
-                 "    hcp SEAT MIN MAX | dist SEAT MIN MAX | len SEAT SUIT MIN MAX\n"
-                 "    pairhcp MIN MAX | pairdist MIN MAX | pairlen SUIT MIN MAX\n"
-                 "  (SEAT one of N S E W, SUIT one of C D H S, '#' starts a comment).\n"
-                 "  --status adds a line with O (restrictions met) or X (best try kept)\n"
-                 "  for each board; --ten10 writes the ten as \"10\".\n"
-                 "  --sessions K (1..100000, default 1) deals K sessions of N boards one\n"
-                 "  after the other. Session k (from 1) is dealt exactly as a single call\n"
-                 "  with --seed S+k-1 (modulo 2^32) for --seed S, or with --seed-low\n"
-                 "  L+k-1 (modulo 65536) --seed-high H for a pair L/H; --clock takes the\n"
-                 "  pair of the current time as L/H. Boards are numbered on from session\n"
-                 "  to session (1..K*N) when K*N is at most 64, the highest board number a\n"
-                 "  hand file holds; otherwise each session numbers its boards 1..N.\n"
-                 "  The sessions are printed one after the other, each with its --status\n"
-                 "  line, or with --out PREFIX written to PREFIX01.hnd, PREFIX02.hnd, ...\n"
-                 "  (one file a session, the --status lines printed). --pbn prints every\n"
-                 "  board of every session as one PBN file instead (or writes PREFIX.pbn),\n"
-                 "  boards numbered 1..K*N, the ten as T; it does not take --status.\n"
-                 "  A progress line goes to standard error when it is a terminal.\n");
+    std::fprintf(
+        f,
+        "usage: cvtool deal (--seed-low L --seed-high H | --seed S | --clock)\n"
+        "                   [--deals N] [--tries T] [--restrict FILE] [--status] [--ten10]\n"
+        "                   [--sessions K] [--out PREFIX] [--pbn]\n"
+        "  Deals N boards (1..32, default 8) from the generator state L/H (0..65535\n"
+        "  each), from a typed seed S (0..4294967295, split as the game splits it)\n"
+        "  or from the clock, with T tries per board (default 1, or 10000 with\n"
+        "  --restrict), and prints them as a hand file, boards 1..N.\n"
+        "  FILE holds one restriction per line, anything not listed at its widest:\n"
+        "    hcp SEAT MIN MAX | dist SEAT MIN MAX | len SEAT SUIT MIN MAX\n"
+        "    pairhcp MIN MAX | pairdist MIN MAX | pairlen SUIT MIN MAX\n"
+        "  (SEAT one of N S E W, SUIT one of C D H S, '#' starts a comment).\n"
+        "  --status adds a line with O (restrictions met) or X (best try kept)\n"
+        "  for each board; --ten10 writes the ten as \"10\".\n"
+        "  --sessions K (1..100000, default 1) deals K sessions of N boards one\n"
+        "  after the other. Session k (from 1) is dealt exactly as a single call\n"
+        "  with --seed S+k-1 (modulo 2^32) for --seed S, or with --seed-low\n"
+        "  L+k-1 (modulo 65536) --seed-high H for a pair L/H; --clock takes the\n"
+        "  pair of the current time as L/H. Boards are numbered on from session\n"
+        "  to session (1..K*N) when K*N is at most 64, the highest board number a\n"
+        "  hand file holds; otherwise each session numbers its boards 1..N.\n"
+        "  The sessions are printed one after the other, each with its --status\n"
+        "  line, or with --out PREFIX written to PREFIX01.hnd, PREFIX02.hnd, ...\n"
+        "  (one file a session, the --status lines printed). --pbn prints every\n"
+        "  board of every session as one PBN file instead (or writes PREFIX.pbn),\n"
+        "  boards numbered 1..K*N, the ten as T; it does not take --status.\n"
+        "  A progress line goes to standard error when it is a terminal.\n");
 }
 
 // A whole decimal number within [0, hi]; false otherwise.
@@ -101,11 +102,14 @@ int Deal(int argc, char** argv) {
         if (!std::strcmp(a, "--seed-low")) {
             if (!value(65535, seedLow, &haveLow)) return Fail("--seed-low takes a number 0..65535");
         } else if (!std::strcmp(a, "--seed-high")) {
-            if (!value(65535, seedHigh, &haveHigh)) return Fail("--seed-high takes a number 0..65535");
+            if (!value(65535, seedHigh, &haveHigh))
+                return Fail("--seed-high takes a number 0..65535");
         } else if (!std::strcmp(a, "--seed")) {
-            if (!value(4294967295ul, seed, &haveSeed)) return Fail("--seed takes a number 0..4294967295");
+            if (!value(4294967295ul, seed, &haveSeed))
+                return Fail("--seed takes a number 0..4294967295");
         } else if (!std::strcmp(a, "--deals")) {
-            if (!value(32, deals, nullptr) || deals < 1) return Fail("--deals takes a number 1..32");
+            if (!value(32, deals, nullptr) || deals < 1)
+                return Fail("--deals takes a number 1..32");
         } else if (!std::strcmp(a, "--tries")) {
             if (!value(100000000, tries, nullptr) || tries < 1)
                 return Fail("--tries takes a number 1..100000000");

@@ -33,8 +33,8 @@ void Help(FILE* f) {
 
 std::string Room(const mb::ComputerDeal& d) {
     if (d.board.declarer == mb::NoSeat) return "P.O. - 0";
-    return std::string(mb::Trim(d.board.contract.view())) + " " + mb::SeatLetters[d.board.declarer & 3] + " " +
-           std::to_string(d.tricks);
+    return std::string(mb::Trim(d.board.contract.view())) + " " +
+           mb::SeatLetters[d.board.declarer & 3] + " " + std::to_string(d.tricks);
 }
 
 bool ParseLevelArg(const char* v, int& level) { return ParseCount(v, 1, mb::ExpertLevel, level); }
@@ -101,8 +101,9 @@ int Match(int argc, char** argv) {
             }
             const int n = mb::ImpsOf(room1.board.nsScore - room2.board.nsScore);
             imps.push_back(n);
-            std::printf("board=%d room1=%s ns=%d room2=%s ns=%d imps=%+d\n", boardNo[i], Room(room1).c_str(),
-                        room1.board.nsScore, Room(room2).c_str(), room2.board.nsScore, n);
+            std::printf("board=%d room1=%s ns=%d room2=%s ns=%d imps=%+d\n", boardNo[i],
+                        Room(room1).c_str(), room1.board.nsScore, Room(room2).c_str(),
+                        room2.board.nsScore, n);
             std::fflush(stdout);
         }
     }
@@ -113,7 +114,8 @@ int Match(int argc, char** argv) {
     const double mean = count ? sum / count : 0;
     for (int n : imps) squares += (n - mean) * (n - mean);
     const double sd = count > 1 ? std::sqrt(squares / (count - 1)) : 0;
-    std::printf("total imps=%+.0f boards=%zu mean=%+.3f se=%.1f\n", sum, imps.size(), mean, sd * std::sqrt(count));
+    std::printf("total imps=%+.0f boards=%zu mean=%+.3f se=%.1f\n", sum, imps.size(), mean,
+                sd * std::sqrt(count));
     return status;
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "analysis/mbExpert.h"
-#include "cvtool.h"
 #include "common/mbtext.h"
+#include "cvtool.h"
 #include "engine/asmGlob.h"
 #include "records/CVcontract.h"
 #include "records/CVhandFile.h"

@@ -43,13 +43,17 @@ int Read(int argc, char** argv) {
     const char* file = nullptr;
     bool autoRules = false, ten10 = false, pbnOut = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--auto")) autoRules = true;
-        else if (!std::strcmp(argv[i], "--pbn")) pbnOut = true;
-        else if (!std::strcmp(argv[i], "--ten10")) ten10 = true;
+        if (!std::strcmp(argv[i], "--auto"))
+            autoRules = true;
+        else if (!std::strcmp(argv[i], "--pbn"))
+            pbnOut = true;
+        else if (!std::strcmp(argv[i], "--ten10"))
+            ten10 = true;
         else if (argv[i][0] == '-' && argv[i][1]) {
             std::fprintf(stderr, "cvtool read: unknown option '%s'\n", argv[i]);
             return 2;
-        } else if (!file) file = argv[i];
+        } else if (!file)
+            file = argv[i];
         else {
             std::fprintf(stderr, "cvtool read: one FILE only\n");
             return 2;

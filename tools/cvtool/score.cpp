@@ -39,20 +39,27 @@ int Score(int argc, char** argv) {
     int n = 0;
     bool vul = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--vul")) vul = true;
-        else if (n < 3) pos[n++] = argv[i];
-        else return Bad("too many arguments");
+        if (!std::strcmp(argv[i], "--vul"))
+            vul = true;
+        else if (n < 3)
+            pos[n++] = argv[i];
+        else
+            return Bad("too many arguments");
     }
     if (n != 3) {
         Help(stderr);
         return 2;
     }
     int declarer;
-    if (!std::strcmp(pos[1], "P") || !std::strcmp(pos[1], "p")) declarer = mb::NoSeat;
-    else if (std::strlen(pos[1]) == 1 && mb::SeatFromLetter(pos[1][0]) >= 0) declarer = mb::SeatFromLetter(pos[1][0]);
-    else return Bad("DECLARER must be N, S, E, W or P");
+    if (!std::strcmp(pos[1], "P") || !std::strcmp(pos[1], "p"))
+        declarer = mb::NoSeat;
+    else if (std::strlen(pos[1]) == 1 && mb::SeatFromLetter(pos[1][0]) >= 0)
+        declarer = mb::SeatFromLetter(pos[1][0]);
+    else
+        return Bad("DECLARER must be N, S, E, W or P");
     long tricks;
-    if (!mb::ParseInt(pos[2], tricks) || tricks < 0 || tricks > 13) return Bad("TRICKS must be 0 to 13");
+    if (!mb::ParseInt(pos[2], tricks) || tricks < 0 || tricks > 13)
+        return Bad("TRICKS must be 0 to 13");
 
     std::string contract = pos[0];
     const bool passedText = contract == "P.O.";
@@ -63,7 +70,8 @@ int Score(int argc, char** argv) {
     if (!passedText) {
         if (contract.size() > 4) return Bad("CONTRACT is level, strain and X or XX");
         contract = mb::TextField(contract, 4);
-        if (!mb::ParseContract(contract, parts)) return Bad("CONTRACT is level 1-7 and C, D, H, S or N");
+        if (!mb::ParseContract(contract, parts))
+            return Bad("CONTRACT is level 1-7 and C, D, H, S or N");
     }
     mb::ScoreParts s = mb::Score(contract, declarer, vul, int(tricks));
     std::printf("over=%d contract=%d overtricks=%d partscore=%d game=%d total=%d ns=%d\n", s.over,

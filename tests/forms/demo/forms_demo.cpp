@@ -26,7 +26,7 @@ ScoreSession Demo(bool team) {
         const char* contract;
         int declarer, tricks;
     } open[] = {{"1N  ", South, 9}, {"P.O.", NoSeat, 0}, {"4H  ", East, 10},
-                {"3N  ", North, 8}, {"1S  ", West, 8},  {"5D  ", South, 11}};
+                {"3N  ", North, 8}, {"1S  ", West, 8},   {"5D  ", South, 11}};
     const struct {
         const char* contract;
         int declarer, tricks;
@@ -35,7 +35,8 @@ ScoreSession Demo(bool team) {
         s.Open[i] = ScoreBoard(open[i].contract, open[i].declarer, false, open[i].tricks);
     if (team)
         for (int i = 0; i < 4; ++i)
-            s.Closed[i] = ScoreBoard(closed[i].contract, closed[i].declarer, false, closed[i].tricks);
+            s.Closed[i] =
+                ScoreBoard(closed[i].contract, closed[i].declarer, false, closed[i].tricks);
     return s;
 }
 
@@ -94,7 +95,9 @@ int main(int argc, char** argv) {
         d.Choose(Demo(true), nullptr);
         return 0;
     }
-    if (what == "p2") p2.ShowSheet(Demo(true), nullptr);
-    else p1.ShowSheet(Demo(false), nullptr);
+    if (what == "p2")
+        p2.ShowSheet(Demo(true), nullptr);
+    else
+        p1.ShowSheet(Demo(false), nullptr);
     return app.exec();
 }
