@@ -100,6 +100,11 @@ QString DesktopExecArg(const QString& arg) {
     return DesktopEntryString(q);
 }
 
+QString DesktopExecCommand(const QString& program) {
+    const QString arg = DesktopExecArg(program);
+    return program.contains('%') ? "env " + arg : arg;
+}
+
 QString SetupFolder(const QString& appDir) {
     QDir d(appDir);
     d.cdUp();
@@ -128,7 +133,7 @@ QString DesktopEntryText(const QString& setupFolder) {
     t += "Comment[ja]=ブリッジ入門のミニブリッジをコンピューターと遊ぶ\n";
     t += "Comment[zh_CN]=与电脑一起玩迷你桥牌，桥牌的入门形式\n";
     t += "Comment[zh_TW]=與電腦一起玩迷你橋牌，橋牌的入門形式\n";
-    t += "Exec=" + DesktopExecArg(bin + "/cvmini") + "\n";
+    t += "Exec=" + DesktopExecCommand(bin + "/cvmini") + "\n";
     t += "Path=" + DesktopEntryString(bin) + "\n";
     t += "Icon=" + DesktopEntryString(IconPath(setupFolder)) + "\n";
     t += "Terminal=false\n";
@@ -143,14 +148,18 @@ QString MenuFolder() {
 }
 
 QString DesktopFolder() {
+    QString desk = QDir::homePath() + "/Desktop";
     const QString tool = QStandardPaths::findExecutable("xdg-user-dir");
     if (!tool.isEmpty()) {
         bool ok = false;
         QString out = RunHelper(tool, {"DESKTOP"}, &ok);
         while (out.endsWith('\n')) out.chop(1);
-        if (ok && QDir::isAbsolutePath(out)) return QDir::cleanPath(out);
+        if (ok && QDir::isAbsolutePath(out)) desk = QDir::cleanPath(out);
     }
-    return QDir::homePath() + "/Desktop";
+    const QFileInfo deskInfo(desk);
+    const bool isHome = deskInfo.exists() && deskInfo.canonicalFilePath() ==
+                                                 QFileInfo(QDir::homePath()).canonicalFilePath();
+    return isHome ? QString() : desk;
 }
 
 SetupResult CreateIcons(const QString& setupFolder) {
@@ -170,7 +179,7 @@ SetupResult CreateIcons(const QString& setupFolder) {
 
     // The desktop shortcut, only where a desktop folder is.
     const QString desk = DesktopFolder();
-    if (QFileInfo(desk).isDir()) {
+    if (!desk.isEmpty() && QFileInfo(desk).isDir()) {
         const QString shortcut = desk + "/" + EntryFileName;
         if (WriteFile(shortcut, bytes, ShortcutPerms, error)) {
             MarkTrusted(shortcut, bytes);
@@ -185,6 +194,7 @@ SetupResult CreateIcons(const QString& setupFolder) {
 SetupResult RemoveIcons() {
     SetupResult r;
     for (const QString& dir : {MenuFolder(), DesktopFolder()}) {
+        if (dir.isEmpty()) continue;
         const QString path = dir + "/" + EntryFileName;
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) continue;
         if (QFile::remove(path))

@@ -19,6 +19,11 @@ QString DesktopEntryString(const QString& value);
 // (", `, $ and \ escaped inside the quotes), % doubled, then escaped as
 // a string value.
 QString DesktopExecArg(const QString& arg);
+// The Exec value that starts program. GLib looks for the program named by
+// the Exec value before it undoes the doubled %, and refuses an entry
+// whose program it cannot find; a program path with a % is therefore
+// started through env, whose own path holds none.
+QString DesktopExecCommand(const QString& program);
 
 // The tree cvsetup belongs to: the parent of the folder that holds it
 // (cvsetup lives in bin/ beside cvmini).
@@ -30,8 +35,11 @@ QString IconPath(const QString& setupFolder);
 QString DesktopEntryText(const QString& setupFolder);
 
 // Where the two entries go.
-QString MenuFolder();     // $XDG_DATA_HOME/applications, ~/.local/share/applications
-QString DesktopFolder();  // `xdg-user-dir DESKTOP`, else ~/Desktop; may not exist
+QString MenuFolder();  // $XDG_DATA_HOME/applications, ~/.local/share/applications
+// `xdg-user-dir DESKTOP`, else ~/Desktop; may not exist. Empty when the
+// desktop folder is the home folder itself, which is how a desktop is
+// switched off: no shortcut goes there.
+QString DesktopFolder();
 
 struct SetupResult {
     QStringList Created;  // files written

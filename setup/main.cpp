@@ -17,6 +17,14 @@ int Report(const mb::SetupResult& r) {
     return r.Failed.isEmpty() ? 0 : 1;
 }
 
+// Without a display (a terminal over ssh, a package script) there is no
+// window to show, and Qt would abort for want of one.
+bool HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +43,10 @@ int main(int argc, char** argv) {
         }
         QTextStream(stderr) << "cvsetup: unknown argument " << a << " (try --help)\n";
         return 2;
+    }
+    if (!HasDisplay()) {
+        QCoreApplication core(argc, argv);
+        return Report(mb::CreateIcons(mb::SetupFolder(QCoreApplication::applicationDirPath())));
     }
     QApplication app(argc, argv);
     app.setWindowIcon(mb::ProgramIcon());

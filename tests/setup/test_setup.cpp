@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -107,6 +108,8 @@ struct Sandbox {
     QString config() const { return tmp.path() + "/config"; }
     QString menuEntry() const { return data() + "/applications/" + mb::EntryFileName; }
     QString path = qEnvironmentVariable("PATH");
+    bool display = true;        // offscreen, else no display at all
+    QProcessEnvironment extra;  // more variables for the program
 
     Sandbox() { QDir().mkpath(home()); }
     void desktopDirIs(const QString& dir) {
@@ -123,7 +126,10 @@ struct Sandbox {
         env.insert("XDG_CONFIG_HOME", config());
         env.insert("PATH", path);
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!display)
+            for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(v);
         env.remove("DBUS_SESSION_BUS_ADDRESS");
+        for (const QString& k : extra.keys()) env.insert(k, extra.value(k));
         p.setProcessEnvironment(env);
         p.start(program, args);
         if (!p.waitForFinished(20000)) {
@@ -177,7 +183,10 @@ TEST(Cvsetup, BothEntriesPointAtTheTreeAndValidate) {
             ASSERT_TRUE(QFileInfo::exists(entry)) << entry.toStdString();
             EXPECT_TRUE(Validates(entry)) << entry.toStdString();
             const QString text = ReadAll(entry);
-            EXPECT_EQ(ExecArgs(Key(text, "Exec")), QStringList{root + "/bin/cvmini"}) << name;
+            // A path with a % is started through env (see the launch test).
+            QStringList want{root + "/bin/cvmini"};
+            if (root.contains('%')) want.prepend("env");
+            EXPECT_EQ(ExecArgs(Key(text, "Exec")), want) << name;
             EXPECT_EQ(UnescapeString(Key(text, "Path")), root + "/bin") << name;
             EXPECT_EQ(UnescapeString(Key(text, "Icon")), mb::IconPath(root)) << name;
             EXPECT_EQ(Key(text, "Name"), "Zelvo MiniBridge");
@@ -186,6 +195,72 @@ TEST(Cvsetup, BothEntriesPointAtTheTreeAndValidate) {
         EXPECT_TRUE(QFileInfo(shortcut).isExecutable());
         EXPECT_FALSE(QFileInfo(sb.menuEntry()).isExecutable());
     }
+}
+
+// The entries as GLib starts them (GNOME, Xfce, and every program that
+// launches through GIO): gio launch, with a stand-in cvmini that writes
+// down how it was started.
+TEST(Cvsetup, GioLaunchStartsTheGameFromAnyTreeName) {
+    const char* const trees[] = {"tree", "100%", "%f %u 50%% done", "it's \"quoted\" $HOME 100%"};
+    for (const char* name : trees) {
+        Sandbox sb;
+        sb.desktopDirIs(sb.home() + "/Desktop");
+        QDir().mkpath(sb.home() + "/Desktop");
+        const QString root = sb.tmp.path() + "/" + QString::fromUtf8(name);
+        const QString cvsetup = MakeTree(root);
+        {
+            QFile stub(root + "/bin/cvmini");
+            ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
+            stub.write(
+                "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$#\" \"$PWD\" > \"$MB_LAUNCHED.tmp\"\n"
+                "mv \"$MB_LAUNCHED.tmp\" \"$MB_LAUNCHED\"\n");
+        }
+        QFile::setPermissions(root + "/bin/cvmini", QFile::permissions(cvsetup));
+        ASSERT_EQ(sb.run(cvsetup), 0) << name;
+        for (const QString& entry : {sb.menuEntry(), sb.home() + "/Desktop/" + mb::EntryFileName}) {
+            const QString mark = sb.tmp.path() + "/launched";
+            QFile::remove(mark);
+            sb.extra.insert("MB_LAUNCHED", mark);
+            const int rc = sb.run("gio", {"launch", entry});
+            EXPECT_EQ(rc, 0) << name << " " << entry.toStdString();
+            if (rc != 0) continue;
+            for (int i = 0; i < 200 && !QFileInfo::exists(mark); ++i) QThread::msleep(50);
+            const QStringList lines = ReadAll(mark).split('\n');
+            EXPECT_EQ(lines.value(0), root + "/bin/cvmini") << name;
+            EXPECT_EQ(lines.value(1), "0") << name;
+            EXPECT_EQ(lines.value(2), root + "/bin") << name;
+        }
+    }
+}
+
+// XDG_DESKTOP_DIR set to the home folder is how a desktop is switched
+// off: the home folder gets no shortcut, and --remove leaves it alone.
+TEST(Cvsetup, DesktopDirEqualToHomeMakesOnlyTheMenuEntry) {
+    for (const char* dir : {"$HOME", "$HOME/", "<home>"}) {
+        Sandbox sb;
+        sb.desktopDirIs(QString(dir) == "<home>" ? sb.home() : QString(dir));
+        std::vector<std::string> want = sb.files();
+        want.push_back("data/applications/" + std::string(mb::EntryFileName));
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(sb.run(CVSETUP_PATH), 0) << dir;
+        EXPECT_EQ(sb.files(), want) << dir;
+        QFile mine(sb.home() + "/" + mb::EntryFileName);
+        ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+        mine.close();
+        EXPECT_EQ(sb.run(CVSETUP_PATH, {"--remove"}), 0) << dir;
+        EXPECT_TRUE(mine.exists()) << dir;
+    }
+}
+
+// With no display at all (ssh, a package script) the entries are written
+// without the window, and that is success.
+TEST(Cvsetup, NoDisplayWritesTheEntriesAndSucceeds) {
+    Sandbox sb;
+    sb.display = false;
+    QDir().mkpath(sb.home() + "/Desktop");
+    ASSERT_EQ(sb.run(CVSETUP_PATH), 0);
+    EXPECT_TRUE(QFileInfo::exists(sb.menuEntry()));
+    EXPECT_TRUE(QFileInfo(sb.home() + "/Desktop/" + mb::EntryFileName).isExecutable());
 }
 
 TEST(Cvsetup, RemoveLeavesNoFileBehind) {
