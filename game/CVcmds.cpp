@@ -286,6 +286,9 @@ void ApplyPlayerMode(int mode, const int control[4]) {
     else
         HideSelectionMark(*f);
     if (cv.CardNo == 1) ShowTurnMarker();
+    // Continue may have gone, and the turn changed hands: Hint and the
+    // others follow the table as it is now.
+    UpdateMenus();
     // The computer's turn now: it plays on (unless the trick end still
     // waits for the click).
     if (cv.TurnOwner == 0 && !cv.WaitingForClick && !f->ContinueBtn->isVisible()) TimerStep();

@@ -243,6 +243,8 @@ bool ReadHandRecord(std::string_view text, HandRecordRead& out) {
     // Dealer line: dealer, declarer, score.
     b.dealer = nm.seatByName(Columns(line(6), 9, 8));
     if (b.dealer < 0) return false;
+    r.dealerName = FromCodePage(Columns(line(6), 9, 8), symbolNo);
+    while (!r.dealerName.empty() && r.dealerName.back() == ' ') r.dealerName.pop_back();
     if (!passed) {
         b.declarer = nm.seatByName(Columns(line(6), 54, 8));
         if (b.declarer < 0) return false;

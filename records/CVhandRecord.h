@@ -39,6 +39,7 @@ struct HandRecordRead {
     HandRecordBoard board;
     int symbolNo = 0;
     std::string scoreText;
+    std::string dealerName;  // as the block writes it, blanks trimmed
 };
 // Reads the first block of text (the lines before "<Hand Record>" are
 // skipped). False when no complete block is found.

@@ -268,13 +268,15 @@ bool TFormAnim::ReadRecord(const QString& programDir, int n) {
     Record = r.board;
     RecordNotation = r.symbolNo;
     ScoreText = r.scoreText;
+    DealerName = QString::fromStdString(r.dealerName);
     RecordDeclarer = Record.declarer >= 0 && Record.declarer <= 3 ? Record.declarer : -1;
     return true;
 }
 
 void TFormAnim::FillLabels() {
     BoradNoLbl->setText(FTx(186) + " " + QString::number(Record.boardNo));
-    DealerLbl->setText(FTx(187) + ": " + FSeatName(Record.dealer));
+    // The record's own words: it may be in another notation than the game's now.
+    DealerLbl->setText(FTx(187) + ": " + DealerName);
     ContractLbl2b->clear();
     DeclarerLbl->clear();
     MakeDownLbl->clear();
@@ -288,7 +290,8 @@ void TFormAnim::FillLabels() {
     ContractLbl2b->setText(strain >= 0 ? FTx(195 + strain) : QString());
     DeclarerLbl->setText(FTx(170) + ": " + FSeatName(RecordDeclarer));
     if (Record.result >= 0) {
-        MakeDownLbl->setText(FTx(400) + "  " + QString::number(Record.result + 6) + " " + FTx(403));
+        // The record's number: the tricks over six.
+        MakeDownLbl->setText(FTx(400) + "  " + QString::number(Record.result) + " " + FTx(403));
     } else {
         const int down = -Record.result;
         MakeDownLbl->setText(FTx(401) + "  " + QString::number(down) + " " +
@@ -361,6 +364,9 @@ void TFormAnim::ResetReview() {
     ReviewCard = 0;
     ReviewRunning = false;
     ReviewNs = ReviewEw = 0;
+    // Whatever pause was cut short (the clearing before a new trick too),
+    // the buttons are the user's again.
+    SetButtons(true);
     if (RecordDeclarer >= 0) {
         ReviewSeat = NextSeat[RecordDeclarer];  // the opening leader
         WonShape[ReviewSeat]->show();

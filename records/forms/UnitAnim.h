@@ -50,6 +50,7 @@ class TFormAnim : public QWidget {
     int RecordNotation = 0;
     int RecordDeclarer = -1;  // -1 passed out
     std::string ScoreText;
+    QString DealerName;  // as the record writes it
     // ---- the working state
     RankMask ShownHolding[4][4] = {};  // [seat][suit]
     int ReviewTrick = 0;               // 0..12

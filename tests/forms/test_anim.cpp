@@ -51,7 +51,7 @@ class Anim : public ::testing::Test {
         session.ProgramDir = dir.path() + "/";
         session.YourSeat = South;
     }
-    void WriteResult(int n, const HandRecordBoard& b) {
+    void WriteResult(int n, const HandRecordBoard& b, int symbolNo = 0) {
         BoardResult r;
         r.contract = b.contract;
         r.status = b.declarer;
@@ -59,6 +59,7 @@ class Anim : public ::testing::Test {
         r.score = b.nsScore;
         HandRecordHeader h;
         h.dateTime = "2026-12-25 03:00:00";
+        h.symbolNo = symbolNo;
         QFile f(session.ProgramDir + QString::fromStdString(ResultFileName(n)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         const std::string text = ResultFileHead(r) + HandRecordText(b, h);
@@ -95,6 +96,59 @@ TEST_F(Anim, OpensAtTheOpeningLeadWithTheDummysLabel) {
     // The user's seat at the bottom, North at the top.
     EXPECT_GT(a.NameLbl[South]->y(), a.NameLbl[North]->y());
     a.hide();
+}
+
+// A made contract shows the record's own number (the tricks over six),
+// and the dealer is named as the record names him, here in the German
+// notation while the game's is English.
+TEST_F(Anim, MadeContractAndDealerAsTheRecordWritesThem) {
+    HandRecordBoard b = Board(13, false);
+    b.dealer = South;
+    b.result = 4;
+    b.nsScore = 420;
+    WriteResult(3, b, 2);
+    ASSERT_EQ(formstest::Texts().SymbolNo(), 0);
+    TFormAnim a;
+    a.Open(session, 3);
+    ASSERT_FALSE(a.ReviewFailed);
+    EXPECT_EQ(a.MakeDownLbl->text(), FTx(400) + "  4 " + FTx(403));
+    EXPECT_EQ(a.DealerLbl->text(), FTx(187) + ": " + QString::fromUtf8("S\u00fcd"));
+    a.hide();
+}
+
+// Opened again while the automatic play runs, wherever it stands (waiting
+// for the next card, or clearing the centre before a new trick): the
+// review starts over at the opening lead and every button works.
+TEST_F(Anim, ReopenedDuringTheAutomaticPlayGivesTheButtonsBack) {
+    WriteResult(1, Board(13, false));
+    for (int cards = 1; cards <= 5; ++cards) {
+        SCOPED_TRACE(cards);
+        TFormAnim a;
+        a.Open(session, 1);
+        a.Automatic();
+        // The first card is shown at once; each pause over shows the next,
+        // the fifth pause clears the centre before trick 2.
+        for (int k = 1; k < cards; ++k) {
+            a.ReviewTimer->stop();
+            a.ReviewTimerTimer();
+        }
+        ASSERT_TRUE(a.ReviewRunning);
+        EXPECT_EQ(a.ClearPending, cards == 5);
+        a.Open(session, 1);
+        EXPECT_FALSE(a.ReviewRunning);
+        EXPECT_FALSE(a.ClearPending);
+        EXPECT_EQ(a.ReviewCard, 0);
+        for (QWidget* b :
+             std::initializer_list<QWidget*>{a.StartPosButton, a.PrevCardButton, a.NextCardButton,
+                                             a.AutomateButton, a.CloseButton})
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        a.NextCardButton->click();
+        EXPECT_EQ(a.ReviewCard, 1);
+        a.AutomateButton->click();
+        EXPECT_TRUE(a.ReviewRunning);
+        a.Stop();
+        a.hide();
+    }
 }
 
 TEST_F(Anim, MissingOrDamagedFileShowsText35) {

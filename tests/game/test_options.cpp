@@ -84,6 +84,30 @@ TEST_F(CommandTable, PlayerModeWithNoSeatTickedIsTheDemonstration) {
     EXPECT_EQ(Cv().TurnOwner, 1);
 }
 
+// The demonstration waits at a trick's end for Continue, and the declaring
+// side is to lead: back in normal mode the Continue button goes and the
+// user's lead is asked for at once, Hint included.
+TEST_F(CommandTable, NormalModeAtATrickEndOffersTheHintForTheUsersLead) {
+    WriteIni("PlayerMode=0\r\n");
+    f = Start();
+    ToPlay(mbtest::SouthDeclares);
+    ASSERT_TRUE(PlayUntil([&] {
+        return f->ContinueBtn->isVisible() &&
+               (Cv().NextToPlay == South || Cv().NextToPlay == North);
+    }));
+    EXPECT_FALSE(f->HintCmd->isEnabled());
+    script.Push(DialogAnswer<TDilgPmod>("Player Mode, normal", [](TDilgPmod* d) {
+        d->RadioBtnNormal->setChecked(true);
+        d->BitBtn3->click();
+    }));
+    f->PlayerModeCmd->trigger();
+    ASSERT_TRUE(script.Done());
+    EXPECT_FALSE(f->ContinueBtn->isVisible());
+    ASSERT_EQ(Cv().TurnOwner, 1);
+    EXPECT_TRUE(f->HintCmd->isEnabled());
+    EXPECT_TRUE(f->UndoCmd->isEnabled());
+}
+
 TEST_F(CommandTable, NormalModeInMidTrickLetsTheComputerPlayTheSeatItGotBack) {
     // The user plays South (declaring, with North) and East.
     WriteIni("PlayerMode=3\r\nControlSouth=1\r\nControlEast=1\r\n");
