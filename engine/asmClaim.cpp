@@ -1,4 +1,4 @@
-// The claim check (E): after a decision of the declaring side, can one
+// The claim check: after a decision of the declaring side, can one
 // side take every remaining trick by plain top cards?
 #include "asmClaim.h"
 

@@ -1,4 +1,4 @@
-// The lead and signal conventions among equal cards (D.1 to D.4): which
+// The lead and signal conventions among equal cards: which
 // of several cards the search found equal the partnership can read.
 #include "asmConv.h"
 
@@ -25,7 +25,7 @@ struct View {
     bool longSuit;
 };
 
-// D.4 the lead table, on the leader's relative mask.
+// The lead table, on the leader's relative mask.
 int LeadTable(const View& v, int rel) {
     u16 m = v.m;
     // A cashed top card stays: the partnership does not hold the next one.
@@ -76,8 +76,8 @@ int LeadTable(const View& v, int rel) {
     return Has(m, pick) ? pick : rel;
 }
 
-// D.1 a defender's first lead of a long suit. Returns true when the card
-// is settled; sets *honour for an honour lead, which step 2 finishes.
+// A defender's first lead of a long suit. Returns true when the card is
+// settled; sets *honour for an honour lead, which EqualCards finishes.
 bool FirstLead(const AsmGlob& g, const View& v, int& rel, bool* honour) {
     const auto& p = g.play;
     if (rel <= 4) {
@@ -100,7 +100,7 @@ bool FirstLead(const AsmGlob& g, const View& v, int& rel, bool* honour) {
     return true;
 }
 
-// D.2 equal cards. Returns true when a random pick was made.
+// Equal cards. Returns true when a random pick was made.
 bool EqualCards(const AsmGlob& g, const View& v, int& rel, bool honour) {
     int t = rel, b = rel;
     while (t > 0 && Has(v.m, t - 1)) --t;
@@ -131,7 +131,7 @@ bool EqualCards(const AsmGlob& g, const View& v, int& rel, bool honour) {
     return false;
 }
 
-// D.3 the declarer's small card: a random one of the middle spots, so
+// The declarer's small card: a random one of the middle spots, so
 // that the defenders cannot read his length from it.
 void DeclarerSmallCard(const AsmGlob& g, const View& v, int& rel) {
     const auto& p = g.play;
@@ -152,7 +152,7 @@ void DeclarerSmallCard(const AsmGlob& g, const View& v, int& rel) {
     if (n >= 2) rel = held[(g.RandomWord() >> 8) % n];
 }
 
-// D.3 a defender's attitude signal with its lowest card.
+// A defender's attitude signal with its lowest card.
 void DefenderSignal(const AsmGlob& g, const View& v, int& rel) {
     const auto& p = g.play;
     bool follows = v.pos != 0 && v.suit == v.led;

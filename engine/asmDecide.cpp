@@ -1,5 +1,5 @@
-// The card-choice driver: the decision of a computer seat (B), the root
-// statistics the search adds for it (C).
+// The card-choice driver: the decision of a computer seat, and the root
+// statistics the search adds for it.
 #include "asmDecide.h"
 
 #include <algorithm>
@@ -120,7 +120,7 @@ bool SkipAtRoot(const AsmGlob& g, int suit, int relRank) {
 
 bool ValidCard(u8 suit, u8 rank) { return suit < 4 && rank < 13; }
 
-// B.5 the number of samples of this decision.
+// The number of samples of this decision.
 int SampleCount(const AsmGlob& g) {
     const auto& p = g.play;
     const auto& L = g.level;
@@ -137,7 +137,7 @@ int SampleCount(const AsmGlob& g) {
     return L.SamplesAhead3;
 }
 
-// B.6.5 votes: the search's card, then its runners-up.
+// Votes: the search's card, then its runners-up.
 void CountVotes(AsmGlob& g) {
     auto& d = g.decide;
     auto& p = g.play;
@@ -157,7 +157,7 @@ void CountVotes(AsmGlob& g) {
     }
 }
 
-// B.6.6 score bonuses for cards that reach (or defeat) the contract.
+// Score bonuses for cards that reach (or defeat) the contract.
 void AddGoalBonuses(DecideState& d) {
     int goal = d.DeclarerSideDecision ? 8 : 4;
     if (!d.VotesClear) goal += 6;
@@ -172,8 +172,8 @@ void AddGoalBonuses(DecideState& d) {
     }
 }
 
-// B.6.8 the quarter-time and half-time checkpoints. True when only one
-// card is left in the running.
+// The quarter-time and half-time checkpoints. True when only one card
+// is left in the running.
 bool Checkpoint(DecideState& d, int N, bool quarter) {
     d.PruneByVotes = 1;
     int V = -1, B = -1;
@@ -221,7 +221,7 @@ bool Checkpoint(DecideState& d, int N, bool quarter) {
     return staying == 1;
 }
 
-// B.7 final score of every card with samples.
+// The final score of every card with samples.
 void FinalScores(AsmGlob& g, int N) {
     auto& d = g.decide;
     auto& p = g.play;
@@ -264,7 +264,7 @@ void FinalScores(AsmGlob& g, int N) {
     }
 }
 
-// B.8 the highest final score, spades first, low cards first on ties.
+// The card chosen: the highest final score, spades first, low cards first on ties.
 int SelectCard(const DecideState& d) {
     int best = -1;
     for (int c = 51; c >= 0; --c)
@@ -283,7 +283,7 @@ inline int Count(u16 m) {
 
 }  // namespace
 
-// B.9 in the end game, keep a tenace and lead another suit that the
+// The end-game tenace rule: keep a tenace and lead another suit that the
 // opponents must win.
 int TenaceRule(const AsmGlob& g, int chosen) {
     const auto& d = g.decide;
@@ -367,7 +367,7 @@ bool LegalForMover(const AsmGlob& g, int suit, int rel) {
     return led < 0 || led > 3 || suit == led || !p.RealMask[led][p.SeatToMove];
 }
 
-// The sample loop of B.6; returns the number of samples done.
+// The sample loop of a decision; returns the number of samples done.
 int RunSamples(AsmGlob& g, int N) {
     auto& d = g.decide;
     auto& p = g.play;

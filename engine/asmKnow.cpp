@@ -1,5 +1,5 @@
 // Knowledge about the hidden hands: resets, the game's writes after the
-// contract, and what every card played tells (rules B.1 to B.8).
+// contract, and what every card played tells.
 #include "asmKnow.h"
 
 #include <cstring>
@@ -84,7 +84,7 @@ void WriteContractKnowledge(AsmGlob& g, const int hcp[4], int declarer, int stra
 
 namespace {
 
-// The trick as rules B.2 to B.8 see it: who sits where, what was played.
+// The trick as the card rules below see it: who sits where, what was played.
 struct TrickView {
     int declarer, dummy, declSide;
     int leader, pos;  // pos: position of the card just played
@@ -101,7 +101,7 @@ void MarkNotHeld(AsmGlob& g, int seat, int suit, int absRank) {
     g.play.PlayedCards[suit * 13 + absRank] |= NotHeldBit(seat);
 }
 
-// B.1 the no-trump opening lead promises length unless the side showed it
+// The no-trump opening lead promises length unless the side showed it
 void RuleNoTrumpOpeningLead(AsmGlob& g, int seat, int s) {
     auto& k = g.know;
     if (k.InferredLengthMin(s, seat) < 4 && k.InferredLengthMin(s, PartnerOf(seat)) < 4) {
@@ -110,7 +110,7 @@ void RuleNoTrumpOpeningLead(AsmGlob& g, int seat, int s) {
     }
 }
 
-// B.2 a defender's lead: first leads of long suits, spot leads, low leads
+// A defender's lead: first leads of long suits, spot leads, low leads
 void RuleDefenderLead(AsmGlob& g, const TrickView& t, int seat, int s, int r) {
     auto& k = g.know;
     auto& p = g.play;
@@ -142,7 +142,7 @@ void RuleDefenderLead(AsmGlob& g, const TrickView& t, int seat, int s, int r) {
     }
 }
 
-// B.3 third hand high denies the card just below its own
+// Third hand high denies the card just below its own
 void RuleThirdHandHigh(AsmGlob& g, const TrickView& t, int seat, int s, int r) {
     auto& p = g.play;
     int second = t.seatAt[1];
@@ -155,7 +155,7 @@ void RuleThirdHandHigh(AsmGlob& g, const TrickView& t, int seat, int s, int r) {
     if (r + 1 < t.cardsOut) MarkNotHeld(g, seat, s, AbsRankOfRel(t.remaining, r + 1));
 }
 
-// B.4 a first discard, or third hand under partner's card, is a signal
+// A first discard, or third hand under partner's card, is a signal
 void RuleSignal(AsmGlob& g, const TrickView& t, int seat, int s, int r) {
     auto& k = g.know;
     auto& p = g.play;
@@ -200,7 +200,7 @@ FourCards ReadFourCards(const AsmGlob& g, const TrickView& t) {
     return f;
 }
 
-// B.5 finesse positions: which defender cannot hold a missing honour
+// Finesse positions: which defender cannot hold a missing honour
 void RuleFinesse(AsmGlob& g, const TrickView& t) {
     auto& k = g.know;
     auto& p = g.play;
@@ -287,7 +287,7 @@ void RuleFinesse(AsmGlob& g, const TrickView& t) {
     }
 }
 
-// B.6 no trump: the first two suits the declaring side attacks
+// No trump: the first two suits the declaring side attacks
 void RuleDeclarerSuits(AsmGlob& g, int s) {
     auto& k = g.know;
     if (k.DeclarerSuit1 == NoSuit)
@@ -296,7 +296,7 @@ void RuleDeclarerSuits(AsmGlob& g, int s) {
         k.DeclarerSuit2 = u8(s);
 }
 
-// B.7 the declarer's right-hand opponent ducked: nothing above the winner
+// The declarer's right-hand opponent ducked: nothing above the winner
 void RuleHighCard(AsmGlob& g, const TrickView& t, int seat, int s) {
     auto& k = g.know;
     auto& p = g.play;
@@ -337,7 +337,7 @@ void RuleHighCard(AsmGlob& g, const TrickView& t, int seat, int s) {
     k.HighCardRank[s] = u8(AbsRankOfRel(p.RemainingCards[s], d));
 }
 
-// B.8 an honour led through a defender who played the next card below
+// An honour led through a defender who played the next card below
 // asks that defender to hold the card below that
 void RuleCover(AsmGlob& g, const TrickView& t) {
     auto& k = g.know;

@@ -1,4 +1,4 @@
-// The hidden-hand sampler (C.1 to C.9): targets from the knowledge, the
+// The hidden-hand sampler: targets from the knowledge, the
 // constrained dealer's inputs, and the deviation of each candidate.
 #include "asmSample.h"
 

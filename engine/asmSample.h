@@ -6,7 +6,7 @@
 
 namespace mb {
 
-// Draws one layout (C.1 to C.9) and writes it into the search's working
+// Draws one layout and writes it into the search's working
 // position: play.TrickStartMask and play.TrickStartLength of every seat.
 // The seat to move and the hand it sees (decide.KnownPartner) keep their
 // real cards; play.RealMask/RealLength must hold the real position.

@@ -63,17 +63,17 @@ SearchRecord* ProbeTable(AsmGlob& g, SearchRecord* table, const NextTrickState& 
 
 // ---- inside the search (asmSearch*.cpp)
 
-// Tries a card at ply k of the trick (C); lowerThird is the third seat's
+// Tries a card at ply k of the trick; lowerThird is the third seat's
 // LowerCandidateThird for it. True when ply k's remaining candidates are
 // to be abandoned (shallow cut-off).
 bool TryCard(AsmGlob& g, int k, int suit, int rank, u8 lowerThird);
-// Generates and tries the candidates of the seat at ply k (B).
+// Generates and tries the candidates of the seat at ply k.
 void SearchSeat(AsmGlob& g, int k);
-// Completes the trick after its fourth card and values the rest (D).
+// Completes the trick after its fourth card and values the rest.
 void CompleteTrick(AsmGlob& g);
-// Searches a trick from its start position p (A).
+// Searches a trick from its start position p.
 void SearchTrickFrom(AsmGlob& g, int p);
-// The horizon value of play.Next into Ply[4] bytes 0-7 (F).
+// The horizon value of play.Next into Ply[4] bytes 0-7.
 void HorizonValue(AsmGlob& g);
 
 }  // namespace mb

@@ -103,7 +103,7 @@ bool VoidInLed(AsmGlob& g, int k, int seat, bool noTrumpSeq) {
     return false;
 }
 
-// B.1 Leader.
+// The leader's candidates.
 void LeaderSeat(AsmGlob& g) {
     const int seat = g.play.Leader;
     if (AtDecision(g, 0)) ClearRunnerUps(g);
@@ -142,7 +142,7 @@ void FollowAtDecision(AsmGlob& g, int k, int seat, int led, bool third) {
     if (l != NoCard) x.tryCard(l, tries ? lower : 0);
 }
 
-// B.2 Second seat.
+// The second seat's candidates.
 void SecondSeat(AsmGlob& g) {
     PlayState& p = g.play;
     SearchState& s = g.search;
@@ -221,7 +221,7 @@ void SecondSeat(AsmGlob& g) {
     if (l != NoCard) x.tryCard(l);
 }
 
-// B.3 Third seat.
+// The third seat's candidates.
 void ThirdSeat(AsmGlob& g) {
     PlayState& p = g.play;
     SearchState& s = g.search;
@@ -312,7 +312,7 @@ void ThirdSeat(AsmGlob& g) {
     if (l != NoCard) x.tryCard(l);
 }
 
-// B.4 Fourth seat.
+// The fourth seat's candidates.
 void FourthSeat(AsmGlob& g) {
     PlayState& p = g.play;
     const int seat = SeatAt(g, 3);

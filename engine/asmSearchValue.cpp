@@ -22,7 +22,7 @@ void SetValue(Outcome& o, const u8* v, bool flip) {
     }
 }
 
-// D.5.4 Into the next trick: save this level, search the next trick from
+// Into the next trick: save this level, search the next trick from
 // its lead, come back. rec: the trick-table record located for it.
 void NextTrick(AsmGlob& g, SearchRecord* rec, bool flip) {
     PlayState& p = g.play;
@@ -119,7 +119,7 @@ void ChargeOne(Outcome& o) {
     }
 }
 
-// D.7 to D.9 Finesses taken and two-way guesses in the declarer's side's
+// Finesses taken and two-way guesses in the declarer's side's
 // own leads.
 void FinesseAndGuess(AsmGlob& g, Outcome& o) {
     const PlayState& p = g.play;
@@ -149,7 +149,7 @@ void FinesseAndGuess(AsmGlob& g, Outcome& o) {
     const u16 u = p.TrickStartMask[led][leader] | t;
     const bool secondPlayedD = f1 && p.TrickRank[opp1] == d;
 
-    // D.8 Finesse detection.
+    // Finesse detection.
     if (f1 && f2 && (s.SearchTrick == 1 || s.RootTricksLeftMinusOne > g.level.EndgameThreshold) &&
         c < d && s.GuessDepth[led] == 0) {
         const u16 h = them & u16((1u << c) - 1);
@@ -174,7 +174,7 @@ void FinesseAndGuess(AsmGlob& g, Outcome& o) {
         }
     }
 
-    // D.9 Two-way-guess charges: an open guess counts as lost.
+    // Two-way-guess charges: an open guess counts as lost.
     const int depth = s.GuessDepth[led];
     if (depth == 0 || s.GuessOpen[led] != 1) return;
     const int gl = s.GuessLength[led];

@@ -67,7 +67,7 @@ void TrickFeatures(AsmGlob& g) {
     const int led = p.TrickSuit[p.Leader];
     const bool ledTrump = led == p.Trump;
 
-    // D.2 In the trick of the decision only.
+    // The suit-running features, in the trick of the decision only.
     o.trickFeature = 0;
     o.trickFlags = 0;
     if (s.SearchTrick == 1) {
@@ -90,7 +90,7 @@ void TrickFeatures(AsmGlob& g) {
         }
     }
 
-    // D.3 Trump control after a trump lead while both sides hold trumps.
+    // Trump control after a trump lead while both sides hold trumps.
     o.controlBits = 0;
     if (s.TrumpsBothSides && ledTrump) {
         o.trickFeature = 0;

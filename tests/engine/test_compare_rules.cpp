@@ -173,7 +173,7 @@ const RuleCase kCases[] = {
          p.Lead(S);
      },
      0, Rec(5, 2).card(H, 'A'), Rec(5, 2).card(D, 'A'), false, 0},
-    {"R6", "fourth... second seat of declarer's side keeps the next trump lead",
+    {"R6", "second seat of declarer's side keeps the next trump lead",
      [](Position& p) { p.Played(W, H, '7'); },
      1, Rec(4, 4).card(H, 'A'), Rec(4, 4).card(H, 'T').control(0, 1), true, -1},
     {"R7", "both lines lose the trick: the one that draws a ruff",
@@ -1193,7 +1193,7 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 4).card(Sp, '6').ruffed(), Rec(4, 4).card(C, '2'), true, -1},
-    {"T13", "the ruff is over-ruffed, partner wins over the discard: the ruff... loses",
+    {"T13", "the ruff is over-ruffed, partner wins over the discard: the discard",
      [](Position& p) {
          p.Root(0, W);
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");

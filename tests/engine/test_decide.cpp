@@ -162,9 +162,10 @@ TEST(Decision, LeafTableEmptyAtEveryDecisionThatUsesIt) {
     EXPECT_EQ(0, std::memcmp(votes[0], votes[1], sizeof votes[0]));
 }
 
-// B.9: declarer leading in the end game keeps the ace-queen tenace and
-// leads the suit whose top card the opponents hold alone, when the card
-// chosen is the third-highest or lower; a chosen top card stays.
+// The end-game tenace rule: declarer leading in the end game keeps the
+// ace-queen tenace and leads the suit whose top card the opponents hold
+// alone, when the card chosen is the third-highest or lower; a chosen top
+// card stays.
 struct TenaceCase {
     const char* what;
     int chosenRank;  // relative rank of the heart chosen

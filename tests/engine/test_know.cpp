@@ -1,5 +1,5 @@
 // Knowledge of the hidden hands: the contract writes and what the play
-// shows (B.1 to B.8), through the entries as the game drives them.
+// shows, through the entries as the game drives them.
 #include <gtest/gtest.h>
 
 #include "test_decide_fixture.h"
