@@ -226,7 +226,8 @@ bool ParseInt(std::string_view s, long& out) {
     s = Trim(s);
     if (s.empty()) return false;
     const char* b = s.data();
-    if (*b == '+') ++b;
+    // One sign: "+-400" is no number.
+    if (*b == '+' && s.size() > 1 && b[1] != '-') ++b;
     auto [p, ec] = std::from_chars(b, s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }

@@ -178,8 +178,18 @@ TEST(Text, FixedColumns) {
         bool ok;
         long v;
     } fields[] = {
-        {" Board No. 7", 11, 2, true, 7}, {"xx -420 yy", 3, 5, true, -420}, {"   ", 1, 3, false, 0},
-        {"  1 2", 1, 5, false, 0},        {"12ab", 1, 4, false, 0},         {"ab", 5, 2, false, 0},
+        {" Board No. 7", 11, 2, true, 7},
+        {"xx -420 yy", 3, 5, true, -420},
+        {"   ", 1, 3, false, 0},
+        {"  1 2", 1, 5, false, 0},
+        {"12ab", 1, 4, false, 0},
+        {"ab", 5, 2, false, 0},
+        {"+400", 1, 4, true, 400},
+        {"+-400", 1, 5, false, 0},
+        {"-+400", 1, 5, false, 0},
+        {"++4", 1, 3, false, 0},
+        {"+", 1, 1, false, 0},
+        {"-", 1, 1, false, 0},
     };
     for (const auto& f : fields) {
         long v = 0;
