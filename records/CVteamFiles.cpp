@@ -51,8 +51,8 @@ bool NextLine(std::string_view text, size_t& at, std::string_view& line) {
     return true;
 }
 
-// The last line of a text that may lack its line end (a summary written
-// by hand or by an older program).
+// The last line of a text that may lack its line end (a CV.INI written
+// by hand).
 bool LastLine(std::string_view text, size_t& at, std::string_view& line) {
     if (NextLine(text, at, line)) return true;
     if (at >= text.size()) return false;
@@ -100,12 +100,14 @@ SummaryRead ReadSummaryText(std::string_view bytes, int deals, BoardResult* open
     size_t at = 0;
     std::string_view line;
     long count = 0;
-    if (!LastLine(bytes, at, line) || !ReadIntField(line, 1, 2, count) || count != deals) {
+    // Every line needs its line end: a line cut short in the writing could
+    // hold a closed score of 4 where 400 was being written.
+    if (!NextLine(bytes, at, line) || !ReadIntField(line, 1, 2, count) || count != deals) {
         out.status = SummaryRead::NotThisSession;
         return out;
     }
     for (int i = 0; i < deals; ++i) {
-        if (!LastLine(bytes, at, line)) {
+        if (!NextLine(bytes, at, line)) {
             out.status = SummaryRead::NotThisSession;
             return out;
         }

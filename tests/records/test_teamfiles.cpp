@@ -168,11 +168,26 @@ TEST(Summary, RefusedWhenNotThisSession) {
     }
 }
 
-TEST(Summary, LastLineWithoutLineEnd) {
+// A line cut short in the writing is no line: its closed score of 4
+// may be the first digit of 400.
+TEST(Summary, EveryLineNeedsItsLineEnd) {
+    const std::string whole = " 1 IMPs\r\n4H   0  4   420     3N   1  3   400\r\n";
+    {
+        BoardResult o[1], c[1];
+        ASSERT_EQ(ReadSummaryText(whole, 1, o, c).status, SummaryRead::Ok);
+        EXPECT_EQ(c[0].score, 400);
+    }
+    for (const std::string& cut : {whole.substr(0, whole.size() - 4),
+                                   whole.substr(0, whole.size() - 2), std::string(" 1 IMPs")}) {
+        SCOPED_TRACE(cut);
+        BoardResult o[1], c[1];
+        EXPECT_EQ(ReadSummaryText(cut, 1, o, c).status, SummaryRead::NotThisSession);
+        EXPECT_FALSE(c[0].played());
+    }
+    // LF alone is a line end too.
     BoardResult o[1], c[1];
-    const SummaryRead r =
-        ReadSummaryText(" 1 IMPs\r\n4H   0  4   420     P.O. 5  0     0", 1, o, c);
-    EXPECT_EQ(r.status, SummaryRead::Ok);
+    EXPECT_EQ(ReadSummaryText(" 1 IMPs\n4H   0  4   420     P.O. 5  0     0\n", 1, o, c).status,
+              SummaryRead::Ok);
     EXPECT_EQ(c[0].status, StatusPassedOut);
 }
 
