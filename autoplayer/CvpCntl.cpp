@@ -109,6 +109,10 @@ bool TFormAuto::StartUp(const AutoStartOptions& opt) {
     if (withArgs_) {
         std::string error;
         if (!ParseAutoArgs(opt.args, args_, error)) {
+            // The game learns of it as of an unreadable CLOSED.HND: from the
+            // first line of the first result file.
+            QFile first(Path(ResultFileName(1).c_str()));
+            if (first.open(Unbuffered)) first.write((error + Crlf).c_str());
             ShowError(QString::fromStdString(error));
             return false;
         }

@@ -158,6 +158,8 @@ void ReadSettingsFrom(const IniFile& ini, CVglob& g) {
         for (int& c : g.Control) c = 0;
     g.HandDisplayMode = ini.readInt(sec, "HandDisplayMode", 0);
     s.PlayLevel = ini.readInt(sec, "PlayLevel", def.PlayLevel);
+    // The engine and the closed room know levels 1 to 4 only.
+    if (s.PlayLevel < 1 || s.PlayLevel > 4) s.PlayLevel = def.PlayLevel;
     s.TenMode = ini.readInt(sec, "T-10", def.TenMode);
     s.CardFaceType = ini.readText(sec, "CardFaceType", def.CardFaceType).left(1);
     s.CardBackType = ini.readText(sec, "CardBackType", def.CardBackType).left(1);

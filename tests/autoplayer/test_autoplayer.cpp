@@ -78,7 +78,11 @@ TEST_F(AutoFixture, WrongArgumentsPlayNothing) {
         EXPECT_TRUE(w->StartBtn->isHidden());
         EXPECT_FALSE(w->Timer1->isActive());
         EXPECT_FALSE(Exists("CLOSED.REC"));
-        EXPECT_FALSE(Exists("AUTORSLT.B1"));
+        // The game reads the error from the first result file and shows it.
+        const mb::ResultFileRead r = mb::ReadResultFileText(Read("AUTORSLT.B1"));
+        EXPECT_EQ(r.kind, mb::ResultFileRead::Error);
+        EXPECT_EQ(QString::fromStdString(r.error), w->ErrorLabel->text());
+        QFile::remove(dir + "AUTORSLT.B1");
     }
     // Blanks around the numbers, as the game's fixed columns give them.
     auto w = Make({"  1", " 1", " 0"});
@@ -301,6 +305,27 @@ TEST_F(AutoFixture, ProgramPlaysEveryDealAsCvtoolPlay) {
         EXPECT_EQ(file.substr(17, 2), "\r\n");  // a 15-column result line
         EXPECT_EQ(recs[size_t(n - 1)].board.boardNo, b.boardNo);
     }
+}
+
+// A level the auto player does not know, given by the game: the built
+// program says so where the game reads it, and plays nothing.
+TEST_F(AutoFixture, ProgramWritesAnArgumentErrorForTheGame) {
+    CopyHands("three_deals.hnd");
+    ASSERT_TRUE(QFile::copy(CVAUTO_PATH, dir + "cvauto"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(dir + "cvauto", {"  0", " 1", " 0"});
+    ASSERT_TRUE(p.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Read("AUTORSLT.B1").empty(); }, 20000));
+    // The error stays in its window until the game asks it to stop.
+    WriteFile("AUTOSTOP.FLG", "STOP\r\n");
+    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(Read("AUTORSLT.B1"),
+              "Error: Parameter 1 (play level) is \"  0\"; it must be 1 to 4.\r\n");
+    EXPECT_FALSE(Exists("AUTORSLT.B2"));
+    EXPECT_FALSE(Exists("CLOSED.REC"));
 }
 
 TEST_F(AutoFixture, ProgramWithAnErrorEndsWhenTheGameAsksItToStop) {

@@ -76,6 +76,19 @@ TEST(Settings, KeysAsWindowsWritesThem) {
     EXPECT_FALSE(g.Settings.tenAsT());
 }
 
+// A level outside 1 to 4 would leave the closed room without a player:
+// it reads as the default, as a value that is not a number does.
+TEST(Settings, PlayLevelOutOfRangeGivesTheDefault) {
+    QTemporaryDir dir;
+    for (const auto& [stored, read] : std::initializer_list<std::pair<const char*, int>>{
+             {"0", 2}, {"-1", 2}, {"5", 2}, {"1", 1}, {"3", 3}, {"4", 4}}) {
+        SCOPED_TRACE(stored);
+        CVglob g;
+        ReadSettings(Write(dir, QByteArray("[MiniBridge]\r\nPlayLevel=") + stored + "\r\n"), g);
+        EXPECT_EQ(g.Settings.PlayLevel, read);
+    }
+}
+
 struct ModeCase {
     const char* controls;  // ControlNorth..West as stored
     int storedMode;

@@ -175,6 +175,21 @@ TEST_F(Team, EndToEndWithTheRealAutoPlayer) {
     EXPECT_TRUE(f->AuctionStartBtn->isVisible());
 }
 
+// A level the closed room does not know, stored by hand: the game plays
+// and shows the default, and the closed room plays at it.
+TEST_F(Team, LevelOutOfRangeInTheSettingsPlaysAtTheDefault) {
+    WriteIni("PlayLevel=0\r\n");
+    InstallAutoPlayer();
+    f = Start();
+    EXPECT_EQ(f->StatusBar2->text(), Tx(184) + " 2");
+    StartMatchFromFile(FourDeals(2));
+    EXPECT_EQ(AutoPlayerArgs(Cv()).front(), "2");
+    ASSERT_EQ(Cv().AutoPlayerState, AutoPlayerRunning);
+    ASSERT_TRUE(WaitForClosedRoom());
+    EXPECT_TRUE(Cv().ClosedRoom[0].played());
+    EXPECT_TRUE(Cv().ClosedRoom[1].played());
+}
+
 TEST_F(Team, AutoPlayerKilledLeavesTheMatchConsistent) {
     WriteIni("PlayerMode=0\r\nPlayLevel=2\r\n");
     InstallAutoPlayer();
