@@ -36,6 +36,15 @@ struct ExpertConfig {
     bool plainDeclarer = true;
 };
 
+// The yardstick: the plain sampler, 50 layouts at every card, none spared.
+inline ExpertConfig PlainConfig() {
+    ExpertConfig c;
+    c.plain = true;
+    c.layouts = c.leadLayouts = c.earlyLayouts = 50;
+    c.settle = false;
+    return c;
+}
+
 class Expert {
   public:
     explicit Expert(ExpertConfig config = {});

@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,137 @@ TEST(CvtoolAnalyse, PbnFileGivesWhatTheSameDealsGiveAsAHandFile) {
     EXPECT_EQ(code1, 0);
     EXPECT_NE(pbn.find("Board 17"), std::string::npos);
     EXPECT_EQ(pbn, hnd);
+}
+
+}  // namespace
+
+namespace {
+
+std::string TempPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            (name + "_" + std::to_string(getpid()) + ".txt"))
+        .string();
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& head) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(head, 0) == 0) out.push_back(line);
+    return out;
+}
+
+// Slices of a seeded match, merged, are the match of the same deals read
+// from the hand file cvtool deal writes from that seed.
+TEST(CvtoolMatch, SeedSlicesMergeIntoTheMatchOfTheDealtFile) {
+    int code = -1;
+    const std::string hnd = TempPath("match_deals");
+    WriteText(hnd, RunCvtool("deal --seed 77 --deals 3", code));
+    ASSERT_EQ(code, 0);
+    const std::string whole = RunCvtool("match '" + hnd + "' --a 1 --b 2", code);
+    EXPECT_EQ(code, 0);
+    std::vector<std::string> sliced;
+    std::string paths;
+    for (int i = 1; i <= 3; ++i) {
+        const std::string part = RunCvtool(
+            "match --seed 77 --deals 3 --shard " + std::to_string(i) + "/3 --a 1 --b 2", code);
+        EXPECT_EQ(code, 0);
+        const std::string path = TempPath("match_slice" + std::to_string(i));
+        WriteText(path, part);
+        paths += " '" + path + "'";
+        for (std::string line : LinesStartingWith(part, "board=")) {
+            EXPECT_NE(line.find(" seed=77"), std::string::npos) << line;
+            sliced.push_back(line.substr(0, line.find(" seed=")));
+        }
+    }
+    std::sort(sliced.begin(), sliced.end());
+    std::vector<std::string> boards = LinesStartingWith(whole, "board=");
+    std::sort(boards.begin(), boards.end());
+    EXPECT_EQ(sliced, boards);
+    ASSERT_EQ(boards.size(), 3u);
+    const std::string merged = RunCvtool("match --merge" + paths, code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(LinesStartingWith(merged, "total "), LinesStartingWith(whole, "total "));
+    std::filesystem::remove(hnd);
+    for (int i = 1; i <= 3; ++i)
+        std::filesystem::remove(TempPath("match_slice" + std::to_string(i)));
+}
+
+// The slices of a measurement are the whole run's deals, each once.
+TEST(CvtoolMeasure, SlicesTogetherAreTheWholeRun) {
+    int code = -1;
+    const std::string whole = RunCvtool("measure --seed 9 --deals 3 --sessions 2 --level 1", code);
+    EXPECT_EQ(code, 0);
+    std::vector<std::string> all = LinesStartingWith(whole, "seed="), sliced;
+    ASSERT_EQ(all.size(), 6u);
+    for (int i = 1; i <= 4; ++i) {
+        const std::string part = RunCvtool(
+            "measure --seed 9 --deals 3 --sessions 2 --level 1 "
+            "--shard " +
+                std::to_string(i) + "/4",
+            code);
+        EXPECT_EQ(code, 0);
+        for (const std::string& line : LinesStartingWith(part, "seed=")) sliced.push_back(line);
+    }
+    // The decision times differ from run to run; the rest does not.
+    auto plays = [](std::vector<std::string> v) {
+        for (auto& line : v) line = line.substr(0, line.find(" ms="));
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(plays(sliced), plays(all));
+    EXPECT_NE(whole.find("seed=10 board=3 "), std::string::npos);  // the second session
+}
+
+// The table pairs the two runs deal by deal (in any order, passed-out
+// deals and deals only one run played left out) and gives each mean and
+// the paired difference with its standard error.
+TEST(CvtoolMeasure, TableGivesThePairedDifferenceAndItsStandardError) {
+    const std::string a = TempPath("measure_a"), b = TempPath("measure_b");
+    WriteText(a,
+              "seed=1 board=1 contract=4S declarer=N tricks=10 dd=10 declarer_loss=1 "
+              "defence_loss=0 ms=100 lead_ms=10 max_ms=20\n"
+              "seed=1 board=2 contract=P.O. declarer=- tricks=0\n"
+              "seed=2 board=1 contract=3N declarer=S tricks=9 dd=9 declarer_loss=2 "
+              "defence_loss=1 ms=300 lead_ms=30 max_ms=40\n"
+              "seed=2 board=2 contract=1H declarer=E tricks=7 dd=7 declarer_loss=0 "
+              "defence_loss=2 ms=200 lead_ms=20 max_ms=30\n"
+              "seed=3 board=1 contract=1N declarer=W tricks=7 dd=7 declarer_loss=5 "
+              "defence_loss=5 ms=1 lead_ms=1 max_ms=1\n");
+    WriteText(b,
+              "seed=2 board=2 contract=1H declarer=E tricks=7 dd=7 declarer_loss=1 "
+              "defence_loss=0 ms=20 lead_ms=2 max_ms=3\n"
+              "seed=1 board=2 contract=P.O. declarer=- tricks=0\n"
+              "seed=1 board=1 contract=4S declarer=N tricks=10 dd=10 declarer_loss=0 "
+              "defence_loss=0 ms=10 lead_ms=1 max_ms=2\n"
+              "seed=2 board=1 contract=3N declarer=S tricks=9 dd=9 declarer_loss=2 "
+              "defence_loss=0 ms=30 lead_ms=3 max_ms=4\n");
+    int code = -1;
+    const std::string out = RunCvtool("measure --table '" + a + "' '" + b + "'", code);
+    EXPECT_EQ(code, 0);
+    // Differences: declarer 1, 0, -1 (mean 0, se 1/sqrt 3); defence 0, 1, 2
+    // (mean 1, se 1/sqrt 3).
+    EXPECT_NE(out.find("deals=3 seeds=2 passed_out=1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("A declarer=1.000 se=0.577 defence=1.000 se=0.577 deal_ms_median=200 "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("B declarer=1.000 se=0.577 defence=0.000 se=0.000 deal_ms_median=20 "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("A-B declarer=+0.000 se=0.577 defence=+1.000 se=0.577\n"), std::string::npos)
+        << out;
+    // The same deal twice in a run is refused.
+    WriteText(b,
+              "seed=2 board=2 contract=P.O. declarer=- tricks=0\n"
+              "seed=2 board=2 contract=P.O. declarer=- tricks=0\n");
+    RunCvtool("measure --table '" + a + "' '" + b + "'", code);
+    EXPECT_EQ(WEXITSTATUS(code), 1);
+    std::filesystem::remove(a);
+    std::filesystem::remove(b);
 }
 
 }  // namespace

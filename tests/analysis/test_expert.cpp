@@ -1,11 +1,15 @@
 // Level 4: the card-choice hook, the plain sampler, the Expert's play.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "analysis/mbExpert.h"
 #include "engine/asmKnow.h"
@@ -225,6 +229,96 @@ TEST(PlainSampler, WhenNoDrawFitsTheLastDrawIsStillAWholeLayout) {
         EXPECT_FALSE(mb::SamplePlainLayout(*t.g, state));
         ExpectWholeLayout(p);
     }
+}
+
+// The reference of every measurement: the plain sampler's layouts are
+// uniform among those that keep the seen cards, the trick's cards, the
+// points and the shown voids. A small late position is enumerated
+// whole, and each of its layouts must come up as often as chance allows.
+TEST(PlainSampler, DrawsEveryFittingLayoutOfASmallPositionEquallyOften) {
+    Table t(2);
+    auto& p = t.g->play;
+    for (int n = 0; n < 52 && !(p.TricksLeftMinusOne <= 4 && p.TrickPos == 1); ++n)
+        ASSERT_TRUE(t.Play(1));
+    ASSERT_EQ(p.TrickPos, 1);
+    std::memcpy(p.RealMask, p.TrickStartMask, sizeof p.RealMask);
+    std::memcpy(p.RealLength, p.TrickStartLength, sizeof p.RealLength);
+    p.SeatToMove = mb::SeatOrder[p.Leader][p.TrickPos];
+    const int mover = p.SeatToMove, seen = mover == p.Dummy ? mb::PartnerOf(mover) : p.Dummy;
+    int hidden[2], nh = 0;
+    for (int seat = 0; seat < 4; ++seat)
+        if (seat != mover && seat != seen) hidden[nh++] = seat;
+    ASSERT_EQ(nh, 2);
+    // The cards the two hidden seats share, less the trick's card (fixed).
+    std::vector<std::pair<int, int>> pool;  // suit, relative rank
+    int target[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const int seat = hidden[k];
+        int played = 0;
+        for (int s = 0; s < 4; ++s)
+            for (int r = 0; r < 13; ++r) {
+                const mb::u8 f = p.PlayedCards[s * 13 + r];
+                if ((f & mb::PlayedBit) && (f & 3) == seat && !(p.RemainingCards[s] & (1u << r)))
+                    played += mb::HcpOfRank(r);
+            }
+        target[k] = t.g->know.AnnouncedHcpMin[seat] - played;
+    }
+    for (int s = 0; s < 4; ++s)
+        for (int r = 0; r < 13; ++r)
+            for (int k = 0; k < 2; ++k) {
+                const int seat = hidden[k];
+                if (!((p.RealMask[s][seat] >> r) & 1)) continue;
+                if (seat == p.Leader && s == p.TrickSuit[seat] && r == p.TrickRank[seat]) continue;
+                pool.emplace_back(s, r);
+            }
+    ASSERT_LE(pool.size(), 14u);
+    // Every split of the pool: the first hidden seat's relative masks.
+    using Key = std::array<mb::u16, 4>;
+    std::map<Key, int> drawn;
+    for (unsigned bits = 0; bits < (1u << pool.size()); ++bits) {
+        Key m[2] = {};
+        for (int k = 0; k < 2; ++k)
+            if (hidden[k] == p.Leader)
+                m[k][p.TrickSuit[p.Leader]] |= mb::u16(1u << p.TrickRank[p.Leader]);
+        for (size_t i = 0; i < pool.size(); ++i)
+            m[(bits >> i) & 1 ? 0 : 1][pool[i].first] |= mb::u16(1u << pool[i].second);
+        bool fits = true;
+        for (int k = 0; k < 2; ++k) {
+            int len = 0;
+            for (int s = 0; s < 4; ++s) {
+                len += std::popcount(unsigned(m[k][s]));
+                fits = fits && !(p.ShownOut[s][hidden[k]] && m[k][s]);
+            }
+            int real = 0;
+            for (int s = 0; s < 4; ++s) real += p.RealLength[s][hidden[k]];
+            fits = fits && len == real;
+            int hcp = 0;
+            for (int s = 0; s < 4; ++s) hcp += Hcp(p.RemainingCards[s], m[k][s]);
+            fits = fits && hcp == target[k];
+        }
+        if (fits) drawn[m[0]] = 0;
+    }
+    const int layouts = int(drawn.size());
+    ASSERT_GE(layouts, 6) << "a position with a choice of layouts";
+    const int perLayout = 1000, draws = layouts * perLayout;
+    mb::u32 seed = 12345;
+    for (int i = 0; i < draws; ++i) {
+        ASSERT_TRUE(mb::SamplePlainLayout(*t.g, seed));
+        Key k;
+        for (int s = 0; s < 4; ++s) k[s] = p.TrickStartMask[s][hidden[0]];
+        auto it = drawn.find(k);
+        ASSERT_NE(it, drawn.end()) << "a layout that does not fit";
+        ++it->second;
+    }
+    // Chi-square against the uniform count, with layouts - 1 degrees of
+    // freedom: the bound lies five standard deviations above its mean.
+    double chi = 0;
+    for (const auto& [key, count] : drawn) {
+        EXPECT_GT(count, 0);
+        chi += double(count - perLayout) * (count - perLayout) / perLayout;
+    }
+    const double dof = layouts - 1;
+    EXPECT_LT(chi, dof + 5 * std::sqrt(2 * dof)) << layouts << " layouts";
 }
 
 // A whole deal played by four Experts with few layouts.

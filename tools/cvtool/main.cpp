@@ -20,6 +20,7 @@ const Command kCommands[] = {
     {"bench", cvtool::Bench, "time the computer's decisions on fixed deals"},
     {"analyse", cvtool::Analyse, "double-dummy table, par and the cost of every card played"},
     {"match", cvtool::Match, "team match between two levels on the same deals, in IMPs"},
+    {"measure", cvtool::Measure, "a level's double-dummy losses on seeded deals, in slices"},
 };
 
 void Usage(FILE* f) {

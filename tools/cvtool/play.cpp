@@ -114,13 +114,7 @@ int Play(int argc, char** argv) {
     }
     auto g = mb::AsmGlob::Create();
     if (threads) mb::dd::SetResources(threads, 0);
-    mb::ExpertConfig config;
-    config.plain = plain;
-    if (plain) {
-        // The yardstick: 50 layouts at every card, none spared.
-        config.layouts = config.leadLayouts = config.earlyLayouts = 50;
-        config.settle = false;
-    }
+    const mb::ExpertConfig config = plain ? mb::PlainConfig() : mb::ExpertConfig{};
     mb::Expert expert(config);
     if (plain) table.level = mb::ExpertLevel;
     if (table.level == mb::ExpertLevel) expert.Install(*g);
