@@ -99,9 +99,11 @@ TFormAuto::~TFormAuto() = default;
 
 // Start-up, steps 1 to 8; false when it failed (the error label says why).
 bool TFormAuto::StartUp(const AutoStartOptions& opt) {
-    dir_ = QDir::cleanPath(opt.programDir) + "/";
+    dir_ = QDir::cleanPath(opt.matchDir.isEmpty() ? opt.programDir : opt.matchDir) + "/";
     // Step 1.
-    set_ = ReadAutoSettings(Path("CV.INI").toStdString());
+    const QString ini =
+        opt.settingsFile.isEmpty() ? QDir::cleanPath(opt.programDir) + "/CV.INI" : opt.settingsFile;
+    set_ = ReadAutoSettings(ini.toStdString());
     dev_ = set_.AutoplayDebugMode == 1;
     PlayLabel->setVisible(dev_);
     // Step 2.

@@ -22,6 +22,10 @@ namespace mb {
 struct AutoStartOptions {
     QString programDir;             // the folder of the executable
     std::vector<std::string> args;  // the command line without the program
+    // Installed, the user's own (common/mbpaths.h); empty: CV.INI and the
+    // exchange files in programDir, as in a portable tree.
+    QString settingsFile;
+    QString matchDir;
 };
 
 class TFormAuto : public QWidget {
@@ -44,7 +48,7 @@ class TFormAuto : public QWidget {
     bool DevelopmentMode() const { return dev_; }
     bool WithArguments() const { return withArgs_; }
     int Deals() const { return deals_; }
-    QString ProgramDir() const { return dir_; }
+    QString MatchDir() const { return dir_; }
 
     void Timer1Timer();
     void StartBtnClick();
@@ -67,7 +71,7 @@ class TFormAuto : public QWidget {
     QString Path(const char* name) const { return dir_ + name; }
     bool StopRequested() const;
 
-    QString dir_;
+    QString dir_;  // the exchange files, with a trailing '/'
     AutoSettings set_;
     AutoArgs args_;
     bool dev_ = false, withArgs_ = false, failed_ = false, abort_ = false, running_ = false;

@@ -1,10 +1,12 @@
 // cvauto: the closed room of a team match. The game starts it with the
 // play level, T-10 and LeadFromAK; it plays every deal of CLOSED.HND in
-// its program folder and leaves a result file per deal.
+// the match folder (its program folder in a portable tree) and leaves a
+// result file per deal there.
 #include <QApplication>
 
 #include "CVprogramIcon.h"
 #include "CvpCntl.h"
+#include "common/mbpaths.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,6 +14,10 @@ int main(int argc, char** argv) {
     app.setWindowIcon(mb::ProgramIcon());
     mb::AutoStartOptions opt;
     opt.programDir = QCoreApplication::applicationDirPath();
+    // The same folders as the game's, which started it in the match folder.
+    const mb::TreePaths paths = mb::ResolveTreePaths(opt.programDir.toStdString());
+    opt.settingsFile = QString::fromStdString(paths.settingsFile);
+    opt.matchDir = QString::fromStdString(paths.matchDir);
     for (int i = 1; i < argc; ++i) opt.args.emplace_back(argv[i]);
     mb::TFormAuto w(opt);
     if (w.WithArguments() && !w.DevelopmentMode()) {

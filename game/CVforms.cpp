@@ -46,9 +46,9 @@ ScoreSession SessionForForms(const CVglob& cv) {
     s.ClosedRoomFinished =
         cv.AutoPlayerState != AutoPlayerRunning && last >= 0 && cv.ClosedRoom[last].played();
     s.YourSeat = cv.YourSeat;
-    s.ProgramDir = cv.ProgramDir;
+    s.ProgramDir = cv.MatchDir;
     const TFormMain* f = FormMain();
-    s.FileDir = f && !f->OpenDialogDir.isEmpty() ? f->OpenDialogDir : cv.BaseDir + "MyHands";
+    s.FileDir = f && !f->OpenDialogDir.isEmpty() ? f->OpenDialogDir : cv.HandsDir;
     return s;
 }
 
@@ -96,7 +96,7 @@ HandsSession HandsForForms(const CVglob& cv) {
     s.deals.count = std::min(s.deals.count, std::max(cv.NumDeals, 0));
     for (int i = 0; i < 32; ++i) s.results[i] = cv.OpenRoom[i];
     s.tenAsT = cv.Settings.tenAsT();
-    s.dir = cv.BaseDir + "MyHands";
+    s.dir = cv.HandsDir;
     return s;
 }
 

@@ -65,6 +65,14 @@ struct CVglob {
     QString ProgramDir;  // with a trailing '/'
     QString BaseDir;
     QString CardDir;
+    // Where the tree's and the user's files are (common/mbpaths.h): all
+    // in the tree when it is portable, the user's in the XDG folders when
+    // it is installed.
+    bool Installed = false;
+    QString DataDir;       // language files and help pages, with a trailing '/'
+    QString SettingsFile;  // CV.INI
+    QString HandsDir;      // the user's hand files
+    QString MatchDir;      // the team-match files, with a trailing '/'
     QString MessageText;
     QString ErrorCaption, InfoCaption, QuestionCaption, WarningCaption;
 

@@ -25,6 +25,8 @@
 #include "UnitMain.h"
 #include "UnitOinf.h"
 #include "UnitTarg.h"
+#include "common/mbpaths.h"
+#include "common/mbuserfiles.h"
 #include "engine/asmGlob.h"
 #include "engine/asmLevel.h"
 #include "records/forms/UnitAnim.h"
@@ -41,6 +43,23 @@ void DerivePaths(const QString& programDir, QString& program, QString& base, QSt
     const int cut = p.lastIndexOf('/');
     base = cut >= 0 ? p.left(cut + 1) : QString("/");
     card = base + "card/";
+}
+
+bool ResolvePaths(const QString& programDir, CVglob& cv, QString* error) {
+    const TreePaths p = ResolveTreePaths(QDir::cleanPath(programDir).toStdString());
+    auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    DerivePaths(programDir, cv.ProgramDir, cv.BaseDir, cv.CardDir);
+    cv.Installed = p.mode == TreeMode::Installed;
+    cv.CardDir = q(p.cardDir);
+    cv.DataDir = q(p.dataDir);
+    cv.SettingsFile = q(p.settingsFile);
+    cv.HandsDir = q(p.handsDir);
+    if (cv.HandsDir.endsWith('/')) cv.HandsDir.chop(1);
+    cv.MatchDir = q(p.matchDir);
+    std::string why;
+    const bool ok = PrepareUserFiles(p, &why);
+    if (!ok && error) *error = q(why);
+    return ok;
 }
 
 void InitialState() {
@@ -85,7 +104,7 @@ void InitialState() {
         f->ButtonBorder->hide();
         f->SessionStartLabel->show();
         f->ShowAllHandsCmd->setChecked(cv.HandDisplayMode == 1);
-        f->ContinuationCmd->setEnabled(QFile::exists(cv.ProgramDir + "LASTSESS.2LG"));
+        f->ContinuationCmd->setEnabled(QFile::exists(cv.MatchDir + "LASTSESS.2LG"));
         f->UpdateMenus();
     }
     cv.CloseDone = false;
@@ -99,8 +118,12 @@ int StartUp(const StartOptions& opt) {
     cv.StartFailed = false;
     cv.Busy = false;
     // Step 2.
-    DerivePaths(opt.programDir, cv.ProgramDir, cv.BaseDir, cv.CardDir);
-    const QString ini = SettingsPath(cv.ProgramDir);
+    // The game plays on when the user's files cannot be laid out: on the
+    // defaults, and a save reports its own failure.
+    QString pathError;
+    if (!ResolvePaths(opt.programDir, cv, &pathError))
+        qWarning("cvmini: %s", qPrintable(pathError));
+    const QString ini = cv.SettingsFile;
     // Step 3: the Welcome dialog loads the texts; "Languages..." changes them.
     ReadLanguageSettings(ini, cv.Settings.SymbolNo, cv.Settings.Language);
     bool welcomeFailed = false;
@@ -108,7 +131,7 @@ int StartUp(const StartOptions& opt) {
         TDilgLang lang(ini);
         TDilgOinf welcome;
         welcome.onLoadTexts = [&] {
-            welcomeFailed = LoadTexts(cv.ProgramDir, cv.Settings.Language);
+            welcomeFailed = LoadTexts(cv.DataDir, cv.Settings.Language);
             return welcomeFailed;
         };
         welcome.onLanguages = [&] {
@@ -122,7 +145,7 @@ int StartUp(const StartOptions& opt) {
     // Step 4.
     ReadSettings(ini, cv);
     // Step 5: the texts again, with the fonts reset; a failure ends it.
-    if (LoadTexts(cv.ProgramDir, cv.Settings.Language, welcomeFailed)) cv.StartFailed = true;
+    if (LoadTexts(cv.DataDir, cv.Settings.Language, welcomeFailed)) cv.StartFailed = true;
     // Step 6.
     cv.ErrorCaption = Tx(10).left(16);
     cv.InfoCaption = Tx(11).left(16);

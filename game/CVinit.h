@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "CVglob.h"
+
 namespace mb {
 
 struct StartOptions {
@@ -13,6 +15,10 @@ struct StartOptions {
 
 // ProgramDir (with a trailing '/'), BaseDir (its parent) and CardDir.
 void DerivePaths(const QString& programDir, QString& program, QString& base, QString& card);
+// Every folder and file of cv from the mode and layout of the tree that
+// holds programDir; in installed mode the user's files are laid out too
+// (false when they cannot be, with the reason in error).
+bool ResolvePaths(const QString& programDir, CVglob& cv, QString* error = nullptr);
 
 // Runs start-up up to the message loop. Returns 0 when the window is
 // ready, else the exit code (1 texts missing, 8 screen too small).

@@ -24,7 +24,9 @@ namespace mb {
 
 namespace {
 
-QString InProgramDir(const char* name) { return Cv().ProgramDir + name; }
+// The exchange files: in the tree when it is portable, in the user's own
+// match folder when it is installed.
+QString InMatchDir(const char* name) { return Cv().MatchDir + name; }
 
 void ShowError(const QString& text) {
     QString t = text;
@@ -74,7 +76,7 @@ void StopEarlierAutoPlayer() {
 
 }  // namespace
 
-QString AutoPlayerProgram() { return InProgramDir("cvauto"); }
+QString AutoPlayerProgram() { return Cv().ProgramDir + "cvauto"; }
 
 QStringList AutoPlayerArgs(const CVglob& cv) {
     return {QString::number(cv.Settings.PlayLevel), cv.Settings.tenAsT() ? "1" : "2",
@@ -87,7 +89,7 @@ bool AutoPlayerAlive() {
 }
 
 void WriteStopFlag() {
-    QFile flag(InProgramDir(StopFlagName));
+    QFile flag(InMatchDir(StopFlagName));
     if (flag.open(QIODevice::WriteOnly | QIODevice::Truncate)) flag.write("STOP\r\n");
 }
 
@@ -105,23 +107,23 @@ void StartTeamMatch() {
     // left the dealer blank.
     for (int i = 0; i < deals.count; ++i)
         deals.deal[i].dealer = DealerOfPosition(deals.deal[i].dealer, i + 1);
-    const QString hands = InProgramDir(ClosedHandsName);
+    const QString hands = InMatchDir(ClosedHandsName);
     const bool written = WriteHandFile(hands.toStdString(), deals, cv.Settings.tenAsT());
     cv.ClosedHandsWritten = written;
     // 4.
-    QFile::remove(InProgramDir(StopFlagName));
-    QFile::remove(InProgramDir(SummaryName));
+    QFile::remove(InMatchDir(StopFlagName));
+    QFile::remove(InMatchDir(SummaryName));
     SetContinuation(false);
     // 5.
     for (int n = 1; n <= MaxBoards; ++n) {
-        QFile::remove(InProgramDir(ResultFileName(n).c_str()));
+        QFile::remove(InMatchDir(ResultFileName(n).c_str()));
         cv.ClosedRoom[n - 1].reset();
     }
     // 6. A closed room on an old CLOSED.HND would play other deals: without
     // this match's deals it is not started.
     cv.AutoPlayerPid = 0;
     if (written) {
-        cv.AutoPlayerPid = StartDetached(AutoPlayerProgram(), AutoPlayerArgs(cv), cv.ProgramDir);
+        cv.AutoPlayerPid = StartDetached(AutoPlayerProgram(), AutoPlayerArgs(cv), cv.MatchDir);
     } else {
         // The old file stays as it was: without the summary nothing reads it.
         ShowError(Tx(32) + "\n" + hands);
@@ -141,7 +143,7 @@ void ReadClosedResults() {
     for (int n = 1; n <= deals; ++n) {
         BoardResult& closed = cv.ClosedRoom[n - 1];
         if (closed.played()) continue;
-        QFile f(InProgramDir(ResultFileName(n).c_str()));
+        QFile f(InMatchDir(ResultFileName(n).c_str()));
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = f.readAll();
         f.close();
@@ -168,7 +170,7 @@ void EndTeamMatch() {
     if (!cv.ClosedHandsWritten) return;
     const int deals = std::min(cv.NumDeals, MaxBoards);
     const std::string text = SummaryText(deals, cv.OpenRoom, cv.ClosedRoom);
-    const std::string path = InProgramDir(SummaryName).toStdString();
+    const std::string path = InMatchDir(SummaryName).toStdString();
     while (!WriteFileAtomic(path, text)) {
         if (MessageBox(FormMain(), QMessageBox::Critical, cv.ErrorCaption, Tx(33),
                        QMessageBox::Retry | QMessageBox::Cancel) != QMessageBox::Retry)
@@ -190,7 +192,7 @@ void ContinueLastSession() {
     if (cv.Busy || cv.AutoPlayerState == AutoPlayerRunning) return;
     TFormMain* f = FormMain();
     // 1 and 2: the deals, and a new session of them.
-    if (!LoadSessionFromPath(InProgramDir(ClosedHandsName))) {
+    if (!LoadSessionFromPath(InMatchDir(ClosedHandsName))) {
         UpdateMenus();
         return;
     }
@@ -199,7 +201,7 @@ void ContinueLastSession() {
     for (auto& r : cv.ClosedRoom) r.reset();
     // 3 to 5: the summary.
     auto refuse = [&](int text) {
-        ShowError(InProgramDir(SummaryName) + "  " + Tx(text));
+        ShowError(InMatchDir(SummaryName) + "  " + Tx(text));
         if (f) {
             ClearTable(cv, *f);
             HideHands(cv, *f);
@@ -208,7 +210,7 @@ void ContinueLastSession() {
         }
         UpdateMenus();
     };
-    QFile file(InProgramDir(SummaryName));
+    QFile file(InMatchDir(SummaryName));
     if (!file.open(QIODevice::ReadOnly)) return refuse(30);
     const QByteArray bytes = file.readAll();
     file.close();

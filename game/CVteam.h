@@ -11,7 +11,7 @@
 
 namespace mb {
 
-// ProgramDir + "cvauto"; the arguments the game passes: PlayLevel, T-10
+// ProgramDir + "cvauto", started in MatchDir; the arguments the game passes: PlayLevel, T-10
 // (1 "T", 2 "10") and LeadFromAK (0 or 1).
 QString AutoPlayerProgram();
 QStringList AutoPlayerArgs(const CVglob& cv);

@@ -382,7 +382,7 @@ bool OpenRoom(const CVglob& cv, AnalysisRoom& out) {
 
 // The closed room's record of deal n, when its result file has come in.
 bool ClosedRoom(const CVglob& cv, int n, AnalysisRoom& out) {
-    QFile f(cv.ProgramDir + QString::fromStdString(ResultFileName(n)));
+    QFile f(cv.MatchDir + QString::fromStdString(ResultFileName(n)));
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
     // The result line as the team match reads it, then the play record.

@@ -52,7 +52,7 @@ void TDilgHowP::SetCaptions() {
 
 void TDilgHowP::ShowInfo() {
     SetCaptions();
-    CheckBox1->setChecked(ReadShowInfo(SettingsPath(Cv().ProgramDir)) == 1);
+    CheckBox1->setChecked(ReadShowInfo(Cv().SettingsFile) == 1);
     CenterOnScreen(this);
     show();
     raise();
@@ -62,7 +62,7 @@ void TDilgHowP::ShowInfo() {
 
 void TDilgHowP::Closing() {
     CVglob& cv = Cv();
-    WriteShowInfo(SettingsPath(cv.ProgramDir), CheckBox1->isChecked() ? 1 : 0);
+    WriteShowInfo(cv.SettingsFile, CheckBox1->isChecked() ? 1 : 0);
     cv.Settings.ShowInfo = 0;
     // The keyboard goes back to the table.
     if (QWidget* table = parentWidget()) table->activateWindow();

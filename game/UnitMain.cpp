@@ -79,7 +79,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     // Keyboard play: every key of the application passes the filter.
     qApp->installEventFilter(this);
-    OpenDialogDir = cv.BaseDir + "MyHands";
+    OpenDialogDir = cv.HandsDir;
     SetCaptions();
 }
 
@@ -440,7 +440,7 @@ void TFormMain::ShowAllHandsCmdClick() {
 void TFormMain::SaveOptionSettingCmdClick() {
     CVglob& cv = Cv();
     if (cv.Busy) return;
-    const QString path = SettingsPath(cv.ProgramDir);
+    const QString path = cv.SettingsFile;
     if (!SaveOptionSettings(path, cv)) ShowError(this, Tx(32) + "\n" + path);
 }
 

@@ -200,8 +200,8 @@ namespace {
 void Help(const QString& anchor) {
     const CVglob& cv = Cv();
     int language = cv.Settings.Language;
-    if (!QFile::exists(HelpUrl(cv.ProgramDir, language, QString()).toLocalFile())) language = 0;
-    OpenHelp(cv.ProgramDir, language, anchor);
+    if (!QFile::exists(HelpUrl(cv.DataDir, language, QString()).toLocalFile())) language = 0;
+    OpenHelp(cv.DataDir, language, anchor);
 }
 }  // namespace
 

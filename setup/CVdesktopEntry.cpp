@@ -162,20 +162,22 @@ QString DesktopFolder() {
     return isHome ? QString() : desk;
 }
 
-SetupResult CreateIcons(const QString& setupFolder) {
+SetupResult CreateIcons(const QString& setupFolder, bool withMenu) {
     SetupResult r;
     const QByteArray bytes = DesktopEntryText(setupFolder).toUtf8();
     QString error;
 
     // The menu entry: its folder is made when the user has none yet.
-    const QString menu = MenuFolder();
-    const QString menuEntry = menu + "/" + EntryFileName;
-    if (!QDir().mkpath(menu))
-        r.Failed << menu + ": cannot create the folder";
-    else if (WriteFile(menuEntry, bytes, EntryPerms, error))
-        r.Created << menuEntry;
-    else
-        r.Failed << menuEntry + ": " + error;
+    if (withMenu) {
+        const QString menu = MenuFolder();
+        const QString menuEntry = menu + "/" + EntryFileName;
+        if (!QDir().mkpath(menu))
+            r.Failed << menu + ": cannot create the folder";
+        else if (WriteFile(menuEntry, bytes, EntryPerms, error))
+            r.Created << menuEntry;
+        else
+            r.Failed << menuEntry + ": " + error;
+    }
 
     // The desktop shortcut, only where a desktop folder is.
     const QString desk = DesktopFolder();
@@ -191,9 +193,11 @@ SetupResult CreateIcons(const QString& setupFolder) {
     return r;
 }
 
-SetupResult RemoveIcons() {
+SetupResult RemoveIcons(bool withMenu) {
     SetupResult r;
-    for (const QString& dir : {MenuFolder(), DesktopFolder()}) {
+    QStringList dirs{DesktopFolder()};
+    if (withMenu) dirs.prepend(MenuFolder());
+    for (const QString& dir : dirs) {
         if (dir.isEmpty()) continue;
         const QString path = dir + "/" + EntryFileName;
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) continue;

@@ -49,8 +49,11 @@ struct SetupResult {
 
 // Writes the menu entry and, when the desktop folder exists, the desktop
 // shortcut (executable, and trusted where the desktop keeps such a mark).
-SetupResult CreateIcons(const QString& setupFolder);
-// Takes both entries away again.
-SetupResult RemoveIcons();
+// An installed tree brings its own menu entry: withMenu false leaves the
+// menu alone and writes the shortcut only.
+SetupResult CreateIcons(const QString& setupFolder, bool withMenu = true);
+// Takes both entries away again (the shortcut only when !withMenu, so that
+// an installed menu entry under $XDG_DATA_HOME stays).
+SetupResult RemoveIcons(bool withMenu = true);
 
 }  // namespace mb

@@ -24,8 +24,8 @@ void Wait(int ms) {
 
 }  // namespace
 
-TFormSetup::TFormSetup(const QString& setupFolder, QWidget* parent)
-    : QWidget(parent), setupFolder_(setupFolder) {
+TFormSetup::TFormSetup(const QString& setupFolder, bool withMenu, QWidget* parent)
+    : QWidget(parent), setupFolder_(setupFolder), withMenu_(withMenu) {
     setObjectName("FormSetup");
     setWindowTitle("Zelvo MiniBridge");
     setWindowIconText("Setup Zelvo MiniBridge");
@@ -62,7 +62,7 @@ void TFormSetup::FormActivate() {
     if (started_) return;
     started_ = true;
     Wait(ShownMs / 2);
-    Result = CreateIcons(setupFolder_);
+    Result = CreateIcons(setupFolder_, withMenu_);
     Wait(ShownMs / 2);
     Done = true;
     close();

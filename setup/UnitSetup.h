@@ -12,7 +12,9 @@ namespace mb {
 class TFormSetup : public QWidget {
     Q_OBJECT
   public:
-    explicit TFormSetup(const QString& setupFolder, QWidget* parent = nullptr);
+    // withMenu false: an installed tree, whose menu entry stands already.
+    explicit TFormSetup(const QString& setupFolder, bool withMenu = true,
+                        QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;  // "Create Icons"
     SetupResult Result;
@@ -25,6 +27,7 @@ class TFormSetup : public QWidget {
   private:
     void FormActivate();
     QString setupFolder_;
+    bool withMenu_ = true;
     bool started_ = false;
 };
 

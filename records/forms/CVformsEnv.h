@@ -72,7 +72,7 @@ struct ScoreSession {
     bool TeamMatch = false;
     bool ClosedRoomFinished = false;   // team match: every closed-room result is in
     int YourSeat = 1;                  // South
-    QString ProgramDir;                // with a trailing '/'; the result files live here
+    QString ProgramDir;                // the result files' folder, with a trailing '/'
     QString FileDir;                   // where the file dialogs start (the hand files' folder)
     int boardOf(int position) const {  // position 1-based
         return position >= 1 && position <= 32 && BoardNo[position - 1] ? BoardNo[position - 1]

@@ -306,6 +306,39 @@ TEST(Cvsetup, DesktopFolderWithoutTheToolIsHomeDesktop) {
     EXPECT_TRUE(QFileInfo::exists(sb.home() + "/Desktop/" + mb::EntryFileName));
 }
 
+// An installed tree (here a flat one with the marker) has its menu entry
+// already: cvsetup makes and removes the desktop shortcut only, and says
+// there is nothing to do without a desktop folder.
+TEST(Cvsetup, InstalledTreeOnlyTouchesTheDesktopShortcut) {
+    Sandbox sb;
+    const QString root = sb.tmp.path() + "/usr";
+    const QString setup = MakeTree(root);
+    QFile marker(root + "/bin/INSTALLED");
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    // The entry the package put into the menu folder stays untouched.
+    QDir().mkpath(sb.data() + "/applications");
+    QFile installed(sb.menuEntry());
+    ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+    installed.write("[Desktop Entry]\n");
+    installed.close();
+
+    std::vector<std::string> before = sb.files();
+    EXPECT_EQ(sb.run(setup), 0);
+    EXPECT_EQ(sb.files(), before);  // no desktop folder: nothing to do
+
+    QDir().mkpath(sb.home() + "/Desktop");
+    EXPECT_EQ(sb.run(setup), 0);
+    const QString shortcut = sb.home() + "/Desktop/" + mb::EntryFileName;
+    ASSERT_TRUE(QFileInfo::exists(shortcut));
+    EXPECT_EQ(ExecArgs(Key(ReadAll(shortcut), "Exec")), QStringList{root + "/bin/cvmini"});
+    EXPECT_EQ(ReadAll(sb.menuEntry()), "[Desktop Entry]\n");
+
+    EXPECT_EQ(sb.run(setup, {"--remove"}), 0);
+    EXPECT_FALSE(QFileInfo::exists(shortcut));
+    EXPECT_EQ(ReadAll(sb.menuEntry()), "[Desktop Entry]\n");
+}
+
 TEST(Cvsetup, BadArgumentIsRefused) {
     Sandbox sb;
     EXPECT_EQ(sb.run(CVSETUP_PATH, {"--bogus"}), 2);
