@@ -22,9 +22,6 @@ struct HandInferences {
     u8 InferredLengthMin(int suit, int seat) const { return InferredLength[suit * 4 + seat]; }
     u8 InferredLengthMax(int suit, int seat) const { return InferredLength[16 + suit * 4 + seat]; }
     u8 AnnouncedLengthMin(int suit, int seat) const { return AnnouncedLength[suit * 4 + seat]; }
-    u8 AnnouncedLengthMax(int suit, int seat) const {
-        return AnnouncedLength[16 + suit * 4 + seat];
-    }
     u8 LengthFloor(int suit, int seat) const { return LengthFloorCeiling[suit * 4 + seat]; }
     u8 LengthCeiling(int suit, int seat) const { return LengthFloorCeiling[16 + suit * 4 + seat]; }
 

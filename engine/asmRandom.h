@@ -17,11 +17,6 @@ inline void SetRandomState(AsmGlob& g, u32 x) {
     g.deal.SeedHigh = u16(x >> 16);
 }
 inline u32 RandomStep(u32 x) { return x * RandomMultiplier + 1u; }
-// One step of the engine's generator; returns the new high word.
-inline u16 NextRandomWord(AsmGlob& g) {
-    SetRandomState(g, RandomStep(RandomState(g)));
-    return g.deal.SeedHigh;
-}
 // The keys of one layout: key k is the high word of the k-th state from
 // x (key 0 is x's own high word). Returns the state after 104 steps.
 inline u32 MakeKeys(u32 x, u16 keys[104]) {

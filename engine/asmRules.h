@@ -220,7 +220,6 @@ inline u16 Between(int hi, int lo) {
     if (lo - hi <= 1) return 0;
     return u16(TopBits(lo) & ~TopBits(hi + 1));
 }
-inline int Sign(int v) { return (v > 0) - (v < 0); }
 
 // Notes the rule that gave a verdict (CompareState::DecidedBy).
 inline Flow Mark(Judge& j, Rule r, Flow f) {

@@ -105,9 +105,6 @@ struct CVglob {
     // until it arrives; then the declarer 0..3 or 5 for "P.O.", the result
     // and the North-South score. It never goes back to 4 within a match.
     BoardResult ClosedRoom[32];
-    bool ClosedArrived(int deal) const {  // deal 1-based
-        return deal >= 1 && deal <= 32 && ClosedRoom[deal - 1].played();
-    }
     bool DealEnded = false;  // the deal was exposed: no more cards
     uint8_t StoredLengthMin[32][16] = {};
     uint8_t StoredLengthMax[32][16] = {};

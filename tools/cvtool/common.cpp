@@ -74,9 +74,4 @@ void ForEachSliceDeal(mb::AsmGlob& g, const SeedSlice& slice,
     }
 }
 
-int NotYet(const char* name) {
-    std::fprintf(stderr, "cvtool %s: not available in this build\n", name);
-    return 2;
-}
-
 }  // namespace cvtool

@@ -39,7 +39,4 @@ int ParseSliceArg(const char* cmd, int argc, char** argv, int& i, SeedSlice& sli
 void ForEachSliceDeal(mb::AsmGlob& g, const SeedSlice& slice,
                       const std::function<void(unsigned long seed, int board)>& f);
 
-// Placeholder for a subcommand not built yet: says so, exits 2.
-int NotYet(const char* name);
-
 }  // namespace cvtool
