@@ -1,7 +1,7 @@
 // Outcome comparison: the frame of CompareOutcomes. Entry and fast path,
-// the preparation values, the lead adjustments, the dispatch, the simple
-// ladder of the seats that oppose the computer's side, and the end of the
-// call. The rule list of the computer's side is in asmRules*.cpp.
+// the preparation values, the lead adjustments, the dispatch, the walk
+// over the rule list, the simple ladder of the seats that oppose the
+// computer's side, and the end of the call. The rules are in asmRules*.cpp.
 #include "asmCompare.h"
 
 #include <cstring>
@@ -11,30 +11,6 @@
 namespace mb {
 
 namespace {
-
-// Label the list continues at when a rule passes on.
-Rule FollowOf(Rule r) {
-    switch (r) {
-        case NFinal:
-        case N3e:
-            return N4;
-        case S9c:
-        case S9d:
-            return S10;
-        case R28Last:
-            return R29;
-        case T7:
-        case T8:
-        case T9:
-        case T10:
-        case T11:
-        case T12:
-        case T13:
-            return TieEnd;
-        default:
-            return Rule(r + 1);
-    }
-}
 
 // p of the edges: the difference of extra1, halved toward zero for the
 // declarer's side unless tricksAlt points the same way.
@@ -261,33 +237,22 @@ bool RichRules(const Judge& j) {
 }  // namespace
 
 Flow RunRules(Judge& j, Rule r) {
-    for (;;) {
-        Flow f;
-        if (r <= R20)
-            f = RuleOwn(j, r);
-        else if (r <= N21)
-            f = RuleLeader(j, r);
-        else if (r <= S16)
-            f = RuleOther(j, r);
-        else if (r <= T13)
-            f = RuleTie(j, r);
-        else {
-            j.c.DecidedBy = TieEnd;
-            return Keep;
+    while (r < TieEnd) {
+        const RuleStep& step = RuleList[r];
+        Flow f = step.rule(j);
+        if (f == Keep || f == Take) {
+            j.c.DecidedBy = r;
+            return f;
         }
-        if (f == Keep || f == Take) return f;
-        if (f == Tie) {
-            if (j.c.CompareMode == 0) {
-                j.c.DecidedBy = TieEnd;
-                return Keep;
-            }
-            r = T1;
-        } else if (f == Next) {
-            r = FollowOf(r);
-        } else {
+        if (f == Next)
+            r = step.next;
+        else if (f == Tie)
+            r = j.c.CompareMode == 0 ? TieEnd : T1;
+        else
             r = Rule(f);
-        }
     }
+    j.c.DecidedBy = TieEnd;
+    return Keep;
 }
 
 bool CompareOutcomes(AsmGlob& g, Outcome& a, Outcome& b) {

@@ -16,6 +16,8 @@ inline bool EdgesFavour(const CompareState& c, bool b) {
     return b ? (c.LeaderEdge < 0 || c.OtherEdge > 0) : (c.LeaderEdge > 0 || c.OtherEdge < 0);
 }
 
+}  // namespace
+
 // R21 third seat does not ruff partner's king.
 Flow RuleR21(Judge& j) {
     if (!(j.c.LeaderEdge == 0 && j.pos() == 2 && j.declSide() && !j.sameSuit() && j.ledRank() == 1))
@@ -460,6 +462,8 @@ Flow RuleN2(Judge& j) {
     return Verdict(b);
 }
 
+namespace {
+
 // Cards of the judged seat touching index t (the runs just above and below).
 int Touching(u16 x, int t) {
     int n = 0;
@@ -467,6 +471,8 @@ int Touching(u16 x, int t) {
     for (int i = t + 1; i < 13 && Has(x, i); i++) n++;
     return n;
 }
+
+}  // namespace
 
 // N3 third seat following suit: third hand high, or finesse.
 Flow RuleN3(Judge& j) {
@@ -844,116 +850,6 @@ Flow RuleN20(Judge& j) {
 Flow RuleN21(Judge& j) {
     Flow f = Greater(j.A.lead.potential(), j.B.lead.potential());
     return f != Next ? f : Tie;
-}
-
-}  // namespace
-
-Flow RuleLeader(Judge& j, Rule r) {
-    // Enter the group at r and run on in order; a rule that passes falls
-    // through to the next one.
-    Flow f;
-    switch (r) {
-        case R21:
-            if ((f = RuleR21(j)) != Next) return Mark(j, R21, f);
-            [[fallthrough]];
-        case R22:
-            if ((f = RuleR22(j)) != Next) return Mark(j, R22, f);
-            [[fallthrough]];
-        case R23:
-            if ((f = RuleR23(j)) != Next) return Mark(j, R23, f);
-            [[fallthrough]];
-        case R24:
-            if ((f = RuleR24(j)) != Next) return Mark(j, R24, f);
-            [[fallthrough]];
-        case R25:
-            if ((f = RuleR25(j)) != Next) return Mark(j, R25, f);
-            [[fallthrough]];
-        case R26:
-            if ((f = RuleR26(j)) != Next) return Mark(j, R26, f);
-            [[fallthrough]];
-        case R27:
-            if ((f = RuleR27(j)) != Next) return Mark(j, R27, f);
-            [[fallthrough]];
-        case R28:
-            if ((f = RuleR28(j)) != Next) return Mark(j, R28, f);
-            [[fallthrough]];
-        case R28Last:
-            if ((f = RuleR28Last(j)) != Next) return Mark(j, R28Last, f);
-            [[fallthrough]];
-        case R29:
-            if ((f = RuleR29(j)) != Next) return Mark(j, R29, f);
-            [[fallthrough]];
-        case R30:
-            if ((f = RuleR30(j)) != Next) return Mark(j, R30, f);
-            [[fallthrough]];
-        case N1:
-            if ((f = RuleN1(j)) != Next) return Mark(j, N1, f);
-            [[fallthrough]];
-        case N2:
-            if ((f = RuleN2(j)) != Next) return Mark(j, N2, f);
-            [[fallthrough]];
-        case N3:
-            return Mark(j, N3, Or(RuleN3(j), N4));
-        case NFinal:
-            return Mark(j, NFinal, Or(RuleNFinal(j), N4));
-        case N3e:
-            return Mark(j, N3e, Or(RuleN3e(j), N4));
-        case N4:
-            if ((f = RuleN4(j)) != Next) return Mark(j, N4, f);
-            [[fallthrough]];
-        case N5:
-            if ((f = RuleN5(j)) != Next) return Mark(j, N5, f);
-            [[fallthrough]];
-        case N6:
-            if ((f = RuleN6(j)) != Next) return Mark(j, N6, f);
-            [[fallthrough]];
-        case N7:
-            if ((f = RuleN7(j)) != Next) return Mark(j, N7, f);
-            [[fallthrough]];
-        case N8:
-            if ((f = RuleN8(j)) != Next) return Mark(j, N8, f);
-            [[fallthrough]];
-        case N9:
-            if ((f = RuleN9(j)) != Next) return Mark(j, N9, f);
-            [[fallthrough]];
-        case N10:
-            if ((f = RuleN10(j)) != Next) return Mark(j, N10, f);
-            [[fallthrough]];
-        case N11:
-            if ((f = RuleN11(j)) != Next) return Mark(j, N11, f);
-            [[fallthrough]];
-        case N12:
-            if ((f = RuleN12(j)) != Next) return Mark(j, N12, f);
-            [[fallthrough]];
-        case N13:
-            if ((f = RuleN13(j)) != Next) return Mark(j, N13, f);
-            [[fallthrough]];
-        case N14:
-            if ((f = RuleN14(j)) != Next) return Mark(j, N14, f);
-            [[fallthrough]];
-        case N15:
-            if ((f = RuleN15(j)) != Next) return Mark(j, N15, f);
-            [[fallthrough]];
-        case N16:
-            if ((f = RuleN16(j)) != Next) return Mark(j, N16, f);
-            [[fallthrough]];
-        case N17:
-            if ((f = RuleN17(j)) != Next) return Mark(j, N17, f);
-            [[fallthrough]];
-        case N18:
-            if ((f = RuleN18(j)) != Next) return Mark(j, N18, f);
-            [[fallthrough]];
-        case N19:
-            if ((f = RuleN19(j)) != Next) return Mark(j, N19, f);
-            [[fallthrough]];
-        case N20:
-            if ((f = RuleN20(j)) != Next) return Mark(j, N20, f);
-            [[fallthrough]];
-        case N21:
-            return Mark(j, N21, RuleN21(j));
-        default:
-            return Next;
-    }
 }
 
 }  // namespace mb

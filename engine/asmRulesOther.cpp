@@ -18,6 +18,8 @@ bool Ruffs(const Judge& j, const Outcome& x) {
     return x.cardSuit == j.Trump && j.ledSuit(x) != j.Trump;
 }
 
+}  // namespace
+
 // S1 hold-up flag: declarer's side ducks once with a single stopper.
 Flow RuleS1(Judge& j) {
     CompareState& c = j.c;
@@ -308,68 +310,6 @@ Flow RuleS15(Judge& j) {
 Flow RuleS16(Judge& j) {
     Flow f = Greater(j.A.other.potential(), j.B.other.potential());
     return f != Next ? f : Tie;
-}
-
-}  // namespace
-
-Flow RuleOther(Judge& j, Rule r) {
-    // Enter the group at r and run on in order; a rule that passes falls
-    // through to the next one.
-    Flow f;
-    switch (r) {
-        case S1:
-            if ((f = RuleS1(j)) != Next) return Mark(j, S1, f);
-            [[fallthrough]];
-        case S2:
-            if ((f = RuleS2(j)) != Next) return Mark(j, S2, f);
-            [[fallthrough]];
-        case S3:
-            if ((f = RuleS3(j)) != Next) return Mark(j, S3, f);
-            [[fallthrough]];
-        case S4:
-            if ((f = RuleS4(j)) != Next) return Mark(j, S4, f);
-            [[fallthrough]];
-        case S5:
-            if ((f = RuleS5(j)) != Next) return Mark(j, S5, f);
-            [[fallthrough]];
-        case S6:
-            if ((f = RuleS6(j)) != Next) return Mark(j, S6, f);
-            [[fallthrough]];
-        case S7:
-            if ((f = RuleS7(j)) != Next) return Mark(j, S7, f);
-            [[fallthrough]];
-        case S8:
-            if ((f = RuleS8(j)) != Next) return Mark(j, S8, f);
-            [[fallthrough]];
-        case S9:
-            return Mark(j, S9, Or(RuleS9(j), S10));
-        case S9c:
-            return Mark(j, S9c, Or(RuleS9c(j), S10));
-        case S9d:
-            return Mark(j, S9d, Or(RuleS9d(j), S10));
-        case S10:
-            if ((f = RuleS10(j)) != Next) return Mark(j, S10, f);
-            [[fallthrough]];
-        case S11:
-            if ((f = RuleS11(j)) != Next) return Mark(j, S11, f);
-            [[fallthrough]];
-        case S12:
-            if ((f = RuleS12(j)) != Next) return Mark(j, S12, f);
-            [[fallthrough]];
-        case S13:
-            if ((f = RuleS13(j)) != Next) return Mark(j, S13, f);
-            [[fallthrough]];
-        case S14:
-            if ((f = RuleS14(j)) != Next) return Mark(j, S14, f);
-            [[fallthrough]];
-        case S15:
-            if ((f = RuleS15(j)) != Next) return Mark(j, S15, f);
-            [[fallthrough]];
-        case S16:
-            return Mark(j, S16, RuleS16(j));
-        default:
-            return Next;
-    }
 }
 
 }  // namespace mb

@@ -9,6 +9,8 @@ namespace {
 inline Flow Wins(const Judge& j, const Outcome& x) { return &x == &j.A ? Keep : Take; }
 inline Flow Loses(const Judge& j, const Outcome& x) { return &x == &j.A ? Take : Keep; }
 
+}  // namespace
+
 // R1 defender's lead away from an ace: charge the edge, no verdict.
 Flow RuleR1(Judge& j) {
     CompareState& c = j.c;
@@ -897,80 +899,6 @@ Flow RuleR20(Judge& j) {
         }
     }
     return R21;
-}
-
-}  // namespace
-
-Flow RuleOwn(Judge& j, Rule r) {
-    // Enter the group at r and run on in order; a rule that passes falls
-    // through to the next one.
-    Flow f;
-    switch (r) {
-        case R1:
-            if ((f = RuleR1(j)) != Next) return Mark(j, R1, f);
-            [[fallthrough]];
-        case R2:
-            if ((f = RuleR2(j)) != Next) return Mark(j, R2, f);
-            [[fallthrough]];
-        case R3:
-            if ((f = RuleR3(j)) != Next) return Mark(j, R3, f);
-            [[fallthrough]];
-        case R4:
-            if ((f = RuleR4(j)) != Next) return Mark(j, R4, f);
-            [[fallthrough]];
-        case R5:
-            if ((f = RuleR5(j)) != Next) return Mark(j, R5, f);
-            [[fallthrough]];
-        case R6:
-            if ((f = RuleR6(j)) != Next) return Mark(j, R6, f);
-            [[fallthrough]];
-        case R7:
-            if ((f = RuleR7(j)) != Next) return Mark(j, R7, f);
-            [[fallthrough]];
-        case R8:
-            if ((f = RuleR8(j)) != Next) return Mark(j, R8, f);
-            [[fallthrough]];
-        case R9:
-            if ((f = RuleR9(j)) != Next) return Mark(j, R9, f);
-            [[fallthrough]];
-        case R10:
-            if ((f = RuleR10(j)) != Next) return Mark(j, R10, f);
-            [[fallthrough]];
-        case R10a:
-            if ((f = RuleR10a(j)) != Next) return Mark(j, R10a, f);
-            [[fallthrough]];
-        case R11:
-            if ((f = RuleR11(j)) != Next) return Mark(j, R11, f);
-            [[fallthrough]];
-        case R12:
-            if ((f = RuleR12(j)) != Next) return Mark(j, R12, f);
-            [[fallthrough]];
-        case R13:
-            if ((f = RuleR13(j)) != Next) return Mark(j, R13, f);
-            [[fallthrough]];
-        case R14:
-            if ((f = RuleR14(j)) != Next) return Mark(j, R14, f);
-            [[fallthrough]];
-        case R15:
-            if ((f = RuleR15(j)) != Next) return Mark(j, R15, f);
-            [[fallthrough]];
-        case R16:
-            if ((f = RuleR16(j)) != Next) return Mark(j, R16, f);
-            [[fallthrough]];
-        case R17:
-            if ((f = RuleR17(j)) != Next) return Mark(j, R17, f);
-            [[fallthrough]];
-        case R18:
-            if ((f = RuleR18(j)) != Next) return Mark(j, R18, f);
-            [[fallthrough]];
-        case R19:
-            if ((f = RuleR19(j)) != Next) return Mark(j, R19, f);
-            [[fallthrough]];
-        case R20:
-            return Mark(j, R20, RuleR20(j));
-        default:
-            return Next;
-    }
 }
 
 }  // namespace mb

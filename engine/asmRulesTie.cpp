@@ -17,6 +17,8 @@ Flow SoftKeep(Judge& j) {
     return Keep;
 }
 
+}  // namespace
+
 // T1 both lines ruff and make every trump we hold: take the lower trump.
 Flow RuleT1(Judge& j) {
     const Outcome& A = j.A;
@@ -491,50 +493,6 @@ Flow RuleT13(Judge& j) {
     }
     if (pos == 3) return Wins(j, D);
     return (R.trickWinner == j.seatAt(1) || D.trumpPlayed) ? Wins(j, D) : Wins(j, R);
-}
-
-}  // namespace
-
-Flow RuleTie(Judge& j, Rule r) {
-    // Enter the group at r and run on in order; a rule that passes falls
-    // through to the next one.
-    Flow f;
-    switch (r) {
-        case T1:
-            if ((f = RuleT1(j)) != Next) return Mark(j, T1, f);
-            [[fallthrough]];
-        case T2:
-            if ((f = RuleT2(j)) != Next) return Mark(j, T2, f);
-            [[fallthrough]];
-        case T3:
-            if ((f = RuleT3(j)) != Next) return Mark(j, T3, f);
-            [[fallthrough]];
-        case T4:
-            if ((f = RuleT4(j)) != Next) return Mark(j, T4, f);
-            [[fallthrough]];
-        case T5:
-            if ((f = RuleT5(j)) != Next) return Mark(j, T5, f);
-            [[fallthrough]];
-        case T6:
-            if ((f = RuleT6(j)) != Next) return Mark(j, T6, f);
-            [[fallthrough]];
-        case T7:
-            return Mark(j, T7, Or(RuleT7(j), TieEnd));
-        case T8:
-            return Mark(j, T8, Or(RuleT8(j), TieEnd));
-        case T9:
-            return Mark(j, T9, Or(RuleT9(j), TieEnd));
-        case T10:
-            return Mark(j, T10, Or(RuleT10(j), TieEnd));
-        case T11:
-            return Mark(j, T11, Or(RuleT11(j), TieEnd));
-        case T12:
-            return Mark(j, T12, Or(RuleT12(j), TieEnd));
-        case T13:
-            return Mark(j, T13, Or(RuleT13(j), TieEnd));
-        default:
-            return Keep;
-    }
 }
 
 }  // namespace mb
