@@ -73,14 +73,14 @@ void Prepare(Judge& j) {
         int t = j.Trump;
         u16 m1 = j.mask(t, j.O1), m2 = j.mask(t, j.O2);
         int l1 = j.len(t, j.O1), l2 = j.len(t, j.O2);
-        if (l1 > 0 && l2 > 0 && (m1 | m2) == 3) c.OpponentsHoldTopTwo = 1;
+        if (l1 > 0 && l2 > 0 && (m1 | m2) == Rel("AK")) c.OpponentsHoldTopTwo = 1;
         if ((l1 > 0) != (l2 > 0)) {
             u16 m = l1 > 0 ? m1 : m2;
             int l = l1 > 0 ? l1 : l2;
             bool two = A.other.trumpTricks == 2 && B.other.trumpTricks == 2;
-            if (m == 1 || m == 3 || (m == 5 && two)) c.MasterTrumpsOnly = 1;
+            if (m == Rel("A") || m == Rel("AK") || (m == Rel("AQ") && two)) c.MasterTrumpsOnly = 1;
             // A refinement of the value 1: the two top trumps as a doubleton.
-            if (c.MasterTrumpsOnly == 1 && l == 2 && (m & 2) && A.other.trumpTricks == 1 &&
+            if (c.MasterTrumpsOnly == 1 && l == 2 && (m & Rel("K")) && A.other.trumpTricks == 1 &&
                 B.other.trumpTricks == 1)
                 c.MasterTrumpsOnly = 2;
         }
@@ -114,41 +114,43 @@ int LeadCharges(const Judge& j, const Outcome& x, const Outcome& y) {
     int charges = 0;
     if (opening && j.g.contract.Level <= 5) {
         // 1 the ace: lead it only with the king, and never underlead it in a suit contract.
-        if (m & 1) {
-            if (r == 0 && !(m & 2)) charges++;
+        if (m & Rel("A")) {
+            if (r == 0 && !(m & Rel("K"))) charges++;
             if (r != 0 && j.suitContract()) charges++;
         }
         // 2 a doubleton king without the queen is not led unless partner has length.
-        if ((m & 7) == 2 && n == 2 && partnerShortKnown) charges++;
+        if ((m & Rel("AKQ")) == Rel("K") && n == 2 && partnerShortKnown) charges++;
         // 3 no trump: an honour from four or five cards wants a sequence.
         if (charges == 0 && !j.suitContract() && r <= 4 && (n == 4 || n == 5) &&
             partnerShortKnown) {
-            u16 six = m & 0x3F;
-            bool seq = std::popcount(six) >= 3 && six != 0x23 && six != 0x25 && six != 0x15 &&
-                       six != 0x29 && six != 0x2A;
-            u16 m78 = m & 0x78;
-            bool inner = m78 == 0x58 || m78 == 0x68 || m78 == 0x70 || (m & 0xF0) == 0xB0;
+            u16 six = m & Rel("AKQJT9");
+            bool seq = std::popcount(six) >= 3 && six != Rel("AK9") && six != Rel("AQ9") &&
+                       six != Rel("AQT") && six != Rel("AJ9") && six != Rel("KJ9");
+            u16 m78 = m & Rel("JT98");
+            bool inner = m78 == Rel("JT8") || m78 == Rel("J98") || m78 == Rel("T98") ||
+                         (m & Rel("T987")) == Rel("T97");
             if (!seq && !inner) charges++;
         }
     }
     if (!(c.JudgedPos == 0 && j.g.search.SearchTrick == 1 && j.defender())) return charges;
     // 4 a bare second-highest card led away from partner's length.
-    if (m == 2 && pl >= 2 && (!(pm & 1) || (opening && partnerShortKnown))) charges++;
+    if (m == Rel("K") && pl >= 2 && (!(pm & Rel("A")) || (opening && partnerShortKnown))) charges++;
     // 5 the second-highest led into dummy's tenace over it.
-    if (r == 1 && !opening && (j.mask(s, j.Dum) & 7) == 5) charges++;
+    if (r == 1 && !opening && (j.mask(s, j.Dum) & Rel("AKQ")) == Rel("AQ")) charges++;
     // 6 the third-highest from three trumps that costs a trump trick.
-    if ((m & 0xF) == 4 && n == 3 && s == j.Trump && x.lead.trumpTricks < y.lead.trumpTricks)
+    if ((m & Rel("AKQJ")) == Rel("Q") && n == 3 && s == j.Trump &&
+        x.lead.trumpTricks < y.lead.trumpTricks)
         charges++;
     // 7 a doubleton with the third-highest card.
-    if (((m & 0xF) == 4 || (m & 0xF) == 0xC) && n == 2 && pl >= 2) {
+    if (((m & Rel("AKQJ")) == Rel("Q") || (m & Rel("AKQJ")) == Rel("QJ")) && n == 2 && pl >= 2) {
         bool openCond = opening && partnerShortKnown;
         bool charged;
-        if (pm & 2)
+        if (pm & Rel("K"))
             charged = openCond;
-        else if (!(pm & 3))
+        else if (!(pm & Rel("AK")))
             charged = true;
         else
-            charged = (!(pm & 8) && !(m & 8)) || openCond;
+            charged = (!(pm & Rel("J")) && !(m & Rel("J"))) || openCond;
         if (charged) charges++;
     }
     return charges;

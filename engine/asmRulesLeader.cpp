@@ -24,7 +24,7 @@ Flow RuleR21(Judge& j) {
         return Next;
     int s = j.ledSuit();
     if (j.playedSuit(1) == s && j.playedRank(1) == 0) return Next;
-    if ((j.mask(s, j.Ldr) & 6) != 6) return Next;
+    if ((j.mask(s, j.Ldr) & Rel("KQ")) != Rel("KQ")) return Next;
     if (j.A.cardSuit == j.Trump) return Take;
     if (j.B.cardSuit == j.Trump) return Keep;
     return Next;
@@ -59,7 +59,7 @@ Flow RuleR23(Judge& j) {
     } else if (!j.tbs()) {
         auto cashes = [&](const Outcome& x) {
             int s = x.cardSuit;
-            return x.cardRank == 0 || (x.cardRank == 1 && (j.mask(s, j.Ldr ^ 1) & 1));
+            return x.cardRank == 0 || (x.cardRank == 1 && (j.mask(s, j.Ldr ^ 1) & Rel("A")));
         };
         if (A.leaderWins && !B.leaderWins && c.OtherEdge < 0 && A.trickFeature == 0 &&
             c.BlockB == 0 && cashes(A)) {
@@ -79,10 +79,10 @@ Flow RuleR23(Judge& j) {
             if (s > 3 || x.trickFeature != 0 || otherBlock != 0 || j.len(s, j.J) == 0) return false;
             if (x.cardRank == 0) {
                 for (int o : {j.O1, j.O2})
-                    if ((j.mask(s, o) & 2) && j.len(s, o) >= 2) return true;
+                    if ((j.mask(s, o) & Rel("K")) && j.len(s, o) >= 2) return true;
             }
-            return j.declSide() && x.cardRank <= 1 && (j.ours(s) & 3) == 3 &&
-                   (j.theirs(s) & 0xF) == 0xC && j.theirsTotal(s) >= 6;
+            return j.declSide() && x.cardRank <= 1 && (j.ours(s) & Rel("AK")) == Rel("AK") &&
+                   (j.theirs(s) & Rel("AKQJ")) == Rel("QJ") && j.theirsTotal(s) >= 6;
         };
         bool ma = marked(A, c.BlockB), mb = marked(B, c.BlockA);
         if (ma != mb) {
@@ -93,8 +93,8 @@ Flow RuleR23(Judge& j) {
     // 3 underlead the king-queen toward partner's ruff.
     if (j.dZero() && j.suitContract() && j.sameSuit() && A.cardRank == 1) {
         int s = A.cardSuit;
-        if ((j.mask(s, j.J) & 7) == 6 && j.len(s, j.Pt) == 0 && j.trumps(j.Pt) > 0 &&
-            (j.mask(s, j.seatAt(1)) & 1)) {
+        if ((j.mask(s, j.J) & Rel("AKQ")) == Rel("KQ") && j.len(s, j.Pt) == 0 &&
+            j.trumps(j.Pt) > 0 && (j.mask(s, j.seatAt(1)) & Rel("A"))) {
             c.Decisive = 0;
             return Keep;
         }
@@ -164,11 +164,11 @@ Flow RuleR25(Judge& j) {
         int s = A.cardSuit;
         u16 m = j.mask(s, j.J);
         if (j.left(s) >= 11 && j.len(s, j.J) > 2) {
-            if (A.cardRank == 1 && (m & 7) == 2) {
+            if (A.cardRank == 1 && (m & Rel("AKQ")) == Rel("K")) {
                 c.Decisive = 1;
                 return Take;
             }
-            if (A.cardRank == 2 && (m & 0xF) == 4) {
+            if (A.cardRank == 2 && (m & Rel("AKQJ")) == Rel("Q")) {
                 c.Decisive = 1;
                 return Take;
             }
@@ -182,7 +182,7 @@ Flow RuleR25(Judge& j) {
     // 2 no underlead of an ace in a suit contract.
     if (!same && j.suitContract()) {
         auto under = [&](const Outcome& x) {
-            return (j.mask(x.cardSuit, j.J) & 1) && x.cardRank != 0;
+            return (j.mask(x.cardSuit, j.J) & Rel("A")) && x.cardRank != 0;
         };
         bool ua = under(A), ub = under(B);
         if (ua != ub) {
@@ -197,7 +197,7 @@ Flow RuleR25(Judge& j) {
             u16 dm = j.mask(s, j.Dum);
             if (!opening) {
                 if (dm >= 1 && dm <= 4) return false;
-                if (dumPos == 3 && (dm == 8 || (dm & 0xF) == 0)) return false;
+                if (dumPos == 3 && (dm == Rel("J") || (dm & Rel("AKQJ")) == 0)) return false;
             }
             if (j.len(s, j.J) < 2) return false;
             if (!j.suitContract()) {
@@ -205,8 +205,9 @@ Flow RuleR25(Judge& j) {
                 if (ol > j.len(s, j.O1) && ol > j.len(s, j.O2)) return false;
             }
             u16 m = j.mask(s, j.J);
-            bool honour = ((m & 2) && !(m & 4)) || ((m & 4) && !(m & 2) && !(m & 8));
-            return honour && !(j.ours(s) & 1);
+            bool honour = ((m & Rel("K")) && !(m & Rel("Q"))) ||
+                          ((m & Rel("Q")) && !(m & Rel("K")) && !(m & Rel("J")));
+            return honour && !(j.ours(s) & Rel("A"));
         };
         bool ua = unsupported(A), ub = unsupported(B);
         if (ua != ub) {
@@ -214,8 +215,10 @@ Flow RuleR25(Judge& j) {
             const Outcome& O = ua ? B : A;
             if (!U.trumpPlayed) {
                 u16 dmO = j.mask(O.cardSuit, j.Dum), dmU = j.mask(U.cardSuit, j.Dum);
-                bool stays = (!opening && O.cardRank == 0 && (dmO & 2) && dmO != 2 && dmO != 6) ||
-                             (dumPos == 1 && ((dmU & 0xF) == 0xB || (dmU & 7) == 5));
+                bool stays = (!opening && O.cardRank == 0 && (dmO & Rel("K")) && dmO != Rel("K") &&
+                              dmO != Rel("KQ")) ||
+                             (dumPos == 1 && ((dmU & Rel("AKQJ")) == Rel("AKJ") ||
+                                              (dmU & Rel("AKQ")) == Rel("AQ")));
                 if (!stays) c.Decisive = 1;
                 return Wins(j, O);
             }
@@ -227,9 +230,12 @@ item4:
         auto marked = [&](const Outcome& x) {
             int s = x.cardSuit;
             u16 dm = j.mask(s, j.Dum), pm = j.mask(s, j.Pt), dec = j.mask(s, j.Decl);
-            if (((dm & 0xF) == 0xB || (dm & 0xF) == 0xA) && (pm & 4)) return true;
-            if ((dm & 0xF) == 9 && (pm & 6) && !(dec & 6)) return true;
-            return (dm & 7) == 5 && (pm & 2);
+            if (((dm & Rel("AKQJ")) == Rel("AKJ") || (dm & Rel("AKQJ")) == Rel("KJ")) &&
+                (pm & Rel("Q")))
+                return true;
+            if ((dm & Rel("AKQJ")) == Rel("AJ") && (pm & Rel("KQ")) && !(dec & Rel("KQ")))
+                return true;
+            return (dm & Rel("AKQ")) == Rel("AQ") && (pm & Rel("K"));
         };
         bool ma = marked(A), mb = marked(B);
         if (ma != mb) return Verdict(ma);
@@ -443,12 +449,13 @@ Flow RuleN1(Judge& j) {
         if (!j.declSide()) return Next;
         for (const Outcome* x : {&j.A, &j.B}) {
             int s = x->cardSuit;
-            if ((j.mask(s, j.J) & 7) == 6 && j.len(s, j.Pt) == 0) return Wins(j, *x);
+            if ((j.mask(s, j.J) & Rel("AKQ")) == Rel("KQ") && j.len(s, j.Pt) == 0)
+                return Wins(j, *x);
         }
         return Next;
     }
     int s = j.A.cardSuit;
-    if (j.len(s, j.J) == 2 && (j.mask(s, j.J) & 1) && j.len(s, j.Pt) >= 3) return Keep;
+    if (j.len(s, j.J) == 2 && (j.mask(s, j.J) & Rel("A")) && j.len(s, j.Pt) >= 3) return Keep;
     return Next;
 }
 
@@ -511,9 +518,9 @@ Flow RuleN3(Judge& j) {
     if (j.declSide()) return NFinal;
     int fourth = j.seatAt(3);
     if ((j.len(s, j.Ldr) > 2 && fourth == j.Dum) || j.len(s, fourth) > 2 ||
-        !(j.mask(s, fourth) & 6))
+        !(j.mask(s, fourth) & Rel("KQ")))
         return NFinal;
-    if ((X & 7) == 5 || (X & 3) == 3) return N3e;
+    if ((X & Rel("AKQ")) == Rel("AQ") || (X & Rel("AK")) == Rel("AK")) return N3e;
     return NFinal;
 }
 
@@ -523,7 +530,7 @@ Flow RuleNFinal(Judge& j) {
     int s = j.ledSuit();
     int fourth = j.seatAt(3);
     if (fourth == j.Dum) return j.c.BlockB == 1 ? Keep : Take;
-    if (j.len(s, fourth) > 2 || (j.mask(s, j.Dum) & 6)) return Take;
+    if (j.len(s, fourth) > 2 || (j.mask(s, j.Dum) & Rel("KQ"))) return Take;
     return Keep;
 }
 
@@ -557,8 +564,8 @@ Flow RuleN4(Judge& j) {
     int s = j.ledSuit();
     u16 ldr = j.mask(s, j.Ldr);
     int r = j.ledRank();
-    bool master =
-        r == 0 || (j.declSide() && (((ldr & 7) == 7 && r <= 2) || ((ldr & 3) == 3 && r <= 1)));
+    bool master = r == 0 || (j.declSide() && (((ldr & Rel("AKQ")) == Rel("AKQ") && r <= 2) ||
+                                              ((ldr & Rel("AK")) == Rel("AK") && r <= 1)));
     if (!master) return Next;
     bool ra = A.cardSuit == j.Trump, rb = B.cardSuit == j.Trump;
     if (ra && !rb && j.c.LeaderEdge <= 0) return Take;
@@ -599,11 +606,12 @@ Flow RuleN7(Judge& j) {
     auto marked = [&](const Outcome& x) {
         int s = x.cardSuit;
         if (s > 3 || j.left(s) < 8 || j.g.know.InferredLengthMin(s, j.Pt) >= 4) return false;
-        if (j.g.know.SignalSeat[s] == j.Pt && (j.mask(s, j.Pt) & 3)) return false;
+        if (j.g.know.SignalSeat[s] == j.Pt && (j.mask(s, j.Pt) & Rel("AK"))) return false;
         if (j.len(s, j.J) < 2) return false;
         u16 m = j.mask(s, j.J);
-        u16 f = m & 0xF;
-        return (m & 3) == 1 || ((m & 3) != 3 && (f == 2 || f == 4 || f == 0xA));
+        u16 f = m & Rel("AKQJ");
+        return (m & Rel("AK")) == Rel("A") ||
+               ((m & Rel("AK")) != Rel("AK") && (f == Rel("K") || f == Rel("Q") || f == Rel("KJ")));
     };
     bool ma = marked(j.A), mb = marked(j.B);
     if (ma && !mb) return Take;
@@ -662,7 +670,7 @@ Flow RuleN9(Judge& j) {
     bool shortSuit = false;
     if (j.pos() == 0) {
         for (int s : {int(A.cardSuit), int(B.cardSuit)})
-            if (s < 4 && j.oursLong(s) < j.theirsLong(s) && (j.theirs(s) & 0xF) == 1)
+            if (s < 4 && j.oursLong(s) < j.theirsLong(s) && (j.theirs(s) & Rel("AKQJ")) == Rel("A"))
                 shortSuit = true;
     }
     if ((j.pos() == 0 && shortSuit) || resAlt(A) || resAlt(B)) {
@@ -704,7 +712,8 @@ Flow RuleN11(Judge& j) {
     struct Pat {
         u16 mask, value;
     };
-    for (Pat p : {Pat{0x1F, 0x1C}, Pat{0xF, 0xE}, Pat{0xF, 6}}) {
+    for (Pat p : {Pat{Rel("AKQJT"), Rel("QJT")}, Pat{Rel("AKQJ"), Rel("KQJ")},
+                  Pat{Rel("AKQJ"), Rel("KQ")}}) {
         bool pa = (ua & p.mask) == p.value, pb = (ub & p.mask) == p.value;
         if (pa && pb) return N13;
         if (pa != pb) return Verdict(pa);
@@ -727,10 +736,13 @@ Flow RuleN12(Judge& j) {
             int s = x->cardSuit;
             u16 U = j.ours(s), X = j.mask(s, j.J);
             int hand = j.oursLong(s);
-            if ((U & 0x1F) == 0x1A && !(X & 2) && j.len(s, j.Pt) >= 2) return Wins(j, *x);
-            if ((U & 0x1F) == 0xA && !(X & 2) && !(X & 8)) return Wins(j, *x);
-            if ((U & 0x1F) == 0x1C && A.other.tricksAlt >= 2 && hand >= 3) return Wins(j, *x);
-            if ((U & 7) == 6 && hand >= 2) return Wins(j, *x);
+            if ((U & Rel("AKQJT")) == Rel("KJT") && !(X & Rel("K")) && j.len(s, j.Pt) >= 2)
+                return Wins(j, *x);
+            if ((U & Rel("AKQJT")) == Rel("KJ") && !(X & Rel("K")) && !(X & Rel("J")))
+                return Wins(j, *x);
+            if ((U & Rel("AKQJT")) == Rel("QJT") && A.other.tricksAlt >= 2 && hand >= 3)
+                return Wins(j, *x);
+            if ((U & Rel("AKQ")) == Rel("KQ") && hand >= 2) return Wins(j, *x);
         }
     }
     if (A.leaderWins != B.leaderWins) return Verdict(B.leaderWins);

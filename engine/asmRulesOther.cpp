@@ -32,14 +32,17 @@ Flow RuleS1(Judge& j) {
     int s = A.cardSuit;
     u16 X = j.mask(s, j.J), P = j.mask(s, j.Pt), U = u16(X | P);
     bool go =
-        B.lead.tricks > 1 || (B.lead.tricks == 1 && (U & 3) != 3 &&
+        B.lead.tricks > 1 || (B.lead.tricks == 1 && (U & Rel("AK")) != Rel("AK") &&
                               A.other.finesses() == B.other.finesses() && A.other.finesses() != 0);
     if (!go) return Next;
     auto hand = [&](u16 m) { return X == m || P == m; };
-    if ((U & 7) == 3 &&
-        ((hand(8) && (U & 0x3F) == 0xB) || (hand(0x10) && (U & 0x3F) == 0x13) || (U & 0x1F) == 3))
+    if ((U & Rel("AKQ")) == Rel("AK") &&
+        ((hand(Rel("J")) && (U & Rel("AKQJT9")) == Rel("AKJ")) ||
+         (hand(Rel("T")) && (U & Rel("AKQJT9")) == Rel("AKT")) || (U & Rel("AKQJT")) == Rel("AK")))
         c.HoldUp = 1;
-    if ((U & 3) == 1 && ((hand(4) && (U & 0xF) == 5) || (U & 7) == 1)) c.HoldUp = 1;
+    if ((U & Rel("AK")) == Rel("A") &&
+        ((hand(Rel("Q")) && (U & Rel("AKQJ")) == Rel("AQ")) || (U & Rel("AKQ")) == Rel("A")))
+        c.HoldUp = 1;
     return Next;
 }
 
@@ -52,8 +55,9 @@ Flow RuleS2(Judge& j) {
     int lp = j.Ldr ^ 1;
     u16 X = j.mask(s, j.J), P = j.mask(s, j.Pt), M = j.mask(s, lp), L = j.mask(s, j.Ldr);
     int lx = j.len(s, j.J);
-    if ((lx == 2 || lx == 3) && (X & 6) && j.len(s, j.Pt) == 3 && (P & 6) && j.len(s, lp) >= 5 &&
-        ((M & 0x19) == 0x19 || ((M | L) & 0x39) == 0x39))
+    if ((lx == 2 || lx == 3) && (X & Rel("KQ")) && j.len(s, j.Pt) == 3 && (P & Rel("KQ")) &&
+        j.len(s, lp) >= 5 &&
+        ((M & Rel("AJT")) == Rel("AJT") || ((M | L) & Rel("AJT9")) == Rel("AJT9")))
         return Keep;
     return Next;
 }
@@ -197,8 +201,8 @@ Flow RuleS9c(Judge& j) {
     const Outcome& B = j.B;
     int s = A.cardSuit;
     if (j.sameSuit() && j.follows(A) && j.declSide() && !j.endgame()) {
-        if (j.pos() == 3 && (j.mask(s, j.J) & 7) == 5) return S11;
-        if ((j.ours(s) & 3) == 3) return S11;
+        if (j.pos() == 3 && (j.mask(s, j.J) & Rel("AKQ")) == Rel("AQ")) return S11;
+        if ((j.ours(s) & Rel("AK")) == Rel("AK")) return S11;
         c.Decisive = 1;
     }
     if (A.leaderWins && !B.leaderWins) return Keep;
@@ -221,11 +225,13 @@ Flow RuleS9d(Judge& j) {
         c.Decisive = 0;
         return Keep;
     };
-    if ((n == 2 && !(X & 1)) || (n == 3 && !(X & 3)) || (n == 4 && !(X & 7))) return keep0();
+    if ((n == 2 && !(X & Rel("A"))) || (n == 3 && !(X & Rel("AK"))) ||
+        (n == 4 && !(X & Rel("AKQ"))))
+        return keep0();
     if (n < 3) return Take;
-    if ((X & 9) == 9) return keep0();
+    if ((X & Rel("AJ")) == Rel("AJ")) return keep0();
     if (n < 4) return Take;
-    if ((X & 0x11) == 0x11 || (X & 0x12) == 0x12) return keep0();
+    if ((X & Rel("AT")) == Rel("AT") || (X & Rel("KT")) == Rel("KT")) return keep0();
     return Take;
 }
 
@@ -280,7 +286,7 @@ Flow RuleS13(Judge& j) {
     if (!j.sameSuit()) {
         auto lone = [&](const Outcome& x) {
             int s = x.cardSuit;
-            return s < 4 && x.cardRank == 0 && j.left(s) > 1 && !(j.mask(s, j.J) & 2);
+            return s < 4 && x.cardRank == 0 && j.left(s) > 1 && !(j.mask(s, j.J) & Rel("K"));
         };
         bool la = lone(j.A), lb = lone(j.B);
         if (la != lb) return Verdict(la);

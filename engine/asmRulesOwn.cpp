@@ -20,8 +20,8 @@ Flow RuleR1(Judge& j) {
         return Next;
     auto away = [&](const Outcome& x) {
         int s = x.cardSuit;
-        if (j.left(s) < 8 || (j.mask(s, j.J) & 3) != 1) return false;
-        return !(j.g.know.SignalSeat[s] == j.Pt && (j.ours(s) & 3) == 3);
+        if (j.left(s) < 8 || (j.mask(s, j.J) & Rel("AK")) != Rel("A")) return false;
+        return !(j.g.know.SignalSeat[s] == j.Pt && (j.ours(s) & Rel("AK")) == Rel("AK"));
     };
     if (away(j.A)) {
         c.LeaderEdge--;
@@ -49,8 +49,8 @@ Flow RuleR3(Judge& j) {
         return Next;
     int s = j.A.cardSuit;
     u16 m = j.mask(s, j.J);
-    if (!(m & 7)) return Next;
-    int n = TopRunFrom(m, std::countr_zero(u16(m & 7)));
+    if (!(m & Rel("AKQ"))) return Next;
+    int n = TopRunFrom(m, std::countr_zero(u16(m & Rel("AKQ"))));
     int others = 0;
     for (int seat = 0; seat < 4; seat++)
         if (seat != j.J && seat != j.Dum) others += j.len(s, seat);
@@ -70,8 +70,10 @@ Flow RuleR4(Judge& j) {
         int s = x->cardSuit;
         u16 u = j.ours(s);
         int lj = j.len(s, j.J), lp = j.len(s, j.Pt);
-        if (lj > 2 && lp > 2 && ((u & 0x1F) == 0x1C || (u & 0xF) == 0xE)) return Next;
-        if ((lj <= 2 || lp <= 2) && (u & 7) == 6) return Next;
+        if (lj > 2 && lp > 2 &&
+            ((u & Rel("AKQJT")) == Rel("QJT") || (u & Rel("AKQJ")) == Rel("KQJ")))
+            return Next;
+        if ((lj <= 2 || lp <= 2) && (u & Rel("AKQ")) == Rel("KQ")) return Next;
     }
     struct Run {
         bool runnable, voidShort;
@@ -124,24 +126,25 @@ Flow RuleR5(Judge& j) {
     bool solid = d <= 1;
     switch (d) {
         case 2:
-            solid = (u & 7) == 7 || (u & 0xF) == 0xE;
+            solid = (u & Rel("AKQ")) == Rel("AKQ") || (u & Rel("AKQJ")) == Rel("KQJ");
             break;
         case 3:
-            solid = (u & 0xF) == 0xF || (u & 0x1F) == 0x1E;
+            solid = (u & Rel("AKQJ")) == Rel("AKQJ") || (u & Rel("AKQJT")) == Rel("KQJT");
             break;
         case 4:
-            solid = (u & 0x1F) == 0x1F || (u & 0x3F) == 0x3E;
+            solid = (u & Rel("AKQJT")) == Rel("AKQJT") || (u & Rel("AKQJT9")) == Rel("KQJT9");
             break;
         case 5:
-            solid = (u & 0x3F) == 0x3F || (u & 0x7F) == 0x7E;
+            solid = (u & Rel("AKQJT9")) == Rel("AKQJT9") || (u & Rel("AKQJT98")) == Rel("KQJT98");
             break;
         default:
             break;
     }
     // The second-highest doubleton that partner's entry unblocks.
-    u16 top = d == 3 ? 0x1F : d == 4 ? 0x3F : 0x7F;
-    bool gap = (d == 3 && (u & 0x1F) == 0xE) || (d == 4 && (u & 0x3F) == 0x1E) ||
-               (d == 5 && (u & 0x7F) == 0x3E);
+    u16 top = d == 3 ? Rel("AKQJT") : d == 4 ? Rel("AKQJT9") : Rel("AKQJT98");
+    bool gap = (d == 3 && (u & Rel("AKQJT")) == Rel("KQJ")) ||
+               (d == 4 && (u & Rel("AKQJT9")) == Rel("KQJT")) ||
+               (d == 5 && (u & Rel("AKQJT98")) == Rel("KQJT9"));
     if (!solid && gap && j.len(s, j.J) == 2 && (j.mask(s, j.J) & top) == 2) {
         int limit = d == 5 ? 5 : 4;
         if (j.pos() <= 1 || j.playedRank(j.pos() - 2) > limit) solid = true;
@@ -183,7 +186,8 @@ Flow RuleR7(Judge& j) {
             for (const Outcome* x : {&A, &B}) {
                 int s = x->cardSuit;
                 u16 m = j.mask(s, j.J);
-                if (j.theirsTotal(s) <= 5 && j.len(s, j.J) >= 3 && (m & 3) == 2 && x->trumpPlayed)
+                if (j.theirsTotal(s) <= 5 && j.len(s, j.J) >= 3 && (m & Rel("AK")) == Rel("K") &&
+                    x->trumpPlayed)
                     return Wins(j, *x);
             }
         }
@@ -267,14 +271,14 @@ Flow RuleR10(Judge& j) {
     u16 P = j.mask(s, j.Pt);
     int a = j.A.cardRank, b = j.B.cardRank;
     bool dz = j.dZero();
-    if (P == 1 || P == 3) return Take;
-    if (P == 2 && a == 2) return Take;
-    if (P == 4) {
+    if (P == Rel("A") || P == Rel("AK")) return Take;
+    if (P == Rel("K") && a == 2) return Take;
+    if (P == Rel("Q")) {
         if (a == 1 && !(b == 3 || !dz)) return Take;
         if (a == 3) return Take;
     }
-    if (P == 6 && a == 3) return Take;
-    if (P == 2 || P == 4 || j.pos() < 2 || j.c.BlockB != 0) return Next;
+    if (P == Rel("KQ") && a == 3) return Take;
+    if (P == Rel("K") || P == Rel("Q") || j.pos() < 2 || j.c.BlockB != 0) return Next;
     if (j.playedSuit(j.pos() - 2) != s) return Next;
     int pc = j.playedRank(j.pos() - 2);
     if (pc == 0) return Take;
@@ -533,7 +537,7 @@ Flow RuleR13(Judge& j) {
                     item = 14;
                     break;
                 }
-                if (lenX >= 2 && (X & 1) && lenP == 1 && j.left(s) <= lenX + lenP + 1) {
+                if (lenX >= 2 && (X & Rel("A")) && lenP == 1 && j.left(s) <= lenX + lenP + 1) {
                     item = 14;
                     break;
                 }
@@ -595,21 +599,23 @@ Flow RuleR13(Judge& j) {
                 break;
             case 10:
                 // Unblocking: win now with the honour that would block partner.
-                if (P == 2) {
-                    bool ok = (X & 1) && lenX >= 2;
-                    if (ok && (X & 4)) ok = !(X & 8) && (X >> 4) != 0;
+                if (P == Rel("K")) {
+                    bool ok = (X & Rel("A")) && lenX >= 2;
+                    if (ok && (X & Rel("Q"))) ok = !(X & Rel("J")) && (X >> 4) != 0;
                     item = ok ? 11 : 12;
-                } else if (P == 4) {
-                    item = ((X & 3) == 3 && !(X & 8) && (X >> 4) != 0) ? 11 : 12;
-                } else if ((P == 6 && lenX >= 3 && (X & 1)) || (P == 0xE && lenX >= 4 && (X & 1)) ||
-                           (P == 0xC && lenX >= 3 && (X & 3) == 3)) {
+                } else if (P == Rel("Q")) {
+                    item = ((X & Rel("AK")) == Rel("AK") && !(X & Rel("J")) && (X >> 4) != 0) ? 11
+                                                                                              : 12;
+                } else if ((P == Rel("KQ") && lenX >= 3 && (X & Rel("A"))) ||
+                           (P == Rel("KQJ") && lenX >= 4 && (X & Rel("A"))) ||
+                           (P == Rel("QJ") && lenX >= 3 && (X & Rel("AK")) == Rel("AK"))) {
                     item = 111;
                 } else {
                     item = 12;
                 }
                 break;
             case 11:
-                if ((X & 7) == 1)
+                if ((X & Rel("AKQ")) == Rel("A"))
                     item = (j.len(s, j.O1) > 1 || j.len(s, j.O2) > 1) ? 111 : 12;
                 else if (j.declSide())
                     item = j.theirsTotal(s) > 2 ? 111 : 12;
@@ -638,11 +644,12 @@ Flow RuleR13(Judge& j) {
             case 12:
                 if (trumpSuit) {
                     u16 U = j.ours(s);
-                    int first = (U & 7) ? std::countr_zero(u16(U & 7)) : -1;
+                    int first = (U & Rel("AKQ")) ? std::countr_zero(u16(U & Rel("AKQ"))) : -1;
                     int need = j.trumps(j.O1) + j.trumps(j.O2) + 1;
-                    bool ok = first >= 0 && TopRunFrom(U, first) >= need && lenP == 1 && P != 1;
-                    if (ok && P == 2) ok = (U & 1) != 0;
-                    if (ok && P == 4) ok = (U & 3) != 0;
+                    bool ok =
+                        first >= 0 && TopRunFrom(U, first) >= need && lenP == 1 && P != Rel("A");
+                    if (ok && P == Rel("K")) ok = (U & Rel("A")) != 0;
+                    if (ok && P == Rel("Q")) ok = (U & Rel("AK")) != 0;
                     if (ok && am.tricksAlt >= bm.tricksAlt) return Keep;
                 }
                 item = 13;
@@ -675,10 +682,10 @@ Flow RuleR14(Judge& j) {
         bool top = x.cardRank == 0;
         bool second = x.cardRank == 1 && j.defender() && j.len(s, j.Pt) > 0;
         if (!top && !second) return false;
-        if (j.len(s, j.J) == 1 && (j.mask(s, j.Pt) & 0xC) == 0xC) return false;
-        if (j.len(s, j.O1) > 0 && j.len(s, j.O2) > 0 && (j.theirs(s) & 3)) return true;
+        if (j.len(s, j.J) == 1 && (j.mask(s, j.Pt) & Rel("QJ")) == Rel("QJ")) return false;
+        if (j.len(s, j.O1) > 0 && j.len(s, j.O2) > 0 && (j.theirs(s) & Rel("AK"))) return true;
         if (top && j.dZero() && !j.suitContract() && y.cardSuit != s && y.cardSuit < 4 &&
-            (j.mask(y.cardSuit, j.J) & 1)) {
+            (j.mask(y.cardSuit, j.J) & Rel("A"))) {
             c.Decisive = 0;
             return true;
         }
@@ -712,13 +719,13 @@ Flow RuleR15(Judge& j) {
     }
     // 2 an unsupported honour under the leader's partner's top card.
     if ((a == 1 && !Has(X, 2)) || (a == 2 && !Has(X, 3))) {
-        if ((j.mask(s, j.Ldr ^ 1) & 1) && !j.p.ShownOut[s][j.Pt]) return Take;
+        if ((j.mask(s, j.Ldr ^ 1) & Rel("A")) && !j.p.ShownOut[s][j.Pt]) return Take;
     }
     // 3 dummy's broken honours over a tenace.
     int lp = j.Ldr ^ 1;
     u16 dm = j.mask(s, lp);
     if (lp == j.Dum && j.len(s, lp) >= 2 && (Has(dm, 1) != Has(dm, 2)) && lenX >= 3 &&
-        ((X & 0xF) == 9 || (X & 0xF) == 5)) {
+        ((X & Rel("AKQJ")) == Rel("AJ") || (X & Rel("AKQJ")) == Rel("AQ"))) {
         if (!(s == j.Trump || j.left(s) >= 11)) c.Decisive = 0;
         return Take;
     }
@@ -746,8 +753,8 @@ Flow RuleR16(Judge& j) {
     bool go = cl > d || (cl == d && ((cl != e && e > f) || (cl == e && e > f + 1)));
     if (!go) return Next;
     u16 U = j.ours(s);
-    if ((cl >= 3 && ((U & 0x1F) == 9 || (U & 0xF) == 1)) ||
-        (cl >= 4 && ((U & 0x3F) == 0x13 || (U & 0x1F) == 3))) {
+    if ((cl >= 3 && ((U & Rel("AKQJT")) == Rel("AJ") || (U & Rel("AKQJ")) == Rel("A"))) ||
+        (cl >= 4 && ((U & Rel("AKQJT9")) == Rel("AKT") || (U & Rel("AKQJT")) == Rel("AK")))) {
         j.c.Decisive = 0;
         return Take;
     }
@@ -778,17 +785,19 @@ Flow RuleR17(Judge& j) {
     // Step 2. Holdings that need no finesse.
     int d = j.theirsTotal(s), l = j.oursLong(s);
     u16 U = j.ours(s);
-    if ((U & 0xF) == 1 || (l <= 2 && (U & 0xF) == 9) || TopRun(U) > B.cardRank) return Next;
+    if ((U & Rel("AKQJ")) == Rel("A") || (l <= 2 && (U & Rel("AKQJ")) == Rel("AJ")) ||
+        TopRun(U) > B.cardRank)
+        return Next;
     // Step 3. Partner led from the top of our cards.
     c.LedTop = pos == 2 && (TopRun(U) > led || TopRun(u16(U | 1)) > led);
     // Step 4. Solid suits.
     bool solid = false;
     if (l == 2 || d <= (c.LedTop ? 2 : 3))
-        solid = (U & 3) == 3 || (U & 7) == 6;
+        solid = (U & Rel("AK")) == Rel("AK") || (U & Rel("AKQ")) == Rel("KQ");
     else if (l == 3 || d <= (c.LedTop ? 3 : 5))
-        solid = (U & 7) == 7 || (U & 0xF) == 0xE;
+        solid = (U & Rel("AKQ")) == Rel("AKQ") || (U & Rel("AKQJ")) == Rel("KQJ");
     else if (!(c.LedTop && d > 4))
-        solid = (U & 0xF) == 0xF || (U & 0x1F) == 0x1E;
+        solid = (U & Rel("AKQJ")) == Rel("AKQJ") || (U & Rel("AKQJT")) == Rel("KQJT");
     if (solid) {
         if (!c.LedTop) c.NoFinesseNeeded = 1;
         return Next;
@@ -812,7 +821,7 @@ Flow RuleR17(Judge& j) {
             int otherOpp = nextSeat == j.O1 ? j.O2 : j.O1;
             if (j.mask(s, nextSeat) & C) return Next;
             u16 held = u16(j.mask(s, otherOpp) & C);
-            if (held == 8 || held == 0x10) c.FinesseWon = 1;
+            if (held == Rel("J") || held == Rel("T")) c.FinesseWon = 1;
         }
     }
     // Step 7. How much the verdict weighs.

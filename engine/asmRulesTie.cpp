@@ -41,7 +41,9 @@ Flow RuleT2(Judge& j) {
     bool secondOut = j.ledRank() == 1 || (j.playedSuit(1) == s && j.playedRank(1) == 1) ||
                      (pos == 3 && j.playedSuit(2) == s && j.playedRank(2) == 1);
     u16 X = j.mask(s, j.J);
-    bool ok = secondOut ? ((X & 7) == 7 || (X & 7) == 3 || (X & 7) == 5) : (X & 3) == 3;
+    bool ok = secondOut ? ((X & Rel("AKQ")) == Rel("AKQ") || (X & Rel("AKQ")) == Rel("AK") ||
+                           (X & Rel("AKQ")) == Rel("AQ"))
+                        : (X & Rel("AK")) == Rel("AK");
     int most = 0, total = 0;
     for (int seat = 0; seat < 4; seat++) {
         if (seat == j.J) continue;
@@ -69,8 +71,10 @@ Flow RuleT4(Judge& j) {
     // Partner's whole mask, as the patterns are written: they already fit
     // the three-card condition.
     u16 X = j.mask(s, j.J), P = j.mask(s, j.Pt);
-    if ((X & 3) || !(X & 0x3F) || (j.ours(s) & 0x1F) != 0x1D || P == 0xD || P == 0x1D) return Next;
-    if (j.len(s, j.J) < 4 || (P != 0x15 && P != 0x19)) return Keep;
+    if ((X & Rel("AK")) || !(X & Rel("AKQJT9")) || (j.ours(s) & Rel("AKQJT")) != Rel("AQJT") ||
+        P == Rel("AQJ") || P == Rel("AQJT"))
+        return Next;
+    if (j.len(s, j.J) < 4 || (P != Rel("AQT") && P != Rel("AJT"))) return Keep;
     return Next;
 }
 
@@ -89,9 +93,10 @@ Flow RuleT6(Judge& j) {
     int s = j.A.cardSuit;
     if (j.pos() == 1 && j.sameSuit() && j.len(s, j.J) >= 3 && j.len(s, j.Pt) == 2 &&
         j.theirsTotal(s) >= 3) {
-        u16 X = j.mask(s, j.J) & 0xF, P = j.mask(s, j.Pt);
-        if ((X == 4 && P == 0x12) || (X == 2 && (P == 0x14 || (P & 0xF) == 9)) ||
-            (X == 1 && (P & 0xF) == 0xA))
+        u16 X = j.mask(s, j.J) & Rel("AKQJ"), P = j.mask(s, j.Pt);
+        if ((X == Rel("Q") && P == Rel("KT")) ||
+            (X == Rel("K") && (P == Rel("QT") || (P & Rel("AKQJ")) == Rel("AJ"))) ||
+            (X == Rel("A") && (P & Rel("AKQJ")) == Rel("KJ")))
             return Take;
     }
     if (c.BlockA < c.BlockB) return Keep;
@@ -128,13 +133,14 @@ Flow RuleT7(Judge& j) {
     }
     // 3 a finesse that wins while we hold the top of the other suit.
     if (j.declSide()) {
-        bool ma = A.finessed() && (j.ours(sb) & 1), mb = B.finessed() && (j.ours(sa) & 1);
+        bool ma = A.finessed() && (j.ours(sb) & Rel("A")),
+             mb = B.finessed() && (j.ours(sa) & Rel("A"));
         if (ma != mb) return Verdict(mb);
     }
     // 4 no lead from an honour doubleton on the opening lead.
     if (j.opening()) {
-        bool da = j.len(sa, j.J) == 2 && (j.mask(sa, j.J) & 0xF);
-        bool db = j.len(sb, j.J) == 2 && (j.mask(sb, j.J) & 0xF);
+        bool da = j.len(sa, j.J) == 2 && (j.mask(sa, j.J) & Rel("AKQJ"));
+        bool db = j.len(sb, j.J) == 2 && (j.mask(sb, j.J) & Rel("AKQJ"));
         if (da != db) return Verdict(da);
     }
     // 5 suit lengths.
@@ -161,8 +167,9 @@ Flow RuleT8(Judge& j) {
     int a = A.cardRank;
     // 1 lead toward partner's tenace, or back partner's suit.
     if (j.declSide()) {
-        if (j.theirsTotal(s) <= 5 && ((L & 0xF) == 1 || (L & 0xF) == 2) &&
-            ((P & 0xF) == 9 || (P & 0xF) == 0xA) && lenP >= 3)
+        if (j.theirsTotal(s) <= 5 &&
+            ((L & Rel("AKQJ")) == Rel("A") || (L & Rel("AKQJ")) == Rel("K")) &&
+            ((P & Rel("AKQJ")) == Rel("AJ") || (P & Rel("AKQJ")) == Rel("KJ")) && lenP >= 3)
             return Keep;
     } else if (lenP >= lenL && j.g.know.FirstLeadSeat[s] == (j.Ldr ^ 1)) {
         return Keep;
@@ -177,14 +184,15 @@ Flow RuleT8(Judge& j) {
                     item = 6;
                     break;
                 }
-                if (!j.endgame() && (P == 1 || P == 3)) c.Decisive = 1;
+                if (!j.endgame() && (P == Rel("A") || P == Rel("AK"))) c.Decisive = 1;
                 item = (P & W) ? 3 : 6;
                 break;
             case 3:
                 if (j.declSide() && lenL != lenP && std::min(lenL, lenP) == 2 &&
                     j.theirsTotal(s) >= 3) {
-                    if (((L & 0xE) && (P & 0xE) && (U & 0xF) == 0xE) ||
-                        ((L & 0x1E) && (P & 0x1E) && (U & 0x1F) == 0x1E))
+                    if (((L & Rel("KQJ")) && (P & Rel("KQJ")) && (U & Rel("AKQJ")) == Rel("KQJ")) ||
+                        ((L & Rel("KQJT")) && (P & Rel("KQJT")) &&
+                         (U & Rel("AKQJT")) == Rel("KQJT")))
                         c.Decisive = 1;
                 }
                 item = 4;
@@ -215,10 +223,10 @@ Flow RuleT8(Judge& j) {
             case 7: {
                 if (j.opening()) return Keep;
                 u16 D = j.mask(s, j.Ldr == j.Dum ? j.Decl : j.Dum);
-                if (D == 1 || D == 3) return Take;
-                if (D == 2 || D == 6) return a == 0 ? Keep : Take;
-                if (D == 4 || D == 0xC) return a <= 1 ? Keep : Take;
-                if (D == 8 || D == 0x18) return a > 2 ? Take : Keep;
+                if (D == Rel("A") || D == Rel("AK")) return Take;
+                if (D == Rel("K") || D == Rel("KQ")) return a == 0 ? Keep : Take;
+                if (D == Rel("Q") || D == Rel("QJ")) return a <= 1 ? Keep : Take;
+                if (D == Rel("J") || D == Rel("JT")) return a > 2 ? Take : Keep;
                 return Keep;
             }
             default:
@@ -249,10 +257,10 @@ Flow RuleT10(Judge& j) {
     int item = 2;
     // Step 1. Partner's touching card or a high tenace decides the route.
     if (!(a > 2 && (Has(P, a + 1) || Has(P, a - 1)))) {
-        if (j.declSide() && (P & 3) && (P & 0x1F) <= 3 && (P >> 5)) {
-            if ((P & 3) == 2)
+        if (j.declSide() && (P & Rel("AK")) && (P & Rel("AKQJT")) <= 3 && (P >> 5)) {
+            if ((P & Rel("AK")) == Rel("K"))
                 item = a <= 2 ? 2 : 5;
-            else if ((P & 3) == 1)
+            else if ((P & Rel("AK")) == Rel("A"))
                 item = a == 1 ? 2 : 5;
             else
                 item = a == 2 ? 2 : 5;
@@ -265,7 +273,7 @@ Flow RuleT10(Judge& j) {
                     item = (!j.suitContract() || j.trumps(j.Pt) == 0) ? 5 : 3;
                     break;
                 }
-                if (!j.endgame() && (P == 1 || P == 3)) c.Decisive = 1;
+                if (!j.endgame() && (P == Rel("A") || P == Rel("AK"))) c.Decisive = 1;
                 item = (P & W) ? 3 : 5;
                 break;
             case 3: {
@@ -368,7 +376,7 @@ Flow RuleT12(Judge& j) {
         };
         bool ea = established(sa), eb = established(sb);
         if (ea != eb) return Verdict(ea);
-        auto single = [&](int s) { return j.len(s, j.J) == 1 && (j.mask(s, j.Pt) & 1); };
+        auto single = [&](int s) { return j.len(s, j.J) == 1 && (j.mask(s, j.Pt) & Rel("A")); };
         bool xa = single(sa), xb = single(sb);
         if (xa != xb) return Verdict(xa);
     }
@@ -401,7 +409,7 @@ Flow RuleT12(Judge& j) {
             keepF = true;
         else if (j.defender())
             keepF = n >= 3;
-        else if ((n == 2 && !(j.mask(gs, j.J) & 1)) || n > 2)
+        else if ((n == 2 && !(j.mask(gs, j.J) & Rel("A"))) || n > 2)
             keepF = false;
         else if (j.len(gs, j.Pt) > 0 || j.trumps(j.J) < j.trumps(j.Pt))
             keepF = false;
@@ -412,20 +420,22 @@ Flow RuleT12(Judge& j) {
     // 5 honours.
     u16 ha = j.mask(sa, j.J), hb = j.mask(sb, j.J);
     u16 ga = j.declSide() ? j.ours(sa) : ha, gb = j.declSide() ? j.ours(sb) : hb;
-    auto exposed = [](u16 g, u16 h) { return (g & 1) && !(g & 2) && (h & 0xC); };
+    auto exposed = [](u16 g, u16 h) {
+        return (g & Rel("A")) && !(g & Rel("K")) && (h & Rel("QJ"));
+    };
     bool xa = exposed(ga, ha), xb = exposed(gb, hb);
-    if ((ga & 1) && (gb & 1)) {
+    if ((ga & Rel("A")) && (gb & Rel("A"))) {
         if (xa != xb) return Verdict(xa);
-    } else if (ga & 1) {
-        if (hb & 6) return Keep;
+    } else if (ga & Rel("A")) {
+        if (hb & Rel("KQ")) return Keep;
         if (xa) return Take;
-    } else if (gb & 1) {
-        if (ha & 6) return Take;
+    } else if (gb & Rel("A")) {
+        if (ha & Rel("KQ")) return Take;
         if (xb) return Keep;
     } else {
         for (const Outcome* x : {&A, &B})
             if (j.len(x->cardSuit, j.J) == 1 && j.left(x->cardSuit) <= 4) return Wins(j, *x);
-        bool la = (ha & 6) != 0, lb = (hb & 6) != 0;
+        bool la = (ha & Rel("KQ")) != 0, lb = (hb & Rel("KQ")) != 0;
         if (la != lb) return Verdict(la);
     }
     // 6 last preferences.
@@ -438,8 +448,8 @@ Flow RuleT12(Judge& j) {
     }
     Flow f;
     if ((f = Greater(j.len(sa, j.J), j.len(sb, j.J))) != Next) return f;
-    if ((f = Lower(ha & 0xF, hb & 0xF)) != Next) return f;
-    if ((f = Lower(ha & 0x1F, hb & 0x1F)) != Next) return f;
+    if ((f = Lower(ha & Rel("AKQJ"), hb & Rel("AKQJ"))) != Next) return f;
+    if ((f = Lower(ha & Rel("AKQJT"), hb & Rel("AKQJT"))) != Next) return f;
     if ((f = Greater(j.len(sa, j.Pt), j.len(sb, j.Pt))) != Next) return f;
     return Keep;
 }
@@ -470,7 +480,7 @@ Flow RuleT13(Judge& j) {
         int tot = j.totalTrumpTricks(A);
         int a = x >= tot ? 1 : tot - cl;
         u16 theirs = j.theirs(t);
-        int k = o1 + o2 + a + ((theirs & 1) ? 0 : 1);
+        int k = o1 + o2 + a + ((theirs & Rel("A")) ? 0 : 1);
         return (theirs & TopBits(k) & ~1u) ? Take : Keep;
     }
     // 2 one line ruffs.

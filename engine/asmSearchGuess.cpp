@@ -12,12 +12,15 @@ struct Split {
 // Depth 3: of the top seven the side holds exactly the 3rd, 4th, 6th and
 // 7th, the 3rd and 4th in different hands; depth 2 and 1 likewise one
 // card higher each. Every way to split such a holding.
-constexpr Split Depth3[8] = {{0x48, 0x24}, {0x24, 0x48}, {0x28, 0x44}, {0x44, 0x28},
-                             {0x08, 0x64}, {0x64, 0x08}, {0x68, 0x04}, {0x04, 0x68}};
-constexpr Split Depth2[8] = {{0x24, 0x12}, {0x12, 0x24}, {0x14, 0x22}, {0x22, 0x14},
-                             {0x04, 0x32}, {0x32, 0x04}, {0x34, 0x02}, {0x02, 0x34}};
-constexpr Split Depth1[8] = {{0x12, 0x09}, {0x09, 0x12}, {0x0A, 0x11}, {0x11, 0x0A},
-                             {0x02, 0x19}, {0x19, 0x02}, {0x1A, 0x01}, {0x01, 0x1A}};
+constexpr Split Depth3[8] = {{Rel("J8"), Rel("Q9")}, {Rel("Q9"), Rel("J8")}, {Rel("J9"), Rel("Q8")},
+                             {Rel("Q8"), Rel("J9")}, {Rel("J"), Rel("Q98")}, {Rel("Q98"), Rel("J")},
+                             {Rel("J98"), Rel("Q")}, {Rel("Q"), Rel("J98")}};
+constexpr Split Depth2[8] = {{Rel("Q9"), Rel("KT")}, {Rel("KT"), Rel("Q9")}, {Rel("QT"), Rel("K9")},
+                             {Rel("K9"), Rel("QT")}, {Rel("Q"), Rel("KT9")}, {Rel("KT9"), Rel("Q")},
+                             {Rel("QT9"), Rel("K")}, {Rel("K"), Rel("QT9")}};
+constexpr Split Depth1[8] = {{Rel("KT"), Rel("AJ")}, {Rel("AJ"), Rel("KT")}, {Rel("KJ"), Rel("AT")},
+                             {Rel("AT"), Rel("KJ")}, {Rel("K"), Rel("AJT")}, {Rel("AJT"), Rel("K")},
+                             {Rel("KJT"), Rel("A")}, {Rel("A"), Rel("KJT")}};
 
 bool InTable(const Split (&t)[8], int a, int b) {
     for (const Split& s : t)
@@ -45,13 +48,13 @@ void SetGuessMarkers(AsmGlob& g) {
         s.GuessLength[suit] = u8(len[m] + len[pm]);
         if (len[o1] < 1 || len[o2] < 1) continue;
         // Step 2.
-        const int a = mask[m] & 0xFF, b = mask[pm] & 0xFF;
+        const int a = mask[m] & Rel("AKQJT987"), b = mask[pm] & Rel("AKQJT987");
         int depth = 0;
-        if (InTable(Depth3, a & 0x7F, b & 0x7F))
+        if (InTable(Depth3, a & Rel("AKQJT98"), b & Rel("AKQJT98")))
             depth = 3;
-        else if (InTable(Depth2, a & 0x3F, b & 0x3F))
+        else if (InTable(Depth2, a & Rel("AKQJT9"), b & Rel("AKQJT9")))
             depth = 2;
-        else if (InTable(Depth1, a & 0x1F, b & 0x1F))
+        else if (InTable(Depth1, a & Rel("AKQJT"), b & Rel("AKQJT")))
             depth = 1;
         if (depth == 0) continue;
         s.GuessDepth[suit] = u8(depth);
@@ -62,9 +65,9 @@ void SetGuessMarkers(AsmGlob& g) {
         }
         // Step 4. The opponent holding the key card.
         int o;
-        if (mask[o2] & 0x1C)
+        if (mask[o2] & Rel("QJT"))
             o = o2;
-        else if (mask[o1] & 0x1C)
+        else if (mask[o1] & Rel("QJT"))
             o = o1;
         else {
             s.GuessDepth[suit] = 0;

@@ -31,6 +31,25 @@ constexpr u8 OpeningLeader[4] = {2, 3, 1, 0};
 // character of "10".
 constexpr char EngineRankLetters[] = "AKQJ198765432-";
 
+// A relative holding spelt by its cards, highest first: bit i is the
+// i-th highest card still out in the suit (A, K, Q, ... whatever their
+// ranks), so Rel("AQJT") is 0x1D. Read at compile time; a letter out of
+// order or not a card does not compile.
+consteval u16 Rel(const char* cards) {
+    constexpr char order[] = "AKQJT98765432";
+    u16 m = 0;
+    int last = -1;
+    for (; *cards; ++cards) {
+        int i = 0;
+        while (order[i] && order[i] != *cards) ++i;
+        if (!order[i] || i <= last) throw "Rel: cards highest first, from AKQJT98765432";
+        m = u16(m | (1u << i));
+        last = i;
+    }
+    return m;
+}
+static_assert(Rel("AQJT") == 0x1D && Rel("K") == 2 && Rel("AKQJT98765432") == 0x1FFF);
+
 constexpr u8 NoCardSuit = 15;     // TrickSuit of a seat that has not played
 constexpr u16 EmptyKey = 0xFFFF;  // first key word of an empty table record
 
