@@ -8,11 +8,19 @@ file(GLOB MB_FORMS_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/records/forms/*.cpp
 add_library(mbforms STATIC ${MB_FORMS_SRC})
 target_link_libraries(mbforms PUBLIC mbrecords Qt6::Widgets Qt6::PrintSupport)
 
+# The learner's record on Qt's SQLite driver; cvtool reads it too.
+file(GLOB MB_HISTORY_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/history/*.cpp)
+add_library(mbhistory STATIC ${MB_HISTORY_SRC})
+target_link_libraries(mbhistory PUBLIC mbanalysis mbrecords Qt6::Core Qt6::Sql)
+target_link_libraries(cvtool PRIVATE mbhistory)
+target_compile_definitions(cvtool PRIVATE MB_HISTORY=1)
+
 file(GLOB MB_GAME_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
 list(FILTER MB_GAME_SRC EXCLUDE REGEX ".*/game/main\\.cpp$")
 if(MB_GAME_SRC AND EXISTS ${CMAKE_SOURCE_DIR}/game/main.cpp)
   add_library(cvmini_lib STATIC ${MB_GAME_SRC})
-  target_link_libraries(cvmini_lib PUBLIC mbforms mbengine mbrecords mbanalysis Qt6::Widgets Qt6::PrintSupport)
+  target_link_libraries(cvmini_lib PUBLIC mbforms mbengine mbrecords mbanalysis mbhistory Qt6::Widgets
+                        Qt6::PrintSupport Qt6::Charts)
   target_include_directories(cvmini_lib PUBLIC ${CMAKE_SOURCE_DIR}/game)
   add_executable(cvmini ${CMAKE_SOURCE_DIR}/game/main.cpp)
   target_link_libraries(cvmini PRIVATE cvmini_lib)

@@ -50,6 +50,7 @@ struct CVglob {
 
     // ---- flow
     bool Busy = false;
+    int HistoryWriteMs = -1;  // the last history row's write, for the record
     bool CloseDone = true;
     bool StartFailed = false;
     bool TeamMatch = false;

@@ -20,6 +20,7 @@
 #include "UnitCnd2.h"
 #include "UnitDcls.h"
 #include "UnitHcp.h"
+#include "UnitHist.h"
 #include "UnitIntr.h"
 #include "UnitLang.h"
 #include "UnitMain.h"
@@ -175,6 +176,7 @@ int StartUp(const StartOptions& opt) {
     f->DilgIntr = new TDilgIntr(f);
     f->CreateCommandForms();
     CreateAnalysisCommand();
+    CreateHistoryCommands();
     f->DilgSvHn = new TDilgSvHn(f);
     QString error;
     if (!LoadCardPictures(*f, cv, &error))
@@ -191,6 +193,8 @@ int StartUp(const StartOptions& opt) {
 }
 
 void ShutDown() {
+    // The last deal's solver finishes and the history file is closed.
+    ResetGameHistory();
     if (TFormMain* f = FormMain()) {
         CloseProgram();
         delete f;

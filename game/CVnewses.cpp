@@ -20,6 +20,7 @@
 #include "CVforms.h"
 #include "CVplay.h"
 #include "CVteam.h"
+#include "UnitHist.h"
 #include "UnitMain.h"
 #include "engine/asmGlob.h"
 #include "engine/asmModul.h"
@@ -317,6 +318,7 @@ void ScoreDeal() {
                                      declarer, vulnerable, cv.DeclarerTricks, &parts);
     if (cv.DealIndex >= 1 && cv.DealIndex <= 32) cv.OpenRoom[cv.DealIndex - 1] = r;
     cv.DealScored = true;
+    RecordDealInHistory();
     if (f && f->FormSc) {
         f->FormSc->Fill(SessionForForms(cv), r, parts, cv.DeclarerTricks);
         f->FormSc->ShowOver(*f, cv.ScreenClass);

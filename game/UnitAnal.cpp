@@ -359,6 +359,8 @@ int PlayEndingText(const PlayRecord& play) {
     return 0;
 }
 
+}  // namespace
+
 // The open room's deal as the game holds it, and its scored result.
 bool OpenRoom(const CVglob& cv, AnalysisRoom& out) {
     if (cv.DealIndex < 1 || cv.DealIndex > 32) return false;
@@ -400,7 +402,12 @@ bool ClosedRoom(const CVglob& cv, int n, AnalysisRoom& out) {
     return InputFromRecord(r.board, out.input, fault);
 }
 
-}  // namespace
+void ShowAnalysisOf(const std::vector<AnalysisRoom>& rooms) {
+    TFormMain* f = FormMain();
+    if (!f || rooms.empty()) return;
+    if (!Window) Window = new TFormAnal(f);
+    Window->Analyse(rooms, Cv().Settings.SymbolNo);
+}
 
 void ShowAnalysis() {
     CVglob& cv = Cv();

@@ -86,6 +86,14 @@ class TFormAnal : public QWidget {
 // in the letters of notation symbolNo.
 QString ParContractText(const std::string& contract, int symbolNo);
 
+struct CVglob;
+// The open room's deal just scored as the game holds it; false before one.
+bool OpenRoom(const CVglob& cv, AnalysisRoom& out);
+// The closed room's record of deal n, when its result file has come in.
+bool ClosedRoom(const CVglob& cv, int n, AnalysisRoom& out);
+// The window over the given rooms (a deal of the history, say).
+void ShowAnalysisOf(const std::vector<AnalysisRoom>& rooms);
+
 // The Score menu's Analysis command and the last-deal window's button:
 // the deal just scored (and its closed-room play, when it has come in).
 void ShowAnalysis();

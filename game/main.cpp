@@ -5,6 +5,7 @@
 #include "CVinit.h"
 #include "CVnewses.h"
 #include "CVprogramIcon.h"
+#include "UnitHist.h"
 #include "UnitMain.h"
 
 int main(int argc, char** argv) {
@@ -23,5 +24,7 @@ int main(int argc, char** argv) {
     // A failed start has posted its quit request: the loop ends at once.
     const int rc = app.exec();
     mb::CloseProgram();
+    // The last deal's solver finishes and the history file is closed.
+    mb::ResetGameHistory();
     return rc;
 }

@@ -17,6 +17,7 @@ int Bench(int argc, char** argv);
 int Analyse(int argc, char** argv);
 int Match(int argc, char** argv);
 int Measure(int argc, char** argv);
+int History(int argc, char** argv);
 
 // Shared by the subcommands: true when argv holds --help or -h.
 bool WantsHelp(int argc, char** argv);

@@ -21,11 +21,12 @@ const Command kCommands[] = {
     {"analyse", cvtool::Analyse, "double-dummy table, par and the cost of every card played"},
     {"match", cvtool::Match, "team match between two levels on the same deals, in IMPs"},
     {"measure", cvtool::Measure, "a level's double-dummy losses on seeded deals, in slices"},
+    {"history", cvtool::History, "the deals the user played, from the game's history"},
 };
 
 void Usage(FILE* f) {
     std::fprintf(f, "usage: cvtool COMMAND [ARGS]  (cvtool COMMAND --help for more)\n");
-    for (const auto& c : kCommands) std::fprintf(f, "  %-6s %s\n", c.name, c.summary);
+    for (const auto& c : kCommands) std::fprintf(f, "  %-7s %s\n", c.name, c.summary);
 }
 
 }  // namespace
