@@ -37,6 +37,30 @@ bool IsMaximum(int field) { return (field - 1) % 2 == 1; }
 
 QColor RedOrBlack(bool red) { return red ? QColor(Qt::red) : QColor(Qt::black); }
 
+// The number of deals: any one or two digits may be typed, and a number
+// outside the range is brought to the nearer bound when it is taken. A
+// plain spin box refuses the keystroke that leaves the range, so typing
+// 40 would leave 4.
+class DealCountBox : public QSpinBox {
+  public:
+    using QSpinBox::QSpinBox;
+
+  protected:
+    QValidator::State validate(QString& text, int&) const override {
+        if (text.isEmpty()) return QValidator::Intermediate;
+        if (text.size() > 2) return QValidator::Invalid;
+        for (QChar c : text)
+            if (!c.isDigit()) return QValidator::Invalid;
+        const int v = text.toInt();
+        return v >= minimum() && v <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+    void fixup(QString& text) const override {
+        bool ok = false;
+        const int v = text.toInt(&ok);
+        if (ok) text = QString::number(std::clamp(v, minimum(), maximum()));
+    }
+};
+
 }  // namespace
 
 const char* FieldDefault(int field) {
@@ -149,7 +173,7 @@ TDilgCnd1::TDilgCnd1(TDilgCnd2* cnd2, QWidget* parent) : QDialog(parent), DilgCn
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
-    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1 = new DealCountBox(this);
     SpinEdit1->setObjectName("SpinEdit1");
     SpinEdit1->setRange(1, 32);
     SpinEdit1->setValue(8);

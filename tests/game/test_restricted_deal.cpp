@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include "CVTerms.h"
 #include "UnitCnd1.h"
@@ -128,6 +129,30 @@ TEST_F(Restricted, OkStoresTheFieldsAndEmptyTakesItsDefault) {
     EXPECT_EQ(r.HcpMax[West], 37);
     EXPECT_EQ(c1->RestrictedDealCount, 3);
     EXPECT_EQ(c1->DealTries, 10000);
+}
+
+// The number of deals as typed: every digit stays in the field, and OK
+// brings a number outside 1 to 32 to the nearer bound.
+TEST_F(Restricted, TypedDealCountKeepsItsDigitsAndIsBroughtIntoRange) {
+    const struct {
+        const char* typed;
+        int count;
+    } cases[] = {{"40", 32}, {"99", 32}, {"33", 32}, {"32", 32}, {"12", 12},
+                 {"5", 5},   {"0", 1},   {"00", 1},  {"07", 7}};
+    for (const auto& c : cases) {
+        QString shown;
+        script.Push(Cnd1([&](TDilgCnd1* d) {
+            d->SpinEdit1->selectAll();
+            QTest::keyClicks(d->SpinEdit1, c.typed);
+            shown = d->SpinEdit1->text();
+        }));
+        c1->exec();
+        ASSERT_TRUE(script.Done()) << c.typed;
+        EXPECT_EQ(shown.toStdString(), c.typed);
+        EXPECT_EQ(c1->RestrictedDealCount, c.count) << c.typed;
+        EXPECT_EQ(c1->SpinEdit1->value(), c.count) << c.typed;
+        EXPECT_EQ(c1->SpinEdit1->text(), QString::number(c.count)) << c.typed;
+    }
 }
 
 TEST_F(Restricted, RemoveRestrictionsResetsTheGridOnly) {
