@@ -95,10 +95,35 @@ bool Settled(const PlayState& p, int best, const dd::CardValues* values, size_t 
     return true;
 }
 
+// The decision is close when the best card leads the next card that is
+// not its equal on every layout by less than hundredths of a trick a
+// layout (the contract's count aside).
+bool Close(const PlayState& p, int mover, int best, const CardScore* score,
+           const dd::CardValues* values, size_t n, int hundredths) {
+    auto abs = [&](int c) {
+        return (c / 13) * 13 + AbsRankOfRel(p.RemainingCards[c / 13], c % 13);
+    };
+    const int b = abs(best);
+    int gap = -1;
+    for (int c = 0; c < 52; ++c) {
+        if (c == best || !score[c].layouts || !((p.RealMask[c / 13][mover] >> (c % 13)) & 1))
+            continue;
+        const int a = abs(c);
+        bool same = true;
+        for (size_t i = 0; i < n && same; ++i) same = values[i].tricks[a] == values[i].tricks[b];
+        if (same) continue;
+        const int d = score[best].tricks - score[c].tricks;
+        if (gap < 0 || d < gap) gap = d;
+    }
+    return gap >= 0 && gap * 100 < hundredths * int(n);
+}
+
 }  // namespace
 
 Expert::Expert(ExpertConfig config) : config_(config) {
-    positions_.reserve(size_t(std::max(config_.layouts, config_.leadLayouts)));
+    positions_.reserve(size_t(std::max({config_.layouts, config_.leadLayouts, config_.earlyLayouts,
+                                        config_.everyLayout}) +
+                              std::max(0, config_.closeLayouts)));
     values_.reserve(positions_.capacity());
     spare_.reserve(positions_.capacity());
 }
@@ -148,38 +173,79 @@ bool Expert::AddPosition(const AsmGlob& g) {
 // One uniform layout of the hidden cards: the shown voids kept, each
 // hidden seat's points as announced less the points it has played in
 // earlier tricks. Written as the sampler writes its layouts.
-bool SamplePlainLayout(AsmGlob& g, u32& seed) {
-    PlayState& p = g.play;
-    const int mover = p.SeatToMove;
-    const bool beforeDummy = p.TricksLeftMinusOne == 12 && p.TrickPos == 0;
-    const int seen = beforeDummy ? -1 : (mover == p.Dummy ? PartnerOf(mover) : p.Dummy);
-    int hidden[3], nh = 0;
-    for (int seat = 0; seat < 4; ++seat)
-        if (seat != mover && seat != seen) hidden[nh++] = seat;
-    // The cards out of sight (relative ranks) and what each hidden seat
-    // must hold: its count, its points, the cards it put in this trick.
-    u8 pool[52];
+namespace {
+
+// What the plain sampler deals: the cards out of sight (suit * 16 +
+// relative rank) and what each hidden seat must receive: its count, its
+// points, the cards it put in this trick.
+struct HiddenCards {
+    int mover = 0, seen = -1;
+    int hidden[3] = {}, nh = 0;
+    u8 pool[52] = {};
     int np = 0;
     int need[4] = {}, points[4] = {};
     u16 fixed[4][4] = {};
-    for (int k = 0; k < nh; ++k) {
-        const int seat = hidden[k];
-        for (int s = 0; s < 4; ++s) need[seat] += p.RealLength[s][seat];
-        points[seat] = PointsAtTrickStart(g, seat);
+};
+
+void FindHiddenCards(const AsmGlob& g, HiddenCards& h) {
+    const PlayState& p = g.play;
+    h.mover = p.SeatToMove;
+    const bool beforeDummy = p.TricksLeftMinusOne == 12 && p.TrickPos == 0;
+    h.seen = beforeDummy ? -1 : (h.mover == p.Dummy ? PartnerOf(h.mover) : p.Dummy);
+    for (int seat = 0; seat < 4; ++seat)
+        if (seat != h.mover && seat != h.seen) h.hidden[h.nh++] = seat;
+    for (int k = 0; k < h.nh; ++k) {
+        const int seat = h.hidden[k];
+        for (int s = 0; s < 4; ++s) h.need[seat] += p.RealLength[s][seat];
+        h.points[seat] = PointsAtTrickStart(g, seat);
     }
     for (int k = 0; k < p.TrickPos; ++k) {
         const int seat = SeatOrder[p.Leader][k];
-        if (seat == mover || seat == seen) continue;
-        fixed[p.TrickSuit[seat]][seat] |= u16(1u << p.TrickRank[seat]);
-        --need[seat];
+        if (seat == h.mover || seat == h.seen) continue;
+        h.fixed[p.TrickSuit[seat]][seat] |= u16(1u << p.TrickRank[seat]);
+        --h.need[seat];
     }
     for (int s = 0; s < 4; ++s) {
-        u16 out = u16(((1u << p.SuitCardsLeft[s]) - 1) & ~p.RealMask[s][mover] &
-                      ~(seen >= 0 ? p.RealMask[s][seen] : 0));
-        for (int k = 0; k < nh; ++k) out &= u16(~fixed[s][hidden[k]]);
+        u16 out = u16(((1u << p.SuitCardsLeft[s]) - 1) & ~p.RealMask[s][h.mover] &
+                      ~(h.seen >= 0 ? p.RealMask[s][h.seen] : 0));
+        for (int k = 0; k < h.nh; ++k) out &= u16(~h.fixed[s][h.hidden[k]]);
         for (u16 m = out; m; m &= u16(m - 1))
-            pool[np++] = u8(s * 16 + std::countr_zero(unsigned(m)));
+            h.pool[h.np++] = u8(s * 16 + std::countr_zero(unsigned(m)));
     }
+}
+
+// A hidden hand's cards keep its shown voids and its points.
+bool HandFits(const AsmGlob& g, const HiddenCards& h, int seat, const u16 mask[4][4]) {
+    const PlayState& p = g.play;
+    int hcp = 0;
+    for (int s = 0; s < 4; ++s) {
+        if (p.ShownOut[s][seat] && mask[s][seat]) return false;
+        hcp += Hcp(AbsoluteMask(p.RemainingCards[s], mask[s][seat]));
+    }
+    return hcp == h.points[seat];
+}
+
+// mask as the working layout, the mover and the seen hand as they are.
+void WriteLayout(PlayState& p, const HiddenCards& h, const u16 mask[4][4]) {
+    for (int s = 0; s < 4; ++s)
+        for (int seat = 0; seat < 4; ++seat) {
+            const bool known = seat == h.mover || seat == h.seen;
+            const u16 m = known ? p.RealMask[s][seat] : mask[s][seat];
+            p.TrickStartMask[s][seat] = m;
+            p.TrickStartLength[s][seat] = u8(std::popcount(unsigned(m)));
+        }
+}
+
+}  // namespace
+
+bool SamplePlainLayout(AsmGlob& g, u32& seed) {
+    PlayState& p = g.play;
+    HiddenCards h;
+    FindHiddenCards(g, h);
+    const int nh = h.nh, np = h.np;
+    const int* hidden = h.hidden;
+    const int* need = h.need;
+    u8* pool = h.pool;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return seed >> 8;
@@ -192,7 +258,7 @@ bool SamplePlainLayout(AsmGlob& g, u32& seed) {
         // void or misses a seat's points is drawn again. Every card is
         // handed out even then, so that the last draw is a whole layout.
         for (int i = np - 1; i > 0; --i) std::swap(pool[i], pool[next() % u32(i + 1)]);
-        std::memcpy(mask, fixed, sizeof mask);
+        std::memcpy(mask, h.fixed, sizeof mask);
         bool ok = true;
         for (int i = 0, k = 0, left = nh ? need[hidden[0]] : 0; i < np; ++i) {
             while (left == 0 && k + 1 < nh) left = need[hidden[++k]];
@@ -201,25 +267,48 @@ bool SamplePlainLayout(AsmGlob& g, u32& seed) {
             mask[s][seat] |= u16(1u << r);
             --left;
         }
-        for (int k = 0; k < nh && ok; ++k) {
-            const int seat = hidden[k];
-            int hcp = 0;
-            for (int s = 0; s < 4; ++s)
-                hcp += Hcp(AbsoluteMask(p.RemainingCards[s], mask[s][seat]));
-            ok = hcp == points[seat];
-        }
+        for (int k = 0; k < nh && ok; ++k) ok = HandFits(g, h, hidden[k], mask);
         if (!ok && attempt + 1 < kAttempts) continue;
         met = ok;
-        for (int s = 0; s < 4; ++s)
-            for (int seat = 0; seat < 4; ++seat) {
-                const bool known = seat == mover || seat == seen;
-                const u16 m = known ? p.RealMask[s][seat] : mask[s][seat];
-                p.TrickStartMask[s][seat] = m;
-                p.TrickStartLength[s][seat] = u8(std::popcount(unsigned(m)));
-            }
+        WriteLayout(p, h, mask);
         break;
     }
     return met;
+}
+
+int Expert::AddEveryLayout(AsmGlob& g, int cap) {
+    PlayState& p = g.play;
+    HiddenCards h;
+    FindHiddenCards(g, h);
+    if (h.nh != 2 || h.np > 20) return -1;
+    const int a = h.hidden[0], b = h.hidden[1], k = h.need[a];
+    if (k < 0 || k > h.np) return -1;
+    // Subsets of the pool of a's size, in increasing order (Gosper); a
+    // first pass counts those that fit, so that none is added beyond cap.
+    auto each = [&](auto&& f) {
+        const u32 end = 1u << h.np;
+        for (u32 set = k ? (1u << k) - 1 : 0;;) {
+            u16 mask[4][4];
+            std::memcpy(mask, h.fixed, sizeof mask);
+            for (int i = 0; i < h.np; ++i)
+                mask[h.pool[i] >> 4][(set >> i) & 1 ? a : b] |= u16(1u << (h.pool[i] & 15));
+            if (HandFits(g, h, a, mask) && HandFits(g, h, b, mask) && !f(mask)) return false;
+            if (set == 0) break;
+            const u32 c = set & (0u - set), r = set + c;
+            set = (((r ^ set) >> 2) / c) | r;
+            if (set >= end) break;
+        }
+        return true;
+    };
+    int count = 0;
+    if (!each([&](const u16(*)[4]) { return ++count <= cap; })) return -1;
+    if (count == 0) return 0;
+    each([&](const u16(*mask)[4]) {
+        WriteLayout(p, h, mask);
+        AddPosition(g);
+        return true;
+    });
+    return count;
 }
 
 bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
@@ -267,30 +356,44 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
         // reads leads and signals as the engine's own defenders would make
         // them, which misleads him against other defenders.
         const bool declSide = SideOf(mover) == SideOf(g.contract.Declarer);
-        if (config_.plain || (declSide && config_.plainDeclarer)) {
-            for (int i = 0; i < n; ++i) {
-                SamplePlainLayout(g, seed);
-                AddPosition(g);
-            }
-        } else {
-            // The sampler's layouts that keep the points and voids shown;
-            // when too few do, the first others fill up.
-            spare_.clear();
-            for (int draw = 0; draw < 6 * n && int(positions_.size()) < n; ++draw) {
-                SampleLayout(g);
-                if (LayoutFitsShown(g))
+        const bool plainLayouts = config_.plain || (declSide && config_.plainDeclarer) ||
+                                  (!declSide && config_.plainDefender);
+        // count more layouts onto positions_ (a draw the solver cannot
+        // take is left out).
+        auto draw = [&](int count) {
+            const size_t want = positions_.size() + size_t(count);
+            if (plainLayouts) {
+                for (int i = 0; i < count; ++i) {
+                    SamplePlainLayout(g, seed);
                     AddPosition(g);
-                else if (int(spare_.size()) < n) {
-                    std::swap(positions_, spare_);
-                    AddPosition(g);
-                    std::swap(positions_, spare_);
                 }
+            } else {
+                // The sampler's layouts that keep the points and voids
+                // shown; when too few do, the first others fill up.
+                spare_.clear();
+                for (int d = 0; d < 6 * count && positions_.size() < want; ++d) {
+                    SampleLayout(g);
+                    if (LayoutFitsShown(g))
+                        AddPosition(g);
+                    else if (int(spare_.size()) < count) {
+                        std::swap(positions_, spare_);
+                        AddPosition(g);
+                        std::swap(positions_, spare_);
+                    }
+                }
+                for (size_t i = 0; positions_.size() < want && i < spare_.size(); ++i)
+                    positions_.push_back(spare_[i]);
             }
-            for (size_t i = 0; int(positions_.size()) < n && i < spare_.size(); ++i)
-                positions_.push_back(spare_[i]);
+            std::memcpy(p.TrickStartMask, p.RealMask, sizeof p.TrickStartMask);
+            std::memcpy(p.TrickStartLength, p.RealLength, sizeof p.TrickStartLength);
+        };
+        int every = -1;
+        if (config_.everyLayout > 0 && (plainLayouts || config_.everyEngine)) {
+            every = AddEveryLayout(g, config_.everyLayout);
+            std::memcpy(p.TrickStartMask, p.RealMask, sizeof p.TrickStartMask);
+            std::memcpy(p.TrickStartLength, p.RealLength, sizeof p.TrickStartLength);
         }
-        std::memcpy(p.TrickStartMask, p.RealMask, sizeof p.TrickStartMask);
-        std::memcpy(p.TrickStartLength, p.RealLength, sizeof p.TrickStartLength);
+        if (every <= 0) draw(n);
         // 3. Solved on the solver's thread, the interface breathing
         // meanwhile: the first half, then the rest unless the first half
         // has settled the choice. At the opening lead a card hardly ever
@@ -300,11 +403,11 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
         const int done = 12 - p.TricksLeftMinusOne;
         const int sideSoFar = declSide ? p.DeclarerSideTricks : done - p.DeclarerSideTricks;
         const int goal = declSide ? need : 14 - need;
-        values_.resize(positions_.size());
-        const size_t half = lead ? positions_.size() : (positions_.size() + 1) / 2;
+        values_.resize(positions_.capacity());
         int best = -1;
-        for (size_t from = 0, to = half; from < positions_.size();
-             from = to, to = positions_.size()) {
+        bool extended = false;
+        size_t from = 0, to = lead || every > 0 ? positions_.size() : (positions_.size() + 1) / 2;
+        while (from < to) {
             if (!dd::SolvePositionsWhile(positions_.data() + from, to - from, values_.data() + from,
                                          Breathe, &g))
                 return false;
@@ -328,7 +431,17 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
                 if (best < 0 || Better(score[c], score[best], config_.plain, margin)) best = c;
             }
             if (best < 0) return false;
-            if (config_.settle && Settled(p, best, values_.data(), to)) break;
+            from = to;
+            to = positions_.size();
+            if (from < to && config_.settle && Settled(p, best, values_.data(), from)) break;
+            if (from == to && !extended && every <= 0 && config_.closeHundredths > 0 &&
+                config_.closeLayouts > 0 &&
+                Close(p, mover, best, score, values_.data(), to, config_.closeHundredths)) {
+                extended = true;
+                draw(config_.closeLayouts);
+                to = positions_.size();
+                margin = std::max(1, (int(to) * config_.goalMarginPercent + 99) / 100);
+            }
         }
         if (best < 0) return false;
         bestSuit = best / 13;

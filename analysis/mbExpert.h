@@ -34,6 +34,19 @@ struct ExpertConfig {
     // The declaring side draws the plain sampler's layouts (the defenders
     // the engine's).
     bool plainDeclarer = true;
+    // The defenders draw the plain sampler's layouts too.
+    bool plainDefender = false;
+    // A close decision (the best card ahead of the next different one by
+    // less than this many hundredths of a trick a layout, 0 never) draws
+    // and solves closeLayouts more layouts.
+    int closeHundredths = 0;
+    int closeLayouts = 0;
+    // When no more than this many layouts fit what is known (two hands
+    // hidden), every one of them is solved instead of a sample; 0 never.
+    // For the sides that draw plain layouts, and with everyEngine for
+    // the engine sampler's side too.
+    int everyLayout = 0;
+    bool everyEngine = false;
 };
 
 // The yardstick: the plain sampler, 50 layouts at every card, none spared.
@@ -62,6 +75,10 @@ class Expert {
 
   private:
     bool AddPosition(const AsmGlob& g);
+    // Every layout that keeps the seen cards, the points and the shown
+    // voids, added as positions: their number, or -1 (none added) when
+    // more than cap fit or more than two hands are hidden.
+    int AddEveryLayout(AsmGlob& g, int cap);
 
     ExpertConfig config_;
     std::vector<dd::Position> positions_, spare_;

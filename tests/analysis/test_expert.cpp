@@ -231,24 +231,26 @@ TEST(PlainSampler, WhenNoDrawFitsTheLastDrawIsStillAWholeLayout) {
     }
 }
 
-// The reference of every measurement: the plain sampler's layouts are
-// uniform among those that keep the seen cards, the trick's cards, the
-// points and the shown voids. A small late position is enumerated
-// whole, and each of its layouts must come up as often as chance allows.
-TEST(PlainSampler, DrawsEveryFittingLayoutOfASmallPositionEquallyOften) {
-    Table t(2);
+using LayoutKey = std::array<mb::u16, 4>;
+
+// Deal 2 played on to a late trick with its lead made, the real position
+// kept as the Expert keeps it; every layout of the two hidden hands that
+// keeps the trick's card, the points and the shown voids, by the first
+// hidden hand's relative masks.
+std::map<LayoutKey, int> EveryFittingLayout(Table& t, int& firstHidden) {
     auto& p = t.g->play;
+    std::map<LayoutKey, int> fitting;
     for (int n = 0; n < 52 && !(p.TricksLeftMinusOne <= 4 && p.TrickPos == 1); ++n)
-        ASSERT_TRUE(t.Play(1));
-    ASSERT_EQ(p.TrickPos, 1);
+        EXPECT_TRUE(t.Play(1));
+    EXPECT_EQ(p.TrickPos, 1);
     std::memcpy(p.RealMask, p.TrickStartMask, sizeof p.RealMask);
     std::memcpy(p.RealLength, p.TrickStartLength, sizeof p.RealLength);
     p.SeatToMove = mb::SeatOrder[p.Leader][p.TrickPos];
     const int mover = p.SeatToMove, seen = mover == p.Dummy ? mb::PartnerOf(mover) : p.Dummy;
     int hidden[2], nh = 0;
     for (int seat = 0; seat < 4; ++seat)
-        if (seat != mover && seat != seen) hidden[nh++] = seat;
-    ASSERT_EQ(nh, 2);
+        if (seat != mover && seat != seen && nh < 2) hidden[nh++] = seat;
+    firstHidden = hidden[0];
     // The cards the two hidden seats share, less the trick's card (fixed).
     std::vector<std::pair<int, int>> pool;  // suit, relative rank
     int target[2] = {};
@@ -271,12 +273,10 @@ TEST(PlainSampler, DrawsEveryFittingLayoutOfASmallPositionEquallyOften) {
                 if (seat == p.Leader && s == p.TrickSuit[seat] && r == p.TrickRank[seat]) continue;
                 pool.emplace_back(s, r);
             }
-    ASSERT_LE(pool.size(), 14u);
+    EXPECT_LE(pool.size(), 14u);
     // Every split of the pool: the first hidden seat's relative masks.
-    using Key = std::array<mb::u16, 4>;
-    std::map<Key, int> drawn;
     for (unsigned bits = 0; bits < (1u << pool.size()); ++bits) {
-        Key m[2] = {};
+        LayoutKey m[2] = {};
         for (int k = 0; k < 2; ++k)
             if (hidden[k] == p.Leader)
                 m[k][p.TrickSuit[p.Leader]] |= mb::u16(1u << p.TrickRank[p.Leader]);
@@ -296,16 +296,28 @@ TEST(PlainSampler, DrawsEveryFittingLayoutOfASmallPositionEquallyOften) {
             for (int s = 0; s < 4; ++s) hcp += Hcp(p.RemainingCards[s], m[k][s]);
             fits = fits && hcp == target[k];
         }
-        if (fits) drawn[m[0]] = 0;
+        if (fits) fitting[m[0]] = 0;
     }
+    return fitting;
+}
+
+// The reference of every measurement: the plain sampler's layouts are
+// uniform among those that keep the seen cards, the trick's cards, the
+// points and the shown voids. A small late position is enumerated
+// whole, and each of its layouts must come up as often as chance allows.
+TEST(PlainSampler, DrawsEveryFittingLayoutOfASmallPositionEquallyOften) {
+    Table t(2);
+    auto& p = t.g->play;
+    int first = 0;
+    std::map<LayoutKey, int> drawn = EveryFittingLayout(t, first);
     const int layouts = int(drawn.size());
     ASSERT_GE(layouts, 6) << "a position with a choice of layouts";
     const int perLayout = 1000, draws = layouts * perLayout;
     mb::u32 seed = 12345;
     for (int i = 0; i < draws; ++i) {
         ASSERT_TRUE(mb::SamplePlainLayout(*t.g, seed));
-        Key k;
-        for (int s = 0; s < 4; ++s) k[s] = p.TrickStartMask[s][hidden[0]];
+        LayoutKey k;
+        for (int s = 0; s < 4; ++s) k[s] = p.TrickStartMask[s][first];
         auto it = drawn.find(k);
         ASSERT_NE(it, drawn.end()) << "a layout that does not fit";
         ++it->second;
@@ -319,6 +331,30 @@ TEST(PlainSampler, DrawsEveryFittingLayoutOfASmallPositionEquallyOften) {
     }
     const double dof = layouts - 1;
     EXPECT_LT(chi, dof + 5 * std::sqrt(2 * dof)) << layouts << " layouts";
+}
+
+// Where few layouts fit, the Expert can solve every one of them: as many
+// as there are, each once.
+TEST(Expert, SolvesEveryFittingLayoutWhenFewFit) {
+    Table t(2);
+    int first = 0;
+    const std::map<LayoutKey, int> fitting = EveryFittingLayout(t, first);
+    ASSERT_GE(fitting.size(), 6u);
+    for (int cap : {int(fitting.size()), int(fitting.size()) - 1}) {
+        Table u(2);
+        for (int n = 0; n < 52 && !(u.g->play.TricksLeftMinusOne <= 4 && u.g->play.TrickPos == 1);
+             ++n)
+            ASSERT_TRUE(u.Play(1));
+        mb::ExpertConfig config;
+        config.layouts = 8;
+        config.everyLayout = cap;
+        config.plain = true;
+        mb::Expert expert(config);
+        expert.Install(*u.g);
+        ASSERT_TRUE(u.Play(4));
+        // One too few allowed: a sample of the configured size instead.
+        EXPECT_EQ(expert.layouts(), cap == int(fitting.size()) ? fitting.size() : 8u);
+    }
 }
 
 // A whole deal played by four Experts with few layouts.

@@ -49,7 +49,11 @@ void Help(FILE* f) {
         "  deals; with B, over the deals both files played, also the paired\n"
         "  difference A - B of each side's loss and its standard error.\n"
         "  Expert settings: layouts, lead_layouts, early_layouts, early_tricks,\n"
-        "  settle (0/1), goal_margin (percent), plain_declarer (0/1).\n");
+        "  settle (0/1), goal_margin (percent), plain_declarer (0/1),\n"
+        "  plain_defender (0/1), close (hundredths of a trick a layout),\n"
+        "  close_layouts (more layouts for a close decision), every_layout (solve\n"
+        "  every layout when no more fit), every_engine (0/1: that also where\n"
+        "  the engine's sampler draws).\n");
 }
 
 bool SetExpert(const char* kv, mb::ExpertConfig& c) {
@@ -72,11 +76,18 @@ bool SetExpert(const char* kv, mb::ExpertConfig& c) {
         {"goal_margin", &c.goalMarginPercent, nullptr},
         {"settle", nullptr, &c.settle},
         {"plain_declarer", nullptr, &c.plainDeclarer},
+        {"plain_defender", nullptr, &c.plainDefender},
+        {"close", &c.closeHundredths, nullptr},
+        {"close_layouts", &c.closeLayouts, nullptr},
+        {"every_layout", &c.everyLayout, nullptr},
+        {"every_engine", nullptr, &c.everyEngine},
     };
     for (const Field& f : fields)
         if (key == f.name) {
             if (f.i) {
-                if (v < 1 && key != "early_tricks" && key != "goal_margin") return false;
+                if (v < 1 && key != "early_tricks" && key != "goal_margin" && key != "close" &&
+                    key != "close_layouts" && key != "every_layout")
+                    return false;
                 *f.i = v;
             } else {
                 if (v > 1) return false;
