@@ -412,3 +412,37 @@ TEST(CvtoolMeasure, TableGivesThePairedDifferenceAndItsStandardError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shadow Expert with the settings of the one that plays makes the same
+// decisions on its copy of every position: nothing differs, and its
+// losses are the play's own.
+TEST(CvtoolMeasure, AShadowLikeThePlayerDiffersNowhere) {
+    const std::string few = " --expert layouts=6 --expert lead_layouts=6 --expert early_layouts=6";
+    std::string shadow = few;
+    for (size_t at; (at = shadow.find("--expert")) != std::string::npos;)
+        shadow.replace(at, 8, "--shadow-expert");
+    int code = -1;
+    const std::string out =
+        RunCvtool("measure --seed 31001 --deals 2 --threads 2" + few + shadow, code);
+    EXPECT_EQ(code, 0);
+    int played = 0;
+    for (const std::string& line : LinesStartingWith(out, "seed=")) {
+        if (line.find("contract=P.O.") != std::string::npos) continue;
+        ++played;
+        auto field = [&](const std::string& key) {
+            const size_t at = line.find(" " + key + "=");
+            return at == std::string::npos
+                       ? std::string("?")
+                       : line.substr(at + key.size() + 2,
+                                     line.find(' ', at + 1) - at - key.size() - 2);
+        };
+        EXPECT_EQ(field("differ"), "0") << line;
+        EXPECT_EQ(field("shadow_declarer_loss"), field("declarer_loss")) << line;
+        EXPECT_EQ(field("shadow_defence_loss"), field("defence_loss")) << line;
+    }
+    EXPECT_GT(played, 0);
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "analysis/mbExpert.h"
 #include "common/mbtext.h"
 #include "cvtool.h"
+#include "engine/asmDecide.h"
 #include "engine/asmGlob.h"
 #include "engine/asmModul.h"
 #include "engine/asmRandom.h"
@@ -31,6 +32,7 @@ void Help(FILE* f) {
         f,
         "usage: cvtool measure --seed S [--sessions K] [--deals N] [--shard I/M]\n"
         "                      [--level L | --plain-dd] [--threads T] [--expert KEY=V]...\n"
+        "                      [--shadow] [--shadow-expert KEY=V]...\n"
         "       cvtool measure --table A.txt [B.txt]\n"
         "  The first form deals K sessions of N boards (default 1 and 32) from\n"
         "  seed S as cvtool deal --seed S --sessions K --deals N does, and plays\n"
@@ -44,10 +46,16 @@ void Help(FILE* f) {
         "  decision time, L the opening lead's, X the longest decision's). A\n"
         "  passed-out deal prints contract=P.O. and no losses. --expert sets\n"
         "  one of the Expert's settings (see below) for a measurement.\n"
+        "  --shadow asks a second Expert (level 4 with the --shadow-expert\n"
+        "  settings) at every decision of the play, on a copy of the position,\n"
+        "  and adds shadow_declarer_loss=X shadow_defence_loss=Y differ=N: the\n"
+        "  losses with each of its N differing decisions charged instead of\n"
+        "  the card played (the times then include the shadow's).\n"
         "  The second form reads such lines (the slices of a run concatenated\n"
         "  into one file, in any order) and prints the means over the played\n"
         "  deals; with B, over the deals both files played, also the paired\n"
-        "  difference A - B of each side's loss and its standard error.\n"
+        "  difference A - B of each side's loss and its standard error; with A\n"
+        "  alone and shadow figures in it, the shadow's paired difference.\n"
         "  Expert settings: layouts, lead_layouts, early_layouts, early_tricks,\n"
         "  settle (0/1), goal_margin (percent), plain_declarer (0/1),\n"
         "  plain_defender (0/1), close (hundredths of a trick a layout),\n"
@@ -104,12 +112,66 @@ struct Times {
 
 void OnDecision(void* ctx, int, int, double ms) { static_cast<Times*>(ctx)->ms.push_back(ms); }
 
+// A second Expert asked at every decision of the play, on a copy of the
+// position, its card noted but not played: what each of its decisions
+// would have cost along the same play, with far less spread than a
+// second whole play.
+struct Shadow {
+    mb::Expert* main = nullptr;
+    std::unique_ptr<mb::Expert> expert;
+    std::unique_ptr<mb::AsmGlob> copy = mb::AsmGlob::Create();
+    int suit[52] = {}, rank[52] = {};
+    int n = 0;
+};
+
+bool ShadowHook(void* ctx, mb::AsmGlob& g, int& suit, int& absRank) {
+    auto* s = static_cast<Shadow*>(ctx);
+    *s->copy = g;
+    int ss = -1, sr = -1;
+    if (!s->expert->Choose(*s->copy, ss, sr)) ss = -1;
+    const bool ok = s->main->Choose(g, suit, absRank) || mb::DecideCard(g, suit, absRank);
+    if (s->n < 52) {
+        s->suit[s->n] = ss;
+        s->rank[s->n] = sr;
+        ++s->n;
+    }
+    return ok;
+}
+
+// The shadow's losses on a deal analysed as played: each decision where
+// its card differs, charged with its card's cost instead of the one
+// played. decl and def start as the play's own losses.
+bool ShadowLosses(const Shadow& sh, const mb::AnalysisInput& in, const mb::DealAnalysis& d,
+                  int& decl, int& def, int& differ) {
+    std::vector<mb::dd::Position> pos;
+    std::vector<int> at;
+    for (int k = 0; k < in.cards && k < sh.n; ++k) {
+        if (sh.suit[k] < 0 || (sh.suit[k] == in.suit[k] && sh.rank[k] == in.rank[k])) continue;
+        pos.push_back(mb::PositionBefore(in, k));
+        at.push_back(k);
+    }
+    differ = int(at.size());
+    std::vector<mb::dd::CardValues> v;
+    if (!pos.empty() && !mb::dd::SolvePositions(pos, v)) return false;
+    for (size_t i = 0; i < at.size(); ++i) {
+        const int k = at[i], best = v[i].best();
+        const int played = v[i].tricks[in.suit[k] * 13 + in.rank[k]];
+        const int other = v[i].tricks[sh.suit[k] * 13 + sh.rank[k]];
+        if (played < 0 || other < 0) return false;
+        const int change = (best - other) - (best - played);
+        (mb::SideOf(in.seat[k]) == mb::SideOf(d.declarer) ? decl : def) += change;
+    }
+    return true;
+}
+
 // One deal's line of a run.
 struct Line {
     unsigned long seed = 0;
     int board = 0;
     bool played = false;
     int declarerLoss = 0, defenceLoss = 0;
+    bool shadow = false;
+    int shadowDeclarer = 0, shadowDefence = 0;
     double ms = 0, leadMs = 0;
 };
 
@@ -152,6 +214,12 @@ bool ReadRun(const char* path, std::map<std::pair<unsigned long, int>, Line>& ou
             }
             l.declarerLoss = std::atoi(dl.c_str());
             l.defenceLoss = std::atoi(fl.c_str());
+        }
+        std::string sd, sf;
+        if (Field(text, "shadow_declarer_loss", sd) && Field(text, "shadow_defence_loss", sf)) {
+            l.shadow = true;
+            l.shadowDeclarer = std::atoi(sd.c_str());
+            l.shadowDefence = std::atoi(sf.c_str());
         }
         if (Field(text, "ms", ms)) l.ms = std::atof(ms.c_str());
         if (Field(text, "lead_ms", lead)) l.leadMs = std::atof(lead.c_str());
@@ -230,7 +298,23 @@ int Table(const char* a, const char* b) {
             name, s1.mean, s1.se, s2.mean, s2.se, Median(ms), Median(lead));
     };
     side("A", declA, defA, msA, leadA);
-    if (!b) return 0;
+    if (!b) {
+        std::vector<double> sDecl, sDef, dsDecl, dsDef;
+        for (const auto& [key, la] : runA) {
+            if (!la.played || !la.shadow) continue;
+            sDecl.push_back(la.shadowDeclarer);
+            sDef.push_back(la.shadowDefence);
+            dsDecl.push_back(la.shadowDeclarer - la.declarerLoss);
+            dsDef.push_back(la.shadowDefence - la.defenceLoss);
+        }
+        if (sDecl.empty()) return 0;
+        const Stat s1 = Of(sDecl), s2 = Of(sDef), d1 = Of(dsDecl), d2 = Of(dsDef);
+        std::printf("shadow declarer=%.3f defence=%.3f (deals=%zu)\n", s1.mean, s2.mean,
+                    sDecl.size());
+        std::printf("shadow-A declarer=%+.3f se=%.3f defence=%+.3f se=%.3f\n", d1.mean, d1.se,
+                    d2.mean, d2.se);
+        return 0;
+    }
     side("B", declB, defB, msB, leadB);
     const Stat d1 = Of(dDecl), d2 = Of(dDef);
     std::printf("A-B declarer=%+.3f se=%.3f defence=%+.3f se=%.3f\n", d1.mean, d1.se, d2.mean,
@@ -257,7 +341,8 @@ int Measure(int argc, char** argv) {
     int threads = 0;
     mb::ComputerTable table;
     table.level = mb::ExpertLevel;
-    mb::ExpertConfig config;
+    mb::ExpertConfig config, shadowConfig;
+    bool shadow = false;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -279,6 +364,13 @@ int Measure(int argc, char** argv) {
         } else if (!std::strcmp(a, "--expert")) {
             if (!SetExpert(v, config)) return fail("--expert takes KEY=VALUE (see --help)");
             ++i;
+        } else if (!std::strcmp(a, "--shadow")) {
+            shadow = true;
+        } else if (!std::strcmp(a, "--shadow-expert")) {
+            shadow = true;
+            if (!SetExpert(v, shadowConfig))
+                return fail("--shadow-expert takes KEY=VALUE (see --help)");
+            ++i;
         } else {
             std::fprintf(stderr, "cvtool measure: unknown option '%s'\n", a);
             return 2;
@@ -296,12 +388,24 @@ int Measure(int argc, char** argv) {
     auto g = mb::AsmGlob::Create();
     mb::Expert expert(config);
     if (table.level == mb::ExpertLevel) expert.Install(*g);
+    Shadow sh;
+    if (shadow) {
+        if (table.level != mb::ExpertLevel) {
+            std::fprintf(stderr, "cvtool measure: --shadow goes with level 4 or --plain-dd\n");
+            return 2;
+        }
+        sh.main = &expert;
+        sh.expert = std::make_unique<mb::Expert>(shadowConfig);
+        g->hooks.choose = ShadowHook;
+        g->hooks.chooseCtx = &sh;
+    }
     Times times;
     table.onDecision = OnDecision;
     table.ctx = &times;
     int status = 0;
     ForEachSliceDeal(*g, slice, [&](unsigned long seed, int board) {
         times.ms.clear();
+        sh.n = 0;
         mb::ComputerDeal deal;
         mb::PlayComputerDeal(*g, board, table, deal);
         deal.board.boardNo = board;
@@ -336,6 +440,10 @@ int Measure(int argc, char** argv) {
                 "max_ms=%.0f",
                 d.ddStart, d.declarerLoss, d.defenceLoss, deal.ms,
                 times.ms.empty() ? 0.0 : times.ms[0], longest);
+            int decl = d.declarerLoss, def = d.defenceLoss, differ = 0;
+            if (shadow && ShadowLosses(sh, in[0], d, decl, def, differ))
+                std::printf(" shadow_declarer_loss=%d shadow_defence_loss=%d differ=%d", decl, def,
+                            differ);
         }
         std::printf("\n");
         std::fflush(stdout);
