@@ -83,7 +83,7 @@ void ViewClosedRoomPlay() {
     CVglob& cv = Cv();
     TFormMain* f = FormMain();
     if (cv.Busy || !cv.TeamMatch || !f || !f->DilgScrm) return;
-    if (cv.AutoPlayerState == AutoPlayerRunning) ReadClosedResults();
+    ReadClosedResults();
     const int n = f->DilgScrm->Choose(SessionForForms(cv), f);
     if (n < 1) return;
     if (!cv.OpenRoom[n - 1].played() && !ConfirmClosedRoomView()) return;

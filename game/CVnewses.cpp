@@ -312,7 +312,9 @@ void ScoreDeal() {
     const bool passed = cv.Declarer == NoSeat || cv.Contract.passedOut();
     const int declarer = passed ? NoSeat : cv.Declarer;
     const bool vulnerable = ScoringVulnerable(cv.Settings.Language);
-    if (cv.AutoPlayerState == AutoPlayerRunning) ReadClosedResults();
+    // Whatever has come in, also when the game no longer counts the closed
+    // room as running.
+    ReadClosedResults();
     ScoreParts parts;
     const BoardResult r = ScoreBoard(passed ? std::string_view("P.O.") : cv.Contract.view(),
                                      declarer, vulnerable, cv.DeclarerTricks, &parts);
@@ -382,6 +384,10 @@ bool CloseProgram() {
     WriteStopFlag();
     // 3. Closing before the closed room finished leaves no summary.
     if (cv.AutoPlayerState != AutoPlayerRunning) EndTeamMatch();
+    // The lock goes with this program: a closed room of ours that played
+    // on would write into the next game's match.
+    EndOwnAutoPlayer();
+    ReleaseTeamMatchLock();
     if (TFormMain* f = FormMain()) {
         f->Timer1->stop();
         FreeCardBacks(*f);

@@ -125,4 +125,8 @@ bool ProcessRunning(long long pid, const QString& program) {
     return target == CanonicalPath(program);
 }
 
+bool SignalProcess(long long pid, const QString& program, int sig) {
+    return ProcessRunning(pid, program) && ::kill(pid_t(pid), sig) == 0;
+}
+
 }  // namespace mb

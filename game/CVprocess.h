@@ -17,4 +17,8 @@ long long StartDetached(const QString& program, const QStringList& args, const Q
 // zombie or a number reused by another program is not running).
 bool ProcessRunning(long long pid, const QString& program);
 
+// Sends sig to pid while it still runs program (never to a number reused
+// by another program); false when it does not run program.
+bool SignalProcess(long long pid, const QString& program, int sig);
+
 }  // namespace mb

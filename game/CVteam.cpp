@@ -1,12 +1,19 @@
 #include "CVteam.h"
 
+#include <signal.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
+#include <memory>
 
 #include "CVTerms.h"
 #include "CVdialog.h"
@@ -41,11 +48,62 @@ void SetContinuation(bool on) {
         if (f->ContinuationCmd) f->ContinuationCmd->setEnabled(on);
 }
 
-// Step 1 of a team match's start: the stop flag, then the wait dialog
-// until the old auto player has ended or the user goes on.
-void StopEarlierAutoPlayer() {
+// The lock on the exchange files: one game at a time plays team matches
+// with them. Taken by the first team match (or continuation) and held
+// until the program closes; a game that ended without releasing it leaves
+// a stale lock, which the next one takes over.
+std::unique_ptr<QLockFile>& ExchangeLock() {
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+enum class LockState { Held, OtherGame, Unavailable };
+
+LockState TakeExchangeLock() {
+    std::unique_ptr<QLockFile>& lock = ExchangeLock();
+    if (lock && lock->isLocked()) return LockState::Held;
+    lock = std::make_unique<QLockFile>(InMatchDir(ExchangeLockName));
+    if (lock->tryLock(0)) return LockState::Held;
+    // A folder that cannot hold the lock file cannot hold the exchange
+    // files either: those fail with their own messages.
+    return lock->error() == QLockFile::LockFailedError ? LockState::OtherGame
+                                                       : LockState::Unavailable;
+}
+
+// Waits up to ms for the auto player to end, messages processed.
+bool WaitAutoPlayerGone(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (AutoPlayerAlive()) {
+        if (clock.elapsed() >= ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// Ends the auto player this game started, by its process: asked to
+// terminate, then killed when it does not (a stopped process keeps the
+// request pending). True once it is gone.
+bool EndAutoPlayer() {
     CVglob& cv = Cv();
-    if (!AutoPlayerAlive()) return;
+    const bool was = cv.Busy;
+    cv.Busy = true;
+    if (SignalProcess(cv.AutoPlayerPid, AutoPlayerProgram(), SIGTERM) && !WaitAutoPlayerGone(1000))
+        SignalProcess(cv.AutoPlayerPid, AutoPlayerProgram(), SIGKILL);
+    const bool gone = WaitAutoPlayerGone(5000);
+    cv.Busy = was;
+    return gone;
+}
+
+// Step 1 of a team match's start: the stop flag, then the wait dialog
+// until the old auto player has ended or the user goes on. Going on ends
+// it: one that plays on would write its deals' results under the new
+// match's names once the new match has deleted the flag. False when it
+// could not be ended.
+bool StopEarlierAutoPlayer() {
+    CVglob& cv = Cv();
+    if (!AutoPlayerAlive()) return true;
     WriteStopFlag();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TFormMain* f = FormMain();
@@ -70,8 +128,10 @@ void StopEarlierAutoPlayer() {
         QObject::disconnect(d, &QDialog::rejected, &loop, nullptr);
         d->hide();
     }
+    const bool gone = !AutoPlayerAlive() || EndAutoPlayer();
     cv.Busy = was;
     QApplication::restoreOverrideCursor();
+    return gone;
 }
 
 }  // namespace
@@ -88,15 +148,33 @@ bool AutoPlayerAlive() {
     return cv.AutoPlayerPid > 0 && ProcessRunning(cv.AutoPlayerPid, AutoPlayerProgram());
 }
 
+bool TakeTeamMatchLock() {
+    if (TakeExchangeLock() != LockState::OtherGame) return true;
+    ShowError(Tx(725) + "\n" + QDir::toNativeSeparators(Cv().MatchDir) + "\n" + Tx(726));
+    return false;
+}
+
+void ReleaseTeamMatchLock() { ExchangeLock().reset(); }
+
+bool EndOwnAutoPlayer() { return !AutoPlayerAlive() || EndAutoPlayer(); }
+
 void WriteStopFlag() {
+    // The flag of another game's match would stop its closed room.
+    if (TakeExchangeLock() == LockState::OtherGame) return;
     QFile flag(InMatchDir(StopFlagName));
     if (flag.open(QIODevice::WriteOnly | QIODevice::Truncate)) flag.write("STOP\r\n");
 }
 
 void StartTeamMatch() {
     CVglob& cv = Cv();
+    // Another game's match keeps its files.
+    if (TakeExchangeLock() == LockState::OtherGame) return;
     // 1.
-    StopEarlierAutoPlayer();
+    if (!StopEarlierAutoPlayer()) {
+        ShowError(Tx(727));
+        UpdateMenus();
+        return;
+    }
     // 2.
     cv.TeamMatch = true;
     // 3. The closed room's deals with their own board numbers.
@@ -155,9 +233,17 @@ void ReadClosedResults() {
         }
         if (r.kind == ResultFileRead::Result) closed = r.record;
     }
-    if (cv.AutoPlayerState == AutoPlayerRunning &&
-        ((deals > 0 && cv.ClosedRoom[deals - 1].played()) || ended))
+    if (cv.AutoPlayerState != AutoPlayerRunning) return;
+    if (deals > 0 && cv.ClosedRoom[deals - 1].played()) {
         cv.AutoPlayerState = 0;
+    } else if (ended) {
+        cv.AutoPlayerState = 0;
+        // Once: the deals it did not play drop out of the comparison.
+        int missing = 0;
+        for (int n = 1; n <= deals; ++n) missing += cv.ClosedRoom[n - 1].played() ? 0 : 1;
+        MessageBox(FormMain(), QMessageBox::Warning, cv.WarningCaption,
+                   Tx(722) + "\n" + Tx(723).arg(missing) + "\n" + Tx(724));
+    }
 }
 
 void EndTeamMatch() {
@@ -190,6 +276,11 @@ bool AskCloseWhileClosedRoomPlays() {
 void ContinueLastSession() {
     CVglob& cv = Cv();
     if (cv.Busy || cv.AutoPlayerState == AutoPlayerRunning) return;
+    // The summary of this session is written again when it ends.
+    if (!TakeTeamMatchLock()) {
+        UpdateMenus();
+        return;
+    }
     TFormMain* f = FormMain();
     // 1 and 2: the deals, and a new session of them.
     if (!LoadSessionFromPath(InMatchDir(ClosedHandsName))) {

@@ -354,7 +354,7 @@ void TFormMain::LoadHandFromFileCmdClick() {
 }
 
 void TFormMain::TeamAutomaticDealCmdClick() {
-    if (Cv().Busy) return;
+    if (Cv().Busy || !TakeTeamMatchLock()) return;
     HideButtons();
     DealNewSession();
     StartTeamMatch();
@@ -362,14 +362,14 @@ void TFormMain::TeamAutomaticDealCmdClick() {
 }
 
 void TFormMain::TeamRestrictedDealCmdClick() {
-    if (Cv().Busy) return;
+    if (Cv().Busy || !TakeTeamMatchLock()) return;
     if (!DealRestrictedSession()) return;
     StartTeamMatch();
     ShowStatus(Cv(), *this);
 }
 
 void TFormMain::TeamLoadHandFromFileCmdClick() {
-    if (Cv().Busy) return;
+    if (Cv().Busy || !TakeTeamMatchLock()) return;
     if (!LoadSessionFromFile()) return;
     StartTeamMatch();
     ShowStatus(Cv(), *this);
@@ -420,7 +420,7 @@ void TFormMain::LastDealCmdClick() {
     if (Cv().Busy || !FormSc) return;
     // Closed-room results may have come in since the deal was scored.
     if (Cv().TeamMatch) {
-        if (Cv().AutoPlayerState == AutoPlayerRunning) ReadClosedResults();
+        ReadClosedResults();
         FormSc->FillTeam(SessionForForms(Cv()));
     }
     FormSc->ShowOver(*this, Cv().ScreenClass, true);

@@ -16,6 +16,9 @@ constexpr const char* ClosedHandsName = "CLOSED.HND";
 constexpr const char* StopFlagName = "AUTOSTOP.FLG";
 constexpr const char* ClosedRecordsName = "CLOSED.REC";
 constexpr const char* SummaryName = "LASTSESS.2LG";
+// The game's lock on the files above: one game at a time plays team
+// matches with them.
+constexpr const char* ExchangeLockName = "TEAMMATCH.LCK";
 // "AUTORSLT.B" + the deal's position, 1-based, no leading zeros.
 std::string ResultFileName(int position);
 

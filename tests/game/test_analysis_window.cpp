@@ -288,6 +288,10 @@ TEST_F(CommandTable, AnalysisWindowWaitsForTheClosedRoomsResult) {
     f = Start();
     script.Allow({"TDilgDcls", [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
                   [](QWidget* w) { static_cast<TDilgDcls*>(w)->YesBtn->click(); }});
+    // The stand-in may end before the result is written by hand: the game
+    // then says that the closed room ended early.
+    script.Allow(
+        mbtest::BoxAnswer(Tx(722) + "\n" + Tx(723).arg(1) + "\n" + Tx(724), QMessageBox::Ok));
     script.Push(
         mbtest::FileAnswer(WriteHands("team.hnd", {mbtest::MakeDeal(1, North, EastThreeNoTrump)})));
     f->TeamLoadHandFromFileCmd->trigger();

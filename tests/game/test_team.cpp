@@ -4,7 +4,11 @@
 #include <signal.h>
 
 #include <QAction>
+#include <QDateTime>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
+#include <array>
 
 #include "CVTerms.h"
 #include "CVforms.h"
@@ -55,17 +59,51 @@ class Team : public TableFixture {
     // A stand-in that runs for level + T-10 + LeadFromAK seconds and writes
     // nothing: sleep takes the three arguments as seconds to add up.
     void InstallSleeper() { ASSERT_TRUE(QFile::copy("/bin/sleep", bin + "cvauto")); }
-    // The first n deals of the sample session.
-    QString FourDeals(int n = 4) {
+    // n deals of the sample session from deal from + 1 on.
+    QString FourDeals(int n = 4, int from = 0) {
         HandDeals all;
         HandFileError err;
         EXPECT_TRUE(ReadHandFile(std::string(MB_SOURCE_DATA) + "/MyHands/session8.hnd",
                                  HandRules::Game, all, err));
         HandDeals some;
-        for (int i = 0; i < n; ++i) some.deal[some.count++] = all.deal[i];
+        for (int i = from; i < from + n; ++i) some.deal[some.count++] = all.deal[i];
         const QString path = hands + "team.hnd";
         EXPECT_TRUE(WriteHandFile(path.toStdString(), some));
         return path;
+    }
+    // Another game holding the lock on the exchange files as QLockFile
+    // does: its process id, program and host in the file, the file locked
+    // while it runs. The process is the holder itself, so killing it
+    // frees the lock.
+    qint64 StartLockHolder() {
+        QProcess p;
+        p.setProgram("/bin/sh");
+        p.setArguments({"-c",
+                        "printf '%s\\nsleep\\n%s\\n' $$ \"$HOST\" > \"$LOCK\"; exec 9<\"$LOCK\"; "
+                        "flock -n 9 || exit 1; echo locked > \"$LOCK.ready\"; exec sleep 60"});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOST", QSysInfo::machineHostName());
+        env.insert("LOCK", bin + "TEAMMATCH.LCK");
+        p.setProcessEnvironment(env);
+        qint64 pid = 0;
+        EXPECT_TRUE(p.startDetached(&pid));
+        EXPECT_TRUE(WaitFor([&] { return QFile::exists(bin + "TEAMMATCH.LCK.ready"); }));
+        QFile::remove(bin + "TEAMMATCH.LCK.ready");
+        return pid;
+    }
+    // Plays the next deal at the user's table, in demonstration mode.
+    void PlayOneDeal() {
+        f->FormSc->hide();
+        ASSERT_TRUE(f->AuctionStartBtn->isVisible());
+        QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
+        if (f->FormSc->isVisible()) return;  // passed out
+        ASSERT_TRUE(f->PlayStartBtn->isVisible());
+        QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
+        while (!f->FormSc->isVisible()) {
+            ASSERT_TRUE(
+                WaitFor([&] { return f->ContinueBtn->isVisible() || f->FormSc->isVisible(); }));
+            if (f->ContinueBtn->isVisible()) QTest::mouseClick(f->ContinueBtn, Qt::LeftButton);
+        }
     }
     void StartMatchFromFile(const QString& path) {
         script.Push(mbtest::FileAnswer(path));
@@ -79,17 +117,8 @@ class Team : public TableFixture {
                       [](QWidget* w) { return qobject_cast<TDilgDcls*>(w) != nullptr; },
                       [](QWidget* w) { static_cast<TDilgDcls*>(w)->YesBtn->click(); }});
         while (Cv().DealIndex < Cv().NumDeals) {
-            f->FormSc->hide();
-            ASSERT_TRUE(f->AuctionStartBtn->isVisible());
-            QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
-            if (f->FormSc->isVisible()) continue;  // passed out
-            ASSERT_TRUE(f->PlayStartBtn->isVisible());
-            QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);
-            while (!f->FormSc->isVisible()) {
-                ASSERT_TRUE(
-                    WaitFor([&] { return f->ContinueBtn->isVisible() || f->FormSc->isVisible(); }));
-                if (f->ContinueBtn->isVisible()) QTest::mouseClick(f->ContinueBtn, Qt::LeftButton);
-            }
+            PlayOneDeal();
+            if (HasFatalFailure()) return;
         }
     }
     bool WaitForClosedRoom() {
@@ -201,9 +230,27 @@ TEST_F(Team, AutoPlayerKilledLeavesTheMatchConsistent) {
     QTest::qWait(100);
     ::kill(pid_t(Cv().AutoPlayerPid), SIGKILL);
     ASSERT_TRUE(WaitFor([] { return !AutoPlayerAlive(); }));
+    // The player is told how many deals drop out of the comparison.
+    QString told;
+    script.Push({"the closed room ended early",
+                 [](QWidget* w) {
+                     auto* b = qobject_cast<QMessageBox*>(w);
+                     return b && b->text().startsWith(Tx(722));
+                 },
+                 [&told](QWidget* w) {
+                     told = static_cast<QMessageBox*>(w)->text();
+                     static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+                 }});
     ReadClosedResults();
+    ASSERT_TRUE(script.Done());
     EXPECT_EQ(Cv().AutoPlayerState, 0);
     EXPECT_FALSE(Cv().ClosedRoom[3].played());
+    int missing = 0;
+    for (int i = 0; i < 4; ++i) missing += Cv().ClosedRoom[i].played() ? 0 : 1;
+    EXPECT_EQ(told, Tx(722) + "\n" + Tx(723).arg(missing) + "\n" + Tx(724));
+    // Once: the next readings say nothing (the script fails on a box).
+    ReadClosedResults();
+    f->LastDealCmd->trigger();
     // It ended without finishing: the last-deal window does not say it did.
     f->FormSc->FillTeam(SessionForForms(Cv()));
     EXPECT_TRUE(f->FormSc->ContinuationMsg->isHidden());
@@ -260,21 +307,43 @@ TEST_F(Team, SecondMatchWaitsForTheFirstAutoPlayer) {
     EXPECT_EQ(deals.count, 3);
 }
 
-TEST_F(Team, ForceToContinueLeavesTheOldAutoPlayer) {
-    // 3 + 2 + 1 seconds.
-    WriteIni("PlayLevel=3\r\nT-10=2\r\nLeadFromAK=1\r\n");
-    InstallSleeper();
+// The old closed room caught in a decision that does not end (stopped,
+// so it cannot look at the stop flag): Force to Continue ends it before
+// anything of the new match is written, and the new match's results are
+// the new deals' own.
+TEST_F(Team, ForceToContinueEndsTheOldAutoPlayer) {
+    WriteIni("PlayerMode=0\r\n");
+    InstallAutoPlayer();
     f = Start();
     StartMatchFromFile(FourDeals());
     const long long first = Cv().AutoPlayerPid;
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(bin + "AUTORSLT.B1"); }));
+    ASSERT_EQ(::kill(pid_t(first), SIGSTOP), 0);
     QTimer::singleShot(300, [&] {
         if (f->DilgIntr->isVisible()) f->DilgIntr->Button1->click();
     });
-    script.Push(mbtest::FileAnswer(FourDeals(2)));
+    script.Push(mbtest::FileAnswer(FourDeals(2, 4)));
     f->TeamLoadHandFromFileCmd->trigger();
-    EXPECT_TRUE(ProcessRunning(first, AutoPlayerProgram()));
+    ASSERT_TRUE(script.Done());
+    const bool oldGone = !ProcessRunning(first, AutoPlayerProgram());
+    EXPECT_TRUE(oldGone);
+    // Had it stayed, it would now play on into the new match's files.
+    if (!oldGone) ::kill(pid_t(first), SIGCONT);
     EXPECT_NE(Cv().AutoPlayerPid, first);
-    ::kill(pid_t(first), SIGKILL);
+    ASSERT_EQ(Cv().AutoPlayerState, AutoPlayerRunning);
+    ASSERT_TRUE(WaitForClosedRoom());
+    QProcess tool;
+    tool.start(QString(MB_DIST_DIR) + "/bin/cvtool", {"play", "--level", "1", bin + "CLOSED.HND"});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    int n = 0;
+    for (const QString& l : QString(tool.readAllStandardOutput()).split('\n')) {
+        if (!l.startsWith("board=")) continue;
+        ASSERT_LT(n, 2);
+        EXPECT_EQ(Cv().ClosedRoom[n++].score, l.section("ns=", 1).section(' ', 0, 0).toInt())
+            << l.toStdString();
+    }
+    EXPECT_EQ(n, 2);
+    if (!oldGone) ::kill(pid_t(first), SIGKILL);
 }
 
 // Result files written by hand beside a stand-in that keeps running.
@@ -298,6 +367,26 @@ TEST_F(Team, ResultsAreTakenOnlyWhenComplete) {
     // the last one's result ends the closed room.
     EXPECT_EQ(Cv().ClosedRoom[2].status, StatusPassedOut);
     EXPECT_EQ(Cv().AutoPlayerState, 0);
+}
+
+// The last deal's result read while an earlier deal's file could not be
+// read: the room counts as finished, and the earlier result, once there,
+// is still read at the end of the next deal.
+TEST_F(Team, ResultsAreReadAtEveryDealEnd) {
+    // The stand-in runs 1 + 2 + 1 seconds.
+    WriteIni("PlayerMode=0\r\nPlayLevel=1\r\nT-10=2\r\nLeadFromAK=1\r\n");
+    InstallSleeper();
+    f = Start();
+    StartMatchFromFile(FourDeals(2));
+    ASSERT_EQ(Cv().AutoPlayerState, AutoPlayerRunning);
+    WriteBin("AUTORSLT.B2", "\r\nP.O. 5  0     0\r\n");
+    ReadClosedResults();
+    ASSERT_EQ(Cv().AutoPlayerState, 0);
+    ASSERT_FALSE(Cv().ClosedRoom[0].played());
+    WriteBin("AUTORSLT.B1", "\r\n1N   2  1   -90\r\n");
+    PlayOneDeal();
+    EXPECT_EQ(Cv().ClosedRoom[0].score, -90);
+    EXPECT_TRUE(f->FormSc->ClosedRoomBtn->isVisible());
 }
 
 TEST_F(Team, AnErrorLineIsShownAndStopsTheReading) {
@@ -326,12 +415,76 @@ TEST_F(Team, ClosingWhileTheClosedRoomPlays) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(QFile::exists(bin + "AUTOSTOP.FLG"));
     EXPECT_TRUE(AutoPlayerAlive());
+    const long long pid = Cv().AutoPlayerPid;
     script.Push(CloseQuestion(QMessageBox::Yes));
     f->close();
     ASSERT_TRUE(script.Done());
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(Slurp(bin + "AUTOSTOP.FLG"), "STOP\r\n");
     EXPECT_FALSE(QFile::exists(bin + "LASTSESS.2LG"));
+    // The lock goes with the game: its closed room does not play on into
+    // the next game's match.
+    EXPECT_FALSE(ProcessRunning(pid, AutoPlayerProgram()));
+}
+
+// Two games in one folder: the first (a stand-in holding the lock, its
+// closed room a stand-in too) keeps its files and its auto player.
+TEST_F(Team, SecondGameLeavesTheFirstGamesMatchAlone) {
+    WriteIni("");
+    InstallSleeper();
+    WriteBin("CLOSED.HND", "the first game's deals");
+    WriteBin("AUTORSLT.B1", "\r\n1N   2  1   -90\r\n");
+    const long long firstAuto = StartDetached(bin + "cvauto", {"60"}, bin);
+    ASSERT_GT(firstAuto, 0);
+    const qint64 firstGame = StartLockHolder();
+    ASSERT_GT(firstGame, 0);
+    // A lock older than QLockFile's stale time is still the first game's
+    // while it runs.
+    {
+        QFile lock(bin + "TEAMMATCH.LCK");
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+        lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                         QFileDevice::FileModificationTime);
+    }
+    WriteBin("LASTSESS.2LG", SummaryText(1, std::array<BoardResult, 1>{}.data(),
+                                         std::array<BoardResult, 1>{}.data()));
+    f = Start();
+    const QString refusal = Tx(725) + "\n" + bin + "\n" + Tx(726);
+    for (QAction* cmd : {f->TeamAutomaticDealCmd, f->TeamRestrictedDealCmd,
+                         f->TeamLoadHandFromFileCmd, f->ContinuationCmd}) {
+        SCOPED_TRACE(cmd->objectName().toStdString());
+        script.Push(mbtest::BoxAnswer(refusal, QMessageBox::Ok));
+        cmd->trigger();
+        ASSERT_TRUE(script.Done());
+        EXPECT_FALSE(Cv().TeamMatch);
+        EXPECT_EQ(Cv().AutoPlayerPid, 0);
+    }
+    EXPECT_EQ(Slurp(bin + "CLOSED.HND"), "the first game's deals");
+    EXPECT_TRUE(QFile::exists(bin + "AUTORSLT.B1"));
+    // Its exit writes no stop flag for the first game's closed room.
+    f->close();
+    EXPECT_FALSE(QFile::exists(bin + "AUTOSTOP.FLG"));
+    EXPECT_TRUE(ProcessRunning(firstAuto, bin + "cvauto"));
+    ::kill(pid_t(firstAuto), SIGKILL);
+    ::kill(pid_t(firstGame), SIGKILL);
+}
+
+// A game that ended without releasing the lock (killed) leaves it to the
+// next; and a game with a match holds it until it closes.
+TEST_F(Team, TheLockOfAKilledGameIsTakenOver) {
+    WriteIni("");
+    const qint64 killed = StartLockHolder();
+    ASSERT_GT(killed, 0);
+    ASSERT_EQ(::kill(pid_t(killed), SIGKILL), 0);
+    ASSERT_TRUE(WaitFor([&] { return !ProcessRunning(killed, "/bin/sleep"); }));
+    f = Start();
+    StartMatchFromFile(FourDeals(2));
+    QLockFile other(bin + "TEAMMATCH.LCK");
+    EXPECT_FALSE(other.tryLock(0));
+    f->AutomaticDealCmd->trigger();  // the match ends, the game goes on
+    EXPECT_FALSE(other.tryLock(0));
+    f->close();
+    EXPECT_TRUE(other.tryLock(0));
 }
 
 TEST_F(Team, ClosedHandsCarryTheDealersTheTableUses) {

@@ -6,6 +6,7 @@
 
 #include "../common/write_failures.h"
 #include "CVTerms.h"
+#include "CVteam.h"
 #include "test_main_harness.h"
 
 namespace {
@@ -83,6 +84,9 @@ class TeamFilesFail : public mbtest::TableFixture {
         all.count = 2;
         ASSERT_TRUE(WriteHandFile((hands + "two.hnd").toStdString(), all));
         f = Start();
+        // The lock on the exchange files, as after a first match: a file of
+        // the folder before the failures, not one they leave behind.
+        ASSERT_TRUE(TakeTeamMatchLock());
     }
     void TearDown() override {
         EXPECT_TRUE(script.unexpected.empty())
