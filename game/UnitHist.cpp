@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -40,6 +41,7 @@
 #include "CVsettings.h"
 #include "UnitAnal.h"
 #include "UnitMain.h"
+#include "common/mbpaths.h"
 #include "records/CVatomicFile.h"
 #include "records/CVhandFile.h"
 
@@ -98,8 +100,8 @@ QString RoleText(HistoryRole r) {
 }  // namespace
 
 QString HistoryPath() {
-    const QFileInfo ini(SettingsPath(Cv().ProgramDir));
-    return ini.absolutePath() + "/history.sqlite";
+    const QString dir = QDir::cleanPath(Cv().ProgramDir);
+    return QString::fromStdString(HistoryFile(ResolveTreePaths(dir.toStdString())));
 }
 
 void ResetGameHistory() {

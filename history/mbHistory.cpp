@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <cstdio>
 
+#include "common/mbpaths.h"
 #include "records/CVpbn.h"
 
 namespace mb {
@@ -168,6 +169,13 @@ void SetAnalysisOf(HistoryDeal& d, const DealAnalysis& a) {
 }
 
 // ------------------------------------------------------------ the store
+
+std::string HistoryFile(const TreePaths& paths) {
+    if (paths.mode == TreeMode::Installed && !paths.userDataDir.empty())
+        return paths.userDataDir + "history.sqlite";
+    const std::string& ini = paths.settingsFile;
+    return ini.substr(0, ini.rfind('/') + 1) + "history.sqlite";
+}
 
 HistoryStore::HistoryStore()
     : connection_(QStringLiteral("mbhistory-%1").arg(connections.fetchAndAddRelaxed(1))) {}

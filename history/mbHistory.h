@@ -51,6 +51,11 @@ HistoryRole RoleOf(int userSeats, int declarer);
 // "declarer", "dummy", "defender", "none".
 const char* RoleName(HistoryRole r);
 
+struct TreePaths;
+// The history file: beside CV.INI in a portable tree, in the user's data
+// folder in an installed one.
+std::string HistoryFile(const TreePaths& paths);
+
 class HistoryStore {
   public:
     static constexpr int SchemaVersion = 2;

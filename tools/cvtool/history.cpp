@@ -12,6 +12,7 @@
 #include <QString>
 #include <vector>
 
+#include "common/mbpaths.h"
 #include "history/mbHistory.h"
 #endif
 
@@ -26,7 +27,7 @@ void Help(FILE* f) {
                  "  deal (date, board, level, role, contract, declarer, tricks, score,\n"
                  "  the user's double-dummy loss), one JSON object a deal with --json,\n"
                  "  or the deals as PBN with their play with --pbn.\n"
-                 "  FILE defaults to history.sqlite beside the program.\n"
+                 "  FILE defaults to the game's own history file.\n"
                  "  Exits 1 when the file cannot be opened.\n");
 }
 
@@ -60,12 +61,14 @@ int History(int argc, char** argv) {
         char exe[4096];
         const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
         std::string dir = n > 0 ? std::string(exe, size_t(n)) : std::string("./cvtool");
-        dir.resize(dir.rfind('/') + 1);
-        db = dir + "history.sqlite";
+        dir.resize(dir.rfind('/'));
+        db = mb::HistoryFile(mb::ResolveTreePaths(dir));
     }
     mb::HistoryStore store;
     std::vector<mb::HistoryDeal> rows;
-    if (!store.Open(QString::fromStdString(db)) || !store.All(rows)) {
+    // No file yet is an empty history; reading must not create one.
+    if (access(db.c_str(), F_OK) == 0 &&
+        (!store.Open(QString::fromStdString(db)) || !store.All(rows))) {
         std::fprintf(stderr, "cvtool history: %s: %s\n", db.c_str(),
                      store.error().toUtf8().constData());
         return 1;
