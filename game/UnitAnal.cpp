@@ -87,6 +87,7 @@ struct TFormAnal::Page {
     QLabel* summary;
     QTableWidget* play;
     QLabel* better;
+    QString allBetter;  // every costly card, shown while none is selected
     // The card of each cell of the play grid: index into the analysis.
     int cardAt[13][4];
 };
@@ -292,6 +293,7 @@ void TFormAnal::ShowResults() {
             p.summary->setText(Tx(711).arg(a.ddStart).arg(a.ddEnd) +
                                (a.declarerLoss + a.defenceLoss ? QString() : "  " + Tx(709)) +
                                (p.ending ? "  " + Tx(p.ending) : QString()));
+        QStringList costly;
         for (size_t k = 0; k < a.cards.size(); ++k) {
             const CardCost& c = a.cards[k];
             const int row = int(k / 4);
@@ -303,6 +305,10 @@ void TFormAnal::ShowResults() {
             if (c.cost) {
                 item->setForeground(QColor(176, 0, 0));
                 item->setBackground(QColor(255, 224, 224));
+                item->setToolTip(BetterText(c));
+                costly << QString("%1. %2  %3")
+                              .arg(row + 1)
+                              .arg(SeatLetter(symbolNo_, c.seat), BetterText(c));
             }
             // The columns keep the seats' order, so the lead is in bold.
             if (k % 4 == 0) {
@@ -314,8 +320,20 @@ void TFormAnal::ShowResults() {
             p.cardAt[row][column] = int(k);
         }
         p.play->resizeRowsToContents();
+        p.allBetter = costly.join("\n");
+        p.better->setText(p.allBetter);
     }
     emit Solved();
+}
+
+// "SK: cost 1   Better: SA SQ" for a card that cost its side a trick.
+QString TFormAnal::BetterText(const CardCost& c) const {
+    QStringList cards;
+    for (int s = 3; s >= 0; --s)
+        for (int r = 0; r < 13; ++r)
+            if (c.better[s] & (1u << r)) cards << CardName(s, r, symbolNo_);
+    return CardName(c.suit, c.rank, symbolNo_) + ": " + Tx(707).arg(c.cost) + "   " + Tx(708) +
+           " " + cards.join(" ");
 }
 
 void TFormAnal::ShowBetter(int room, int row, int column) {
@@ -324,21 +342,9 @@ void TFormAnal::ShowBetter(int room, int row, int column) {
         return;
     Page& p = *pages_[size_t(room)];
     const int k = p.cardAt[row][column];
-    if (k < 0) {
-        p.better->clear();
-        return;
-    }
-    const CardCost& c = (*results_)[size_t(room)].cards[size_t(k)];
-    if (!c.cost) {
-        p.better->clear();
-        return;
-    }
-    QStringList cards;
-    for (int s = 3; s >= 0; --s)
-        for (int r = 0; r < 13; ++r)
-            if (c.better[s] & (1u << r)) cards << CardName(s, r, symbolNo_);
-    p.better->setText(CardName(c.suit, c.rank, symbolNo_) + ": " + Tx(707).arg(c.cost) + "   " +
-                      Tx(708) + " " + cards.join(" "));
+    const CardCost* c = k < 0 ? nullptr : &(*results_)[size_t(room)].cards[size_t(k)];
+    // Nothing costly selected: every costly card with the cards that kept the tricks.
+    p.better->setText(c && c->cost ? BetterText(*c) : p.allBetter);
 }
 
 // ------------------------------------------------------------ the game's side

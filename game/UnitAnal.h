@@ -67,6 +67,7 @@ class TFormAnal : public QWidget {
   private:
     void ShowResults();
     void ShowBetter(int room, int row, int column);
+    QString BetterText(const CardCost& c) const;
 
     struct Page;
     std::vector<std::unique_ptr<Page>> pages_;

@@ -118,6 +118,21 @@ TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
             }
     EXPECT_EQ(cards, 52);
     EXPECT_GT(costly, 0);
+    // A card that cost nothing selected: every costly card is listed with
+    // the cards that would have kept the tricks, and each says so itself.
+    for (int r = 0; r < 13; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (QTableWidgetItem* it = play->item(r, c)) {
+                if (it->text().contains(" -"))
+                    EXPECT_TRUE(it->toolTip().contains(Tx(708)));
+                else if (!play->currentItem()->text().contains(" -"))
+                    continue;
+                else
+                    play->setCurrentCell(r, c);
+            }
+    ASSERT_FALSE(play->currentItem()->text().contains(" -"));
+    EXPECT_EQ(w->BetterLabel(0)->text().count(Tx(708)), costly)
+        << w->BetterLabel(0)->text().toStdString();
     ExpectEvenRows(play);
     // The lead of each trick in bold: South's opening lead against East,
     // then the seat that won the trick before.
