@@ -10,6 +10,7 @@
 #include "CVnewses.h"
 #include "CVnotation.h"
 #include "CVplay.h"
+#include "UnitHist.h"
 #include "UnitMain.h"
 #include "analysis/mbExpert.h"
 #include "engine/asmGlob.h"
@@ -154,6 +155,9 @@ void Hint() {
     advice.set("   ");
     int mode = 1, next = 0, winner = 0, mover = 0, other = 0, claim = 0, result = 0;
     DisableMenus();
+    // Every card's double-dummy value, from the position the user sees.
+    int values[52];
+    const bool teach = cv.Settings.TeachingHint == 1 && HintCardValues(values);
     // The decision writes what it learns into the knowledge tables, and
     // the rewind's cards would write again: both are taken back, so the
     // next computer card is the one it would have been without the hint.
@@ -166,7 +170,8 @@ void Hint() {
     // Step 3.
     if (result == 0)
         MessageBox(f, QMessageBox::Information, cv.InfoCaption,
-                   Tx(52) + "  " + HintCardText(advice, cv.Settings.SymbolNo));
+                   Tx(52) + "  " + HintCardText(advice, cv.Settings.SymbolNo) +
+                       (teach ? "\n\n" + HintValuesText(values) : QString()));
     // Step 4: the engine has played that card; back to where the user was.
     if (cv.TrickNo > 1 || cv.CardNo > 1) {
         cv.ReplayStopTrick = cv.TrickNo;

@@ -167,6 +167,7 @@ void ReadSettingsFrom(const IniFile& ini, CVglob& g) {
     s.TrustSignals = ini.readInt(sec, "TrustSignals", def.TrustSignals);
     s.LeadFromAK = ini.readInt(sec, "LeadFromAK", def.LeadFromAK);
     s.ShowInfo = ini.readInt(sec, "ShowInfo", def.ShowInfo);
+    s.TeachingHint = ini.readInt(sec, "TeachingHint", def.TeachingHint) == 1 ? 1 : 0;
 }
 
 void WriteOptionSettings(IniFile& ini, const CVglob& g) {
@@ -179,6 +180,7 @@ void WriteOptionSettings(IniFile& ini, const CVglob& g) {
     ini.write(sec, "PlayLevel", QString::number(g.Settings.PlayLevel));
     ini.write(sec, "TrustSignals", QString::number(g.Settings.TrustSignals));
     ini.write(sec, "LeadFromAK", QString::number(g.Settings.LeadFromAK));
+    ini.write(sec, "TeachingHint", QString::number(g.Settings.TeachingHint));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct CVsettings {
     int TrustSignals = 0;
     int LeadFromAK = 0;
     int ShowInfo = 1;
+    int TeachingHint = 0;  // the hint also gives every card's double-dummy value
 
     bool tenAsT() const { return TenMode == 1; }
 };

@@ -34,6 +34,7 @@
 #include <memory>
 
 #include "CVTerms.h"
+#include "CVcmds.h"
 #include "CVdialog.h"
 #include "CVglob.h"
 #include "CVnewses.h"
@@ -41,6 +42,7 @@
 #include "CVsettings.h"
 #include "UnitAnal.h"
 #include "UnitMain.h"
+#include "analysis/mbSolver.h"
 #include "common/mbpaths.h"
 #include "records/CVatomicFile.h"
 #include "records/CVhandFile.h"
@@ -554,6 +556,41 @@ void TFormProgress::Reload() {
     delete old;
 }
 
+// ------------------------------------------------------------ the teaching hint
+
+bool HintCardValues(int (&tricks)[52]) {
+    for (int& t : tricks) t = -1;
+    const CVglob& cv = Cv();
+    AnalysisRoom room;
+    if (!OpenRoom(cv, room) || !room.input.played) return false;
+    const dd::Position pos = PositionBefore(room.input, room.input.cards);
+    std::vector<dd::CardValues> out;
+    if (!dd::SolvePositions({pos}, out) || out.empty()) return false;
+    const int seat = cv.NextToPlay;
+    const int won = SideOf(seat) == 0 ? cv.NsTricks : cv.EwTricks;
+    for (int i = 0; i < 52; ++i)
+        if (out[0].tricks[i] >= 0) tricks[i] = won + out[0].tricks[i];
+    return true;
+}
+
+QString HintValuesText(const int (&tricks)[52]) {
+    int best = -1;
+    for (int t : tricks) best = std::max(best, t);
+    QStringList lines;
+    for (int s = Spades; s >= Clubs; --s) {
+        QStringList cards;
+        for (int r = 0; r < 13; ++r) {
+            const int t = tricks[s * 13 + r];
+            if (t < 0) continue;
+            cards << HintCardText(MakeCardCode(s, r, Cv().Settings.tenAsT()),
+                                  Cv().Settings.SymbolNo) +
+                         " " + QString::number(t) + (t == best ? "*" : "");
+        }
+        if (!cards.isEmpty()) lines << cards.join("   ");
+    }
+    return Tx(891) + "\n" + lines.join("\n");
+}
+
 // ------------------------------------------------------------ the commands
 
 void ShowHistory() {
@@ -593,11 +630,21 @@ void CreateHistoryCommands() {
     f->addAction(prog);
     QObject::connect(hist, &QAction::triggered, f, [] { ShowHistory(); });
     QObject::connect(prog, &QAction::triggered, f, [] { ShowProgress(); });
-    auto captions = [hist, prog] {
+    auto* teach = new QAction(f);
+    teach->setObjectName("TeachingHintCmd");
+    teach->setCheckable(true);
+    teach->setChecked(Cv().Settings.TeachingHint == 1);
+    if (f->OptionsMenu) f->OptionsMenu->insertAction(f->SaveOptionSettingCmd, teach);
+    QObject::connect(teach, &QAction::toggled, f,
+                     [](bool on) { Cv().Settings.TeachingHint = on ? 1 : 0; });
+    auto captions = [hist, prog, teach] {
         hist->setText(Tx(850));
         prog->setText(Tx(851));
+        teach->setText(Tx(890));
+        teach->setChecked(Cv().Settings.TeachingHint == 1);
     };
     QObject::connect(f->ScoreMenu, &QMenu::aboutToShow, hist, captions);
+    if (f->OptionsMenu) QObject::connect(f->OptionsMenu, &QMenu::aboutToShow, teach, captions);
     captions();
 }
 

@@ -86,9 +86,17 @@ class TFormProgress : public QDialog {
     std::vector<HistoryDeal> rows_;
 };
 
+// The teaching hint: the double-dummy tricks the side to move takes in
+// all (tricks won so far included) with each card it may play; -1 for a
+// card it may not play. False when the solver is not there.
+bool HintCardValues(int (&tricks)[52]);
+// The lines the hint adds: every legal card with its tricks, the best marked.
+QString HintValuesText(const int (&tricks)[52]);
+
 void ShowHistory();
 void ShowProgress();
-// Adds History... and Progress... to the Score menu.
+// Adds History... and Progress... to the Score menu, Teaching Hint to
+// the Options menu.
 void CreateHistoryCommands();
 
 }  // namespace mb

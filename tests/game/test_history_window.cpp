@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "CVTerms.h"
+#include "UnitAnal.h"
 #include "UnitHist.h"
 #include "records/CVpbn.h"
 #include "records/forms/UnitSc.h"
@@ -52,6 +53,12 @@ class HistoryTable : public TableFixture {
         return -1;
     }
     // South announces 23 and plays 3NT, the user's cards the lowest legal.
+    // At the user's first turn from the fourth trick on, once NS won one: the hint's
+    // values and the card then played.
+    bool askHint = false;
+    int hintValues[52] = {};
+    int hintCard = -1, hintCardNo = -1;
+
     // atEnd: a dialog expected once the deal is scored.
     void PlayTheDeal(const mbtest::Answer* atEnd = nullptr) {
         ASSERT_TRUE(LoadSessionFromPath(
@@ -74,6 +81,28 @@ class HistoryTable : public TableFixture {
             }
             const int k = LegalImage();
             ASSERT_GE(k, 0);
+            if (askHint && hintCard < 0 && Cv().TrickNo >= 4 && Cv().NsTricks > 0) {
+                ASSERT_TRUE(HintCardValues(hintValues));
+                script.Push({"teaching hint",
+                             [](QWidget* w) {
+                                 auto* b = qobject_cast<QMessageBox*>(w);
+                                 return b && b->text().contains(Tx(891)) && b->text().contains("*");
+                             },
+                             [](QWidget* w) { static_cast<QMessageBox*>(w)->accept(); }});
+                f->HintCmd->trigger();
+                ASSERT_TRUE(script.Done());
+                ASSERT_TRUE(WaitFor(
+                    [&] { return Cv().TurnOwner == 1 && !f->Timer1->isActive() && !Cv().Busy; }));
+                ASSERT_EQ(LegalImage(), k) << "the hint moved the table";
+                hintCard = k;
+                int played = 0;
+                for (int t = 0; t < 13; ++t)
+                    for (int c = 0; c < 4; ++c) {
+                        int suit, rank;
+                        played += ParseCardCode(Cv().PlayRecord.trick[t][c].view(), suit, rank);
+                    }
+                hintCardNo = played;
+            }
             f->CardClickCB(k);
         }
     }
@@ -151,6 +180,38 @@ TEST_F(HistoryTable, ADamagedFileIsReportedOnceAndTheDealIsStillScored) {
     QFile junk(bin + "history.sqlite");
     ASSERT_TRUE(junk.open(QIODevice::ReadOnly));
     EXPECT_EQ(junk.readAll(), QByteArray(4096, 'z'));
+}
+
+// The teaching hint's values are the analysis's: the card played costs
+// what the hint said it would, and the cards the analysis calls better are
+// the hint's best.
+TEST_F(HistoryTable, TheTeachingHintsValuesAgreeWithTheAnalysis) {
+    WriteIni("TeachingHint=1\r\n");
+    f = Start();
+    askHint = true;
+    PlayTheDeal();
+    ASSERT_GE(hintCard, 0);
+    AnalysisRoom room;
+    ASSERT_TRUE(OpenRoom(Cv(), room));
+    std::vector<DealAnalysis> a;
+    ASSERT_TRUE(AnalyseDeals({room.input}, 0, a));
+    ASSERT_LT(hintCardNo, int(a[0].cards.size()));
+    const CardCost& c = a[0].cards[size_t(hintCardNo)];
+    EXPECT_EQ(c.suit * 13 + c.rank, hintCard);
+    int best = -1;
+    for (int t : hintValues) best = std::max(best, t);
+    EXPECT_EQ(c.cost, best - hintValues[hintCard]);
+    // The best is the declaring side's whole double-dummy count at that
+    // moment: the value at the lead, less its own costs, plus the defence's.
+    int dd = a[0].ddStart;
+    for (int j = 0; j < hintCardNo; ++j) {
+        const CardCost& e = a[0].cards[size_t(j)];
+        dd += SideOf(e.seat) == SideOf(South) ? -e.cost : e.cost;
+    }
+    EXPECT_EQ(best, dd);
+    if (c.cost)
+        for (int i = 0; i < 52; ++i)
+            EXPECT_EQ((c.better[i / 13] >> (i % 13)) & 1, hintValues[i] == best ? 1 : 0) << i;
 }
 
 }  // namespace
