@@ -50,6 +50,36 @@ std::string FromCodePage(std::string_view bytes, int symbolNo) {
     return Convert(bytes, "UTF-8", NotationOf(symbolNo).codePage, "\xEF\xBF\xBD");
 }
 
+std::string CodePagePad(std::string_view utf8, int symbolNo, int width) {
+    iconv_t cd = iconv_open(NotationOf(symbolNo).codePage, "UTF-8");
+    std::string out;
+    int used = 0;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        size_t n = 1;
+        while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
+        // ASCII is one byte in every page; a character the page lacks is
+        // written as "?", one byte too.
+        int bytes = 1;
+        if (n > 1 && cd != (iconv_t)-1) {
+            char buf[8];
+            char* src = const_cast<char*>(utf8.data() + i);
+            char* dst = buf;
+            size_t left = n, room = sizeof buf;
+            if (iconv(cd, &src, &left, &dst, &room) != size_t(-1) && dst > buf)
+                bytes = int(dst - buf);
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+        if (used + bytes > width) break;
+        out.append(utf8.substr(i, n));
+        used += bytes;
+        i += n;
+    }
+    if (cd != (iconv_t)-1) iconv_close(cd);
+    out.append(size_t(width > used ? width - used : 0), ' ');
+    return out;
+}
+
 std::string CodePageField(std::string_view utf8, int symbolNo, int width) {
     // Convert character by character so a cut falls between characters.
     std::string out;

@@ -15,5 +15,8 @@ std::string FromCodePage(std::string_view bytes, int symbolNo);
 // A UTF-8 text in the set's code page, padded with blanks or cut to
 // width bytes (never inside a double-byte character).
 std::string CodePageField(std::string_view utf8, int symbolNo, int width);
+// The same field kept in UTF-8: cut and padded by the bytes the text takes
+// in the set's code page, so that it fills width columns once written.
+std::string CodePagePad(std::string_view utf8, int symbolNo, int width);
 
 }  // namespace mb

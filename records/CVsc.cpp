@@ -1,22 +1,11 @@
 #include "records/CVsc.h"
 
 #include "common/mbtext.h"
+#include "records/CVcodePage.h"
 
 namespace mb {
 
 namespace {
-
-// Bytes of the first n characters of a UTF-8 text (all when shorter).
-size_t Utf8Prefix(std::string_view s, int n, int& counted) {
-    size_t i = 0;
-    counted = 0;
-    while (i < s.size() && counted < n) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-        ++counted;
-    }
-    return i;
-}
 
 std::string Blanks(int n) { return std::string(size_t(n > 0 ? n : 0), ' '); }
 
@@ -30,21 +19,20 @@ std::string RowLine(const SheetRow& r, bool team) {
         line += "  " + c.target + c.trump + c.by + " " + c.made + c.down + " " + c.score + "  " +
                 r.difference;
     }
-    return TrimRight(line);
+    return line;
 }
 
 // number, target, trump, by, made, down: the caption row over a room.
 std::string RoomCaptions(const SheetWords& w) {
-    return PadText(w.targetCaption, 13) + PadText(w.trumpCaption, 13) + PadText(w.byCaption, 3) +
-           PadText(w.madeCaption, 2) + PadText(w.downCaption, 3);
+    return PadText(w.targetCaption, 13, w.symbolNo) + PadText(w.trumpCaption, 13, w.symbolNo) +
+           PadText(w.byCaption, 3, w.symbolNo) + PadText(w.madeCaption, 2, w.symbolNo) +
+           PadText(w.downCaption, 3, w.symbolNo);
 }
 
 }  // namespace
 
-std::string PadText(std::string_view utf8, int width) {
-    int counted = 0;
-    const size_t bytes = Utf8Prefix(utf8, width, counted);
-    return std::string(utf8.substr(0, bytes)) + Blanks(width - counted);
+std::string PadText(std::string_view utf8, int width, int symbolNo) {
+    return CodePagePad(utf8, symbolNo, width);
 }
 
 std::string TrimRight(std::string s) {
@@ -55,7 +43,7 @@ std::string TrimRight(std::string s) {
 RoomCells MakeRoomCells(const BoardResult& r, int yourSeat, const SheetWords& w) {
     RoomCells c;
     if (!r.hasContract()) {  // passed out
-        c.target = PadText(w.passedOut, 14);
+        c.target = PadText(w.passedOut, 14, w.symbolNo);
         c.trump = Blanks(14);
         c.by = Blanks(1);
         c.made = c.down = Blanks(2);
@@ -63,9 +51,9 @@ RoomCells MakeRoomCells(const BoardResult& r, int yourSeat, const SheetWords& w)
         return c;
     }
     const int strain = StrainFromLetter(r.contract.c[1]);
-    c.target = PadText(r.contract.c[0] == '1' ? w.partScore : w.game, 14);
-    c.trump = PadText(strain >= 0 ? w.trump[strain] : std::string(), 14);
-    c.by = PadText(w.seatLetter[r.status], 1);
+    c.target = PadText(r.contract.c[0] == '1' ? w.partScore : w.game, 14, w.symbolNo);
+    c.trump = PadText(strain >= 0 ? w.trump[strain] : std::string(), 14, w.symbolNo);
+    c.by = PadText(w.seatLetter[r.status], 1, w.symbolNo);
     c.made = r.result >= 0 ? IntField(r.result + 6, 2) : "  ";
     c.down = r.result < 0 ? IntField(-r.result, 2) : "  ";
     c.score = IntField(SideOf(yourSeat) == 0 ? r.score : -r.score, 4);
@@ -106,21 +94,21 @@ SheetText MakeSheet(const BoardResult* open, const BoardResult* closed, const in
     }
     const std::string& side = w.sideLabel[SideOf(yourSeat)];
     if (!s.team) {
-        s.captions.push_back(
-            TrimRight(PadText(w.dealCaption, 10) + Blanks(28) + PadText(w.scoreCaption, 10)));
-        s.captions.push_back(PadText(w.numberCaption, 5) + RoomCaptions(w) + side);
+        s.captions.push_back(PadText(w.dealCaption, 10, w.symbolNo) + Blanks(28) +
+                             PadText(w.scoreCaption, 10, w.symbolNo));
+        s.captions.push_back(PadText(w.numberCaption, 5, w.symbolNo) + RoomCaptions(w) + side);
         const SessionTotals t = PracticeTotals(open, n);
         s.totalsLabel = w.totalCaption + Blanks(5) + w.sideLabel[0] + IntField(t.first, 6) +
                         Blanks(5) + w.sideLabel[1] + IntField(t.second, 6);
         s.totalsLine = " " + s.totalsLabel;
     } else {
-        s.captions.push_back(
-            TrimRight(Blanks(5) + PadText(w.openCaption, 25) + Blanks(16) + w.closedCaption));
-        s.captions.push_back(TrimRight(PadText(w.dealCaption, 10) + Blanks(28) +
-                                       PadText(w.scoreCaption, 10) + Blanks(31) +
-                                       PadText(w.scoreCaption, 10)));
-        s.captions.push_back(PadText(w.numberCaption, 5) + RoomCaptions(w) + side + Blanks(4) +
-                             RoomCaptions(w) + side + Blanks(2) + w.diffCaption);
+        s.captions.push_back(Blanks(5) + PadText(w.openCaption, 25, w.symbolNo) + Blanks(16) +
+                             w.closedCaption);
+        s.captions.push_back(PadText(w.dealCaption, 10, w.symbolNo) + Blanks(28) +
+                             PadText(w.scoreCaption, 10, w.symbolNo) + Blanks(31) +
+                             PadText(w.scoreCaption, 10, w.symbolNo));
+        s.captions.push_back(PadText(w.numberCaption, 5, w.symbolNo) + RoomCaptions(w) + side +
+                             Blanks(4) + RoomCaptions(w) + side + Blanks(2) + w.diffCaption);
         const SessionTotals t = TeamTotals(open, closed, n, yourSeat);
         s.totalsLabel = IntField(t.first, 6) + " -" + IntField(t.second, 6);
         s.totalsLine = w.teamTotalCaption + " " + s.totalsLabel;
@@ -141,7 +129,7 @@ SheetText TeamSheet(const BoardResult* open, const BoardResult* closed, const in
 }
 
 std::string SheetFileBlock(const SheetText& s, const SheetWords& w, std::string_view dateTime) {
-    std::string out = "<" + w.title + ">" + Blanks(8) + PadText(dateTime, 22);
+    std::string out = "<" + w.title + ">" + Blanks(8) + PadText(dateTime, 22, w.symbolNo);
     out = TrimRight(out) + Crlf;
     out += Crlf;
     for (const std::string& c : s.captions) out += c + Crlf;

@@ -1,7 +1,8 @@
 // Score-sheet lines: the cells of each deal's row, the caption lines, the
 // totals and the text-file block of the practice and team-match sheets.
 // The same lines fill the grid, the printed page and the text file, so
-// the three agree. Text is UTF-8; widths count characters.
+// the three agree. Text is UTF-8; widths count the bytes each text takes in
+// the notation's code page, one column each, as the file is written.
 #pragma once
 
 #include <string>
@@ -25,10 +26,13 @@ struct SheetWords {
     std::string totalCaption;                                       // 416 (practice)
     std::string openCaption, closedCaption;                         // 460, 461
     std::string diffCaption, teamTotalCaption;                      // 465, 466
+    int symbolNo = 0;  // the notation set, whose code page the sheet is written in
 };
 
-// Text padded with blanks or cut to width characters.
-std::string PadText(std::string_view utf8, int width);
+// Text padded with blanks or cut to width columns: the bytes it takes in
+// the code page of notation set symbolNo (a Chinese or Japanese character
+// takes two).
+std::string PadText(std::string_view utf8, int width, int symbolNo);
 // Drops the blanks at the end.
 std::string TrimRight(std::string s);
 

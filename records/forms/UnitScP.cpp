@@ -103,6 +103,7 @@ SheetWords FormsSheetWords() {
     w.closedCaption = U8(461);
     w.diffCaption = U8(465);
     w.teamTotalCaption = U8(466);
+    w.symbolNo = FormsText().SymbolNo();
     return w;
 }
 

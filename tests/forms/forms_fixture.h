@@ -65,6 +65,45 @@ class EnglishTexts : public mb::FormsTexts {
     QString text_[1000];
 };
 
+// A language file of data/ as the game loads it: its texts and its four
+// fonts, with the notation set the player chose.
+class LanguageTexts : public mb::FormsTexts {
+  public:
+    LanguageTexts(const char* file, int symbolNo) : symbolNo_(symbolNo) {
+        QFile f(QString(MB_SOURCE_DATA) + "/" + file);
+        if (!f.open(QIODevice::ReadOnly)) return;
+        while (!f.atEnd()) {
+            const QString line = QString::fromUtf8(f.readLine()).remove('\r').remove('\n');
+            bool ok = false;
+            const int n = line.left(3).trimmed().toInt(&ok);
+            if (ok && n >= 0 && n < 1000 && line.size() > 3 && line[3] == ' ') {
+                text_[n] = line.mid(10);
+                continue;
+            }
+            for (int i = 0; i < 4; ++i) {
+                const QString key = QString("FONT%1").arg(i + 1);
+                if (line.startsWith(key + "NAME=")) font_[i].setFamily(line.mid(10));
+                if (line.startsWith(key + "SIZE=")) font_[i].setPointSize(line.mid(10).toInt());
+                if (line.startsWith(key + "BOLD=")) font_[i].setBold(line.mid(10) == "YES");
+            }
+        }
+    }
+    QString Text(int n) const override {
+        return n >= 0 && n < 1000 && !text_[n].isNull() ? text_[n] : QString("#####");
+    }
+    QFont Font(int n, int extraSize) const override {
+        QFont f = font_[(n >= 1 && n <= 4 ? n : 4) - 1];
+        f.setPointSize(f.pointSize() + extraSize);
+        return f;
+    }
+    int SymbolNo() const override { return symbolNo_; }
+
+  private:
+    QString text_[1000];
+    QFont font_[4];
+    int symbolNo_;
+};
+
 inline EnglishTexts& Texts() {
     static EnglishTexts t;
     mb::SetFormsTexts(&t);

@@ -7,9 +7,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 #include "forms_fixture.h"
 #include "records/forms/UnitFop1.h"
@@ -75,6 +78,13 @@ class Sheets : public ::testing::Test {
     // The sheet written to a new file through the save-options dialog: the
     // lines of its block after the title line, blank lines dropped.
     QStringList Filed(TFormScSheet& f, const QString& name) {
+        QStringList lines;
+        for (const QString& l : QString::fromLatin1(FiledBytes(f, name)).split("\r\n").mid(1))
+            if (!l.trimmed().isEmpty()) lines << l.trimmed();
+        return lines;
+    }
+    // The bytes of that file.
+    QByteArray FiledBytes(TFormScSheet& f, const QString& name) {
         const QString path = dir.path() + "/" + name;
         DialogQueue q;
         q.Push({"options: new", [](QWidget* w) { return qobject_cast<TDilgFop1*>(w); },
@@ -92,18 +102,19 @@ class Sheets : public ::testing::Test {
         EXPECT_TRUE(q.Done());
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        QStringList lines;
-        for (const QString& l : QString::fromLatin1(file.readAll()).split("\r\n").mid(1))
-            if (!l.trimmed().isEmpty()) lines << l.trimmed();
-        return lines;
+        return file.readAll();
     }
-    QStringList Printed(TFormScSheet& f) {
+    // The sheet printed to a PDF; its path.
+    QString PrintedPdf(TFormScSheet& f) {
         const QString pdf = dir.path() + "/sheet.pdf";
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         f.PrintOn(printer);
-        QStringList lines = PdfLines(pdf);
+        return pdf;
+    }
+    QStringList Printed(TFormScSheet& f) {
+        QStringList lines = PdfLines(PrintedPdf(f));
         // The title line first, with the date after it.
         EXPECT_FALSE(lines.isEmpty());
         if (!lines.isEmpty()) {
@@ -190,6 +201,105 @@ TEST_F(Sheets, AppendingToTheLastFileTwiceLeavesTwoCompleteBlocks) {
     // The user at West: North-South's +150 shows as -150.
     EXPECT_TRUE(all.contains(" 1 " + FTx(191))) << all.toStdString();
     EXPECT_TRUE(all.contains(" -150\r\n"));
+}
+
+// The words of a PDF's first page with their left edges, line by line
+// (pdftotext -bbox).
+struct PdfWord {
+    double x, y;
+    QString text;
+};
+std::vector<std::vector<PdfWord>> PdfWordLines(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    p.waitForFinished(20000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+    // The words come block by block: put them in reading order.
+    std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        return std::abs(a.y - b.y) > 2 ? a.y < b.y : a.x < b.x;
+    });
+    std::vector<std::vector<PdfWord>> lines;
+    for (const PdfWord& w : words) {
+        if (lines.empty() || std::abs(lines.back().front().y - w.y) > 2) lines.emplace_back();
+        lines.back().push_back(w);
+    }
+    return lines;
+}
+
+// A Chinese team sheet, whose targets and trumps differ in length, lines
+// up in the text file (GB2312, the declarer's letter at byte 32 of the open
+// room and 73 of the closed room on every row) and on paper (the letters
+// at the same distance from the margin on every row).
+TEST_F(Sheets, ChineseTeamSheetLinesUpInTheFileAndOnPaper) {
+    static const formstest::LanguageTexts chinese("terms_sc.TXT", 8);
+    SetFormsTexts(&chinese);
+    struct Restore {
+        ~Restore() { formstest::Texts(); }
+    } restore;
+    ScoreSession s;
+    s.NumDeals = 6;
+    s.DealIndex = 6;
+    s.YourSeat = South;
+    s.TeamMatch = true;
+    for (int i = 0; i < 6; ++i) s.BoardNo[i] = i + 1;
+    const struct {
+        const char* contract;
+        int declarer, tricks;
+    } open[] = {{"1N  ", South, 9}, {"4H  ", East, 10},  {"1C  ", West, 6},
+                {"3N  ", North, 9}, {"P.O.", NoSeat, 0}, {"5D  ", South, 11}},
+      closed[] = {{"3N  ", North, 8},  {"1S  ", West, 7}, {"4S  ", South, 10},
+                  {"P.O.", NoSeat, 0}, {"2D  ", East, 8}, {"1H  ", North, 7}};
+    for (int i = 0; i < 6; ++i) {
+        s.Open[i] = Played(open[i].contract, open[i].declarer, open[i].tricks);
+        s.Closed[i] = Played(closed[i].contract, closed[i].declarer, closed[i].tricks);
+    }
+    TFormScP2 f;
+    f.Fill(s);
+
+    const QList<QByteArray> file = FiledBytes(f, "team_sc.txt").split('\n');
+    ASSERT_GE(file.size(), 12);
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray row = file[6 + i].chopped(1);  // the row lines, CR dropped
+        EXPECT_EQ(row.size(), 89) << "row " << i + 1;
+        if (row.size() < 73) continue;
+        EXPECT_EQ(row.left(2).trimmed().toInt(), i + 1);
+        if (open[i].declarer != NoSeat) EXPECT_EQ(row[31], "NSEW"[open[i].declarer]) << i + 1;
+        if (closed[i].declarer != NoSeat) EXPECT_EQ(row[72], "NSEW"[closed[i].declarer]) << i + 1;
+    }
+
+    const QString pdf = PrintedPdf(f);
+    if (const QByteArray keep = qgetenv("MB_KEEP_SHEET_PDF"); !keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    }
+    std::vector<double> openBy, closedBy;
+    int rows = 0;
+    for (const auto& line : PdfWordLines(pdf)) {
+        bool number = false;
+        const int board = line.front().text.toInt(&number);
+        if (!number || board < 1 || board > 6 || line.size() < 4) continue;
+        ++rows;
+        // The seat letters of the row: the open room's first when it played.
+        std::vector<double> at;
+        for (const PdfWord& w : line)
+            if (w.text.size() == 1 && QString("NSEW").contains(w.text)) at.push_back(w.x);
+        const bool o = open[board - 1].declarer != NoSeat, c = closed[board - 1].declarer != NoSeat;
+        ASSERT_EQ(at.size(), size_t(o + c)) << "row " << board;
+        if (o) openBy.push_back(at.front());
+        if (c) closedBy.push_back(at.back());
+    }
+    EXPECT_EQ(rows, 6);
+    ASSERT_FALSE(openBy.empty());
+    ASSERT_FALSE(closedBy.empty());
+    for (double x : openBy) EXPECT_NEAR(x, openBy.front(), 0.5);
+    for (double x : closedBy) EXPECT_NEAR(x, closedBy.front(), 0.5);
 }
 
 TEST_F(Sheets, ResizingKeepsTheWidthAndAtLeast50PixelsOfGrid) {
