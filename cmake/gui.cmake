@@ -1,4 +1,4 @@
-# The Qt programs. Included from the top level when Qt 6 is found.
+# The Qt programs. Included from the top level when the GUI is built.
 
 # The game: its logic and forms in a library so the tests drive the real
 # main window; main.cpp alone makes the program.
@@ -17,38 +17,32 @@ target_compile_definitions(cvtool PRIVATE MB_HISTORY=1)
 
 file(GLOB MB_GAME_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
 list(FILTER MB_GAME_SRC EXCLUDE REGEX ".*/game/main\\.cpp$")
-if(MB_GAME_SRC AND EXISTS ${CMAKE_SOURCE_DIR}/game/main.cpp)
-  add_library(cvmini_lib STATIC ${MB_GAME_SRC})
-  target_link_libraries(cvmini_lib PUBLIC mbforms mbengine mbrecords mbanalysis mbhistory Qt6::Widgets
-                        Qt6::PrintSupport Qt6::Charts)
-  target_include_directories(cvmini_lib PUBLIC ${CMAKE_SOURCE_DIR}/game)
-  add_executable(cvmini ${CMAKE_SOURCE_DIR}/game/main.cpp)
-  target_link_libraries(cvmini PRIVATE cvmini_lib)
-endif()
+add_library(cvmini_lib STATIC ${MB_GAME_SRC})
+target_link_libraries(cvmini_lib PUBLIC mbforms mbengine mbrecords mbanalysis mbhistory Qt6::Widgets
+                      Qt6::PrintSupport Qt6::Charts)
+target_include_directories(cvmini_lib PUBLIC ${CMAKE_SOURCE_DIR}/game)
+add_executable(cvmini ${CMAKE_SOURCE_DIR}/game/main.cpp)
+target_link_libraries(cvmini PRIVATE cvmini_lib)
 
 # Card pictures, drawn at build time into dist/card.
 file(GLOB MB_CARDGEN_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/cardgen/*.cpp)
-if(MB_CARDGEN_SRC)
-  add_executable(cardgen ${MB_CARDGEN_SRC})
-  set_target_properties(cardgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-  target_link_libraries(cardgen PRIVATE Qt6::Gui)
-  # The stamp stays out of dist/ so that nothing but pictures is installed.
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/tools/cards.stamp
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:cardgen> ${MB_DIST}/card
-    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/tools/cards.stamp
-    DEPENDS cardgen
-    COMMENT "Drawing the card pictures")
-  add_custom_target(cards ALL DEPENDS ${CMAKE_BINARY_DIR}/tools/cards.stamp)
-endif()
+add_executable(cardgen ${MB_CARDGEN_SRC})
+set_target_properties(cardgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+target_link_libraries(cardgen PRIVATE Qt6::Gui)
+# The stamp stays out of dist/ so that nothing but pictures is installed.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/tools/cards.stamp
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:cardgen> ${MB_DIST}/card
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/tools/cards.stamp
+  DEPENDS cardgen
+  COMMENT "Drawing the card pictures")
+add_custom_target(cards ALL DEPENDS ${CMAKE_BINARY_DIR}/tools/cards.stamp)
 
 # The closed-room auto player: the engine and the records, nothing of the
 # game. Its window in a library so the tests drive it in-process too.
 file(GLOB MB_CVAUTO_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/autoplayer/*.cpp)
 list(FILTER MB_CVAUTO_SRC EXCLUDE REGEX ".*/autoplayer/main\\.cpp$")
-if(MB_CVAUTO_SRC)
-  add_library(cvauto_lib STATIC ${MB_CVAUTO_SRC})
-  target_link_libraries(cvauto_lib PUBLIC mbengine mbrecords mbanalysis Qt6::Widgets)
-  target_include_directories(cvauto_lib PUBLIC ${CMAKE_SOURCE_DIR}/autoplayer)
-  add_executable(cvauto ${CMAKE_SOURCE_DIR}/autoplayer/main.cpp)
-  target_link_libraries(cvauto PRIVATE cvauto_lib)
-endif()
+add_library(cvauto_lib STATIC ${MB_CVAUTO_SRC})
+target_link_libraries(cvauto_lib PUBLIC mbengine mbrecords mbanalysis Qt6::Widgets)
+target_include_directories(cvauto_lib PUBLIC ${CMAKE_SOURCE_DIR}/autoplayer)
+add_executable(cvauto ${CMAKE_SOURCE_DIR}/autoplayer/main.cpp)
+target_link_libraries(cvauto PRIVATE cvauto_lib)

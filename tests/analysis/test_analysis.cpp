@@ -186,7 +186,9 @@ TEST(Analysis, CardCostsAddUpToTheTricksTaken) {
             EXPECT_EQ(v[0].tricks[c.suit * 13 + c.rank], v[0].best() - c.cost);
             for (int s = 0; s < 4; ++s)
                 for (int r = 0; r < 13; ++r)
-                    if (c.better[s] & (1u << r)) EXPECT_EQ(v[0].tricks[s * 13 + r], v[0].best());
+                    if (c.better[s] & (1u << r)) {
+                        EXPECT_EQ(v[0].tricks[s * 13 + r], v[0].best());
+                    }
         }
     }
     EXPECT_GT(costly, 0);

@@ -182,7 +182,9 @@ TEST(PlainSampler, LayoutsKeepTheSeenCardsThePointsAndTheShownVoids) {
                 EXPECT_EQ(all & m, 0) << "a card twice";
                 all |= m;
                 EXPECT_EQ(p.TrickStartLength[s][seat], std::popcount(unsigned(m)));
-                if (seat == mover || seat == seen) EXPECT_EQ(m, p.RealMask[s][seat]);
+                if (seat == mover || seat == seen) {
+                    EXPECT_EQ(m, p.RealMask[s][seat]);
+                }
                 if (p.ShownOut[s][seat]) {
                     EXPECT_EQ(m, 0) << "seat " << seat << " has shown out of suit " << s;
                     ++voids;
@@ -464,7 +466,7 @@ TEST(Solver, SolveOnItsThreadBreathesAndAllowsANestedSolve) {
         int breaths = 0;
         bool nestedOk = false;
         mb::dd::CardValues nested[6];
-    } ctx{&in};
+    } ctx{&in, 0, false, {}};
     mb::dd::CardValues out[6];
     ASSERT_TRUE(mb::dd::SolvePositionsWhile(
         in.data(), in.size(), out,

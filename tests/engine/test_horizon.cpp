@@ -507,7 +507,7 @@ TEST_F(Horizon, SmallEndingsAreMostlyCountedExactly) {
 // A value as bytes, for the messages of the rule tables.
 std::string Bytes(const u8* v) {
     std::string t;
-    for (int i = 0; i < 8; ++i) t += (i ? "," : "") + std::to_string(v[i]);
+    for (int i = 0; i < 8; ++i) t.append(i ? "," : "").append(std::to_string(v[i]));
     return t;
 }
 
@@ -901,7 +901,7 @@ TEST_F(Horizon, ScenarioRulesOfBothSidesWithTrumps) {
         std::string filled;
         for (int s = 0; s < 18; ++s)
             if (g->horizon.Scenario[s][0] != 0xFF)
-                filled += (filled.empty() ? "" : ",") + std::to_string(s);
+                filled.append(filled.empty() ? "" : ",").append(std::to_string(s));
         EXPECT_EQ(filled, c.filled);
         EXPECT_EQ(Bytes(g->horizon.Scenario[c.slot]), c.value);
     }

@@ -149,7 +149,8 @@ class DialogQueue {
             return;
         }
         std::string what = w->metaObject()->className();
-        if (auto* box = qobject_cast<QMessageBox*>(w)) what += " " + box->text().toStdString();
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            what.append(" ").append(box->text().toStdString());
         unexpected.push_back(what);
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
     }

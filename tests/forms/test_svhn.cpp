@@ -339,8 +339,9 @@ TEST_F(SvHn, WideSeatNamesKeepTheColumns) {
     // And the holdings below stay under them.
     for (int k = 12; k <= 15; ++k) EXPECT_EQ(Cells(lines[k]), lines[k].size()) << k;
     for (int k = 4; k <= 20; ++k)
-        if (k != 11 && !lines[k].trimmed().isEmpty())
+        if (k != 11 && !lines[k].trimmed().isEmpty()) {
             EXPECT_LE(Cells(lines[k]), 10 + 35 * 3) << k << " " << lines[k].toStdString();
+        }
 }
 
 TEST(PrintStamp, TheTimeFitsTheHeaderWhole) {

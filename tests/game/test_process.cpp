@@ -16,7 +16,7 @@ namespace {
 
 std::string WaitForFile(const QString& path) {
     QByteArray bytes;
-    QTest::qWaitFor(
+    const bool ended = QTest::qWaitFor(
         [&] {
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly)) return false;
@@ -24,6 +24,7 @@ std::string WaitForFile(const QString& path) {
             return bytes.endsWith("end\n");
         },
         10000);
+    EXPECT_TRUE(ended) << "no end line in " << path.toStdString();
     return bytes.toStdString();
 }
 

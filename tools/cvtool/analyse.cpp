@@ -77,7 +77,7 @@ void PrintText(const mb::DealAnalysis& a) {
             const mb::CardCost& c = a.cards[j];
             std::string cell =
                 std::string(1, mb::SeatLetters[c.seat]) + ":" + mb::CardText(c.suit, c.rank);
-            if (c.cost) cell += "-" + std::to_string(c.cost);
+            if (c.cost) cell.append("-").append(std::to_string(c.cost));
             std::printf(" %-8s", cell.c_str());
         }
         std::printf("\n");
