@@ -143,10 +143,10 @@ TEST(CvtoolRead, Pbn) {
     EXPECT_EQ(back.out, Slurp(Data("three_deals.hnd")));
 
     // A PBN error names the line.
-    const std::string bad = "[Board \"1\"]\r\n[Dealer \"N\"\r\n";
+    const std::string bad = "[Board \"1\"]\r\n[Deal \"N:AK\"]\r\n";
     ToolRun e = Cvtool("read " + Quote(Temp("bad.pbn", bad)));
     EXPECT_EQ(e.code, 1);
-    EXPECT_EQ(e.out, "error 37\nline 2: [Dealer \"N\"\n");
+    EXPECT_EQ(e.out, "error 43\nline 2: [Deal \"N:AK\"]\n");
 }
 
 TEST(CvtoolScore, Lines) {

@@ -258,13 +258,6 @@ TEST(Pbn, MalformedFilesGiveTheLineAndLoadNothing) {
         int text;
         int lineNo;  // 0: the bad line itself (line 3)
     } cases[] = {
-        {"quote missing", "[Board 1]", 37, 0},
-        {"bracket missing", "[Board \"1\"", 37, 0},
-        {"value not closed", "[Board \"1]", 37, 0},
-        {"no name", "[ \"1\"]", 37, 0},
-        {"board too high", "[Board \"65\"]", 38, 0},
-        {"board not a number", "[Board \"1a\"]", 38, 0},
-        {"dealer", "[Dealer \"X\"]", 39, 0},
         {"seat before the colon", "[Deal \"X:K5.KJ.AJ8543.KT5 - - -\"]", 43, 0},
         {"three hands", "[Deal \"N:K5.KJ.AJ8543.KT5 862.QT963.Q9.AJ9 T973.7.T62.Q6432\"]", 43, 0},
         {"two hands open", "[Deal \"N:K5.KJ.AJ8543.KT5 862.QT963.Q9.AJ9 - -\"]", 43, 0},
@@ -317,20 +310,19 @@ TEST(Pbn, MoreThanThirtyTwoDealsLoadThirtyTwo) {
         deals.count = 32;
         for (int i = 0; i < 32; ++i) deals.deal[i] = MakeDeal(i + 1, i % 4, N1, S1, E1, W1);
         std::string text = PbnText(deals);
-        // Games beyond the 32nd, the last of them broken: never read.
-        for (int i = 32; i < n; ++i) {
-            if (i + 1 == n && n > 33)
-                text += "[Board \"99\"]\n[Deal \"junk\"]\n\n";
-            else
-                text += "[Board \"" + std::to_string(i + 1) + "\"]\n" +
-                        "[Deal \"N:K5.KJ.AJ8543.KT5 862.QT963.Q9.AJ9 "
-                        "T973.7.T62.Q6432 AQJ4.A8542.K7.87\"]\n\n";
-        }
+        for (int i = 32; i < n; ++i)
+            text += "[Board \"" + std::to_string(i + 1) + "\"]\n" +
+                    "[Deal \"N:K5.KJ.AJ8543.KT5 862.QT963.Q9.AJ9 "
+                    "T973.7.T62.Q6432 AQJ4.A8542.K7.87\"]\n\n";
         Read r = ReadPbn(text);
         ASSERT_TRUE(r.ok) << r.err.text << " line " << r.err.lineNo;
         EXPECT_EQ(r.deals->count, 32);
         EXPECT_EQ(r.deals->deal[31].boardNo, 32);
         EXPECT_EQ(r.truncated, n > 32);
+        // The whole file is read: a broken deal far beyond the 32nd refuses it.
+        if (n == 40) {
+            EXPECT_FALSE(ReadPbn(text + "[Board \"99\"]\n[Deal \"junk\"]\n\n").ok);
+        }
     }
 }
 
@@ -415,4 +407,191 @@ TEST(Pbn, HostileInputNeverCrashes) {
     for (int i = 0; i < 4000; ++i) noise += char((i * 7919) % 251);
     Read r = ReadPbn(noise);
     (void)r;
+}
+
+namespace {
+
+// Board 1's hands from North clockwise, 3NT by North: East leads.
+const char* const DealTag =
+    "[Deal \"N:K5.KJ.AJ8543.KT5 862.QT963.Q9.AJ9 T973.7.T62.Q6432 AQJ4.A8542.K7.87\"]\n";
+const char* const NorthNT = "[Declarer \"N\"]\n[Contract \"3NT\"]\n[Result \"9\"]\n";
+// Four tricks in columns E S W N: West wins the first two, North the next two.
+const char* const Trick1 = "HQ H7 HA HJ\n";
+const char* const Trick2 = "S2 S3 SA S5\n";
+const char* const Trick3 = "S6 S7 SQ SK\n";
+const char* const Trick4 = "D9 D2 D7 DA\n";
+
+std::string Played(const std::string& play, const char* contract = NorthNT) {
+    return std::string("[Board \"1\"]\n[Dealer \"N\"]\n") + DealTag + contract + "[Play \"E\"]\n" +
+           play;
+}
+
+}  // namespace
+
+// One row a form of what other programs write.
+TEST(Pbn, FormsOtherProgramsWrite) {
+    const std::string four = std::string(Trick1) + Trick2 + Trick3 + Trick4 + "*\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        int games;
+        int board;       // of the last game
+        int cards;       // of the last game's play
+        int declarer;    // of the last game; NoSeat: no contract
+        bool irregular;  // "^"
+        int result;
+        int warnText;  // 0: no warning
+        int warnLine;
+    } cases[] = {
+        {"board number above 64", "[Board \"948\"]\n" + std::string(DealTag), 1, 948, 0, NoSeat,
+         false, -1, 0, 0},
+        {"tag without quotes, skipped",
+         "[Event Random Deal #]\n[Board \"3\"]\n" + std::string(DealTag), 1, 3, 0, NoSeat, false,
+         -1, 782, 1},
+        {"export form's #",
+         Played(four) +
+             "\n[Board \"#\"]\n[Dealer \"#\"]\n[Deal \"#\"]\n[Declarer \"#\"]\n"
+             "[Contract \"#\"]\n[Result \"8\"]\n[Play \"#\"]\n" +
+             Trick1 + "*\n",
+         2, 1, 4, North, false, 8, 0, 0},
+        {"% lines", "% PBN 2.1\n%Creator: x\n" + Played("%" + std::string(Trick1) + Trick1 + "*\n"),
+         1, 1, 4, North, false, 9, 0, 0},
+        {"{} and ; comments",
+         Played("HQ {over\ntwo lines} H7 ; the rest\nHA HJ\n" + std::string(Trick2) + "*\n"), 1, 1,
+         8, North, false, 9, 0, 0},
+        {"NAGs", Played("HQ $1 H7 $12 HA HJ$4\n*\n"), 1, 1, 4, North, false, 9, 0, 0},
+        {"note references", Played("HQ =1= H7 HA=2= HJ\n*\n[Note \"1:a lead\"]\n"), 1, 1, 4, North,
+         false, 9, 0, 0},
+        {"! and ? after a card", Played("HQ! H7? HA!! HJ?!\nS2 !? S3 SA S5\n*\n"), 1, 1, 8, North,
+         false, 9, 0, 0},
+        {"- for a card not played", Played(four.substr(0, 36) + "- - - DA\n*\n"), 1, 1, 13, North,
+         false, 9, 0, 0},
+        {"* ends the play", Played(std::string(Trick1) + "*\n" + Trick2), 1, 1, 4, North, false, 9,
+         0, 0},
+        {"play stops at a claim", Played(std::string(Trick1) + Trick2 + Trick3 + "*\n"), 1, 1, 12,
+         North, false, 9, 0, 0},
+        {"irregular declarer",
+         Played(std::string(Trick1) + "*\n",
+                "[Declarer \"^N\"]\n[Contract \"3NTX\"]\n[Result \"9\"]\n"),
+         1, 1, 4, North, true, 9, 0, 0},
+        {"a card not held: the play ends before it",
+         Played(std::string(Trick1) + "S2 S3 SA CA\n*\n"), 1, 1, 5, North, false, 9, 787, 9},
+        {"a contract that cannot be read",
+         "[Board \"2\"]\n" + std::string(DealTag) + "[Declarer \"N\"]\n[Contract \"8NT\"]\n", 1, 2,
+         0, NoSeat, false, -1, 786, 4},
+        {"a dealer that cannot be read", "[Board \"2\"]\n[Dealer \"Q\"]\n" + std::string(DealTag),
+         1, 2, 0, NoSeat, false, -1, 784, 2},
+        {"a board that is no number", "[Board \"1a\"]\n" + std::string(DealTag), 1, 1, 0, NoSeat,
+         false, -1, 783, 1},
+        {"# with nothing before", "[Board \"#\"]\n" + std::string(DealTag), 1, 1, 0, NoSeat, false,
+         -1, 788, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PbnRead got;
+        PbnError err;
+        ASSERT_TRUE(ReadPbnGames(c.text, got, err)) << err.text << " line " << err.lineNo;
+        ASSERT_EQ(int(got.games.size()), c.games);
+        const PbnGame& g = got.games.back();
+        EXPECT_TRUE(SameDeal(g.deal, MakeDeal(c.board, g.deal.dealer, N1, S1, E1, W1)));
+        EXPECT_EQ(g.deal.boardNo, c.board);
+        EXPECT_EQ(g.cards, c.cards);
+        EXPECT_EQ(g.hasContract ? g.declarer : NoSeat, c.declarer);
+        EXPECT_EQ(g.irregularDeclarer, c.irregular);
+        EXPECT_EQ(g.result, c.result);
+        if (c.warnText) {
+            ASSERT_EQ(got.warnings.size(), 1u);
+            EXPECT_EQ(got.warnings[0].text, c.warnText);
+            EXPECT_EQ(got.warnings[0].lineNo, c.warnLine);
+        } else {
+            EXPECT_TRUE(got.warnings.empty())
+                << got.warnings[0].text << " line " << got.warnings[0].lineNo;
+        }
+    }
+}
+
+TEST(Pbn, PlayIsReadInPlayOrder) {
+    PbnRead got;
+    PbnError err;
+    const std::string text = Played(std::string(Trick1) + Trick2 + Trick3 + Trick4 + "*\n");
+    ASSERT_TRUE(ReadPbnGames(text, got, err));
+    const PbnGame& g = got.games[0];
+    ASSERT_EQ(g.cards, 16);
+    // Trick 1 from East; trick 2 and 3 from West, who won; trick 4 from North.
+    const int seats[16] = {East, South, West, North, West,  North, East,  South,
+                           West, North, East, South, North, East,  South, West};
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(g.seat[k], seats[k]) << k;
+    EXPECT_EQ(g.suit[12], Diamonds);
+    EXPECT_EQ(g.rank[12], 0);  // the ace
+    EXPECT_EQ(std::string(g.contract().view()), "3N  ");
+}
+
+TEST(Pbn, WarningMessageNamesTheLine) {
+    PbnRead got;
+    PbnError err;
+    ASSERT_TRUE(
+        ReadPbnGames("[Board \"4\"]\n[Event Random Deal #]\n" + std::string(DealTag), got, err));
+    ASSERT_EQ(got.warnings.size(), 1u);
+    auto textOf = [](int n) { return "<" + std::to_string(n) + ">"; };
+    EXPECT_EQ(PbnWarningMessage(got.warnings[0], textOf), "<781> 2: <782> [[Event Random Deal #]]");
+    EXPECT_EQ(got.games[0].deal.boardNo, 4);
+}
+
+// A file as large as bidding-practice sets: every deal loads and comes
+// back from the writer as it was, played games included.
+TEST(Pbn, FourThousandDealsRoundTrip) {
+    std::vector<PbnGame> games(4000);
+    u32 seed = 12345;
+    auto next = [&]() { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+    for (size_t i = 0; i < games.size(); ++i) {
+        PbnGame& g = games[i];
+        int cards[52];
+        for (int c = 0; c < 52; ++c) cards[c] = c;
+        for (int c = 51; c > 0; --c) std::swap(cards[c], cards[next() % u32(c + 1)]);
+        for (int c = 0; c < 52; ++c)
+            g.deal.hands[(c / 13) * 4 + cards[c] / 13] |= RankMask(1u << (cards[c] % 13));
+        g.deal.boardNo = int(i) * 3 + 1;  // far beyond 64
+        g.deal.dealer = int(i % 5);       // 4: not given
+        g.vulnerability = int(i % 4);
+        if (i % 7 == 3) g.passedOut = true;
+        if (i % 7 == 5) {
+            g.hasContract = true;
+            g.level = 1 + int(i % 7);
+            g.strain = int(i % 5);
+            g.doubled = int(i % 3);
+            g.declarer = int(i % 4);
+            g.irregularDeclarer = i % 2;
+            g.result = int(i % 14);
+        }
+    }
+    // One game with a play: the one the forms above use.
+    PbnRead one;
+    PbnError err;
+    ASSERT_TRUE(ReadPbnGames(Played(std::string(Trick1) + Trick2 + Trick3 + Trick4), one, err));
+    games[1234] = one.games[0];
+    games[1234].deal.boardNo = 1234 * 3 + 1;
+
+    const std::string text = PbnGamesText(games);
+    PbnRead back;
+    ASSERT_TRUE(ReadPbnGames(text, back, err)) << err.text << " line " << err.lineNo;
+    EXPECT_TRUE(back.warnings.empty());
+    ASSERT_EQ(back.games.size(), games.size());
+    for (size_t i = 0; i < games.size(); ++i) {
+        SCOPED_TRACE(i);
+        const PbnGame &a = games[i], &b = back.games[i];
+        ASSERT_TRUE(SameDeal(a.deal, b.deal));
+        EXPECT_EQ(a.vulnerability, b.vulnerability);
+        EXPECT_EQ(a.passedOut, b.passedOut);
+        EXPECT_EQ(a.hasContract, b.hasContract);
+        EXPECT_EQ(std::string(a.contract().view()), std::string(b.contract().view()));
+        EXPECT_EQ(a.declarer, b.declarer);
+        EXPECT_EQ(a.irregularDeclarer, b.irregularDeclarer);
+        EXPECT_EQ(a.result, b.result);
+        ASSERT_EQ(a.cards, b.cards);
+        for (int k = 0; k < a.cards; ++k)
+            EXPECT_TRUE(a.seat[k] == b.seat[k] && a.suit[k] == b.suit[k] && a.rank[k] == b.rank[k]);
+    }
+    EXPECT_EQ(back.games[1234].cards, 16);
+    // Written again, the text is the same.
+    EXPECT_EQ(PbnGamesText(back.games), text);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cvtool.h"
 #include "records/CVhandFile.h"
@@ -20,8 +21,10 @@ void Help(FILE* f) {
                  "  Reads FILE with the game's rules (the auto player's with --auto).\n"
                  "  FILE is a column-format hand file or, with the game's rules, PBN.\n"
                  "  On success prints the deals in the hand-file layout and exits 0\n"
-                 "  (--ten10 writes the ten as \"10\", --pbn prints PBN instead); a PBN\n"
-                 "  file of more than 32 deals gives the first 32 and a note on stderr.\n"
+                 "  (--ten10 writes the ten as \"10\", --pbn prints PBN instead). A PBN\n"
+                 "  file gives every deal (with --pbn also vulnerability, contract,\n"
+                 "  result and play) and on stderr the line \"deals=N warnings=W\", then\n"
+                 "  one line a warning: \"line L: what [the line]\".\n"
                  "  On failure exits 1 and prints \"error N\" (N the language text\n"
                  "  number) and the offending line (for PBN \"line L: \" and the line),\n"
                  "  or with --auto the auto player's one-line error text.\n");
@@ -31,6 +34,18 @@ void Help(FILE* f) {
 void PrintLine(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
+}
+
+// Every deal in the hand-file layout, 32 at a time.
+std::string AllDealsText(const std::vector<mb::PbnGame>& games, bool tenAsT) {
+    std::string text;
+    auto some = std::make_unique<mb::HandDeals>();
+    for (size_t first = 0; first < games.size(); first += mb::MaxBoards) {
+        mb::DealsOfGames(games, int(first), mb::MaxBoards, *some);
+        if (first) text += "       *\r\n";
+        text += mb::HandFileText(*some, tenAsT);
+    }
+    return text;
 }
 
 }  // namespace
@@ -83,8 +98,17 @@ int Read(int argc, char** argv) {
             }
             return 1;
         }
-        if (r.truncated)
-            std::fprintf(stderr, "cvtool read: more than 32 deals; the first 32 were read\n");
+        if (r.pbn) {
+            std::fprintf(stderr, "deals=%zu warnings=%zu\n", r.all.games.size(),
+                         r.all.warnings.size());
+            for (const mb::PbnWarning& w : r.all.warnings)
+                std::fprintf(stderr, "line %d: %s [%s]\n", w.lineNo, mb::PbnWarningEnglish(w.text),
+                             w.line.c_str());
+            const std::string text =
+                pbnOut ? mb::PbnGamesText(r.all.games) : AllDealsText(r.all.games, !ten10);
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            return 0;
+        }
     }
     if (pbnOut) {
         const std::string text = mb::PbnText(*deals);
