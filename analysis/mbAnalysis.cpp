@@ -213,6 +213,24 @@ bool InputsFromRecordText(std::string_view text, std::vector<AnalysisInput>& out
     return true;
 }
 
+void InputFromPbnGame(const PbnGame& game, AnalysisInput& out) {
+    out = AnalysisInput{};
+    out.boardNo = game.deal.boardNo;
+    out.dealer = game.deal.dealer & 3;
+    for (int j = 0; j < 16; ++j) out.hands[j] = game.deal.hands[j];
+    if (!game.hasContract || game.cards == 0) return;
+    out.played = true;
+    out.declarer = game.declarer;
+    out.strain = game.strain;
+    out.level = game.level;
+    out.cards = game.cards;
+    for (int k = 0; k < game.cards; ++k) {
+        out.seat[k] = game.seat[k];
+        out.suit[k] = game.suit[k];
+        out.rank[k] = game.rank[k];
+    }
+}
+
 void InputsFromHandDeals(const HandDeals& deals, std::vector<AnalysisInput>& out) {
     for (int i = 0; i < deals.count; ++i) {
         AnalysisInput in;

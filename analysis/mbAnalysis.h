@@ -9,6 +9,7 @@
 #include "analysis/mbSolver.h"
 #include "records/CVhandFile.h"
 #include "records/CVhandRecord.h"
+#include "records/CVpbn.h"
 
 namespace mb {
 
@@ -73,6 +74,10 @@ namespace mb {
 // fault, when a record cannot be read or its play breaks a rule.
 bool InputsFromRecordText(std::string_view text, std::vector<AnalysisInput>& out,
                           std::string& fault);
+
+// A PBN game as analysis input: played when it has a contract and at
+// least one card of its play (the reader keeps only legal cards).
+void InputFromPbnGame(const PbnGame& game, AnalysisInput& out);
 
 // The deals of a hand file, not played.
 void InputsFromHandDeals(const HandDeals& deals, std::vector<AnalysisInput>& out);

@@ -59,8 +59,7 @@ void ResetPlayRecords(AsmGlob& g) {
     k.DeclarerSuit1 = k.DeclarerSuit2 = NoSuit;
 }
 
-void WriteContractKnowledge(AsmGlob& g, const int hcp[4], int declarer, int strain,
-                            const int dummyLen[4]) {
+void WriteAnnouncedPoints(AsmGlob& g, const int hcp[4]) {
     auto& k = g.know;
     for (int s = 0; s < 4; ++s) {
         u8 h = u8(hcp[s]);
@@ -68,6 +67,12 @@ void WriteContractKnowledge(AsmGlob& g, const int hcp[4], int declarer, int stra
         k.HcpFloor[s] = k.HcpCeiling[s] = h;
         k.HcpEstimate[s] = h;
     }
+}
+
+void WriteContractKnowledge(AsmGlob& g, const int hcp[4], int declarer, int strain,
+                            const int dummyLen[4]) {
+    auto& k = g.know;
+    WriteAnnouncedPoints(g, hcp);
     auto put = [&](int index, int v) {
         u8 b = u8(v < 0 ? 0 : v);
         k.AnnouncedLength[index] = k.InferredLength[index] = k.LengthFloorCeiling[index] = b;

@@ -50,6 +50,9 @@ void ResetKnowledge(AsmGlob& g);
 void ClearAuctionRecords(AsmGlob& g);
 // StartPlay: every play record to none, no declarer suits.
 void ResetPlayRecords(AsmGlob& g);
+// Every seat's announced (true) points into the five point tables: what
+// the four announcements of a MiniBridge deal tell.
+void WriteAnnouncedPoints(AsmGlob& g, const int hcp[4]);
 // The game's writes after SetContract: every seat's announced (true)
 // points into the five point tables and the contract's length
 // assumptions for the declarer. dummyLen is dummy's length per suit.

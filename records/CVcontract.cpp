@@ -155,13 +155,14 @@ void PlayComputerDeal(AsmGlob& g, int dealNo, const ComputerTable& table, Comput
 
     // The announcements and the contract.
     ClearAuctionRecords(g);
-    int declarer = ContractDeclarer(hcp, dealer & 3);
+    int declarer = table.recorded ? table.recordedDeclarer : ContractDeclarer(hcp, dealer & 3);
+    if (table.recorded && table.recordedContract.passedOut()) declarer = NoSeat;
     if (declarer == NoSeat) {
         b.contract.set("P.O.");
         b.declarer = NoSeat;
         return;
     }
-    Contract contract = ChooseContract(declarer, counts);
+    Contract contract = table.recorded ? table.recordedContract : ChooseContract(declarer, counts);
     int mode = 1, decl = declarer, result = 0;
     SetContract(g, mode, decl, contract, result);
     if (result != 0) {
@@ -171,7 +172,10 @@ void PlayComputerDeal(AsmGlob& g, int dealNo, const ComputerTable& table, Comput
     }
     int dummyLen[4];
     for (int s = 0; s < 4; ++s) dummyLen[s] = counts[PartnerOf(declarer)].len[s];
-    WriteContractKnowledge(g, hcp, declarer, g.contract.Strain, dummyLen);
+    if (table.recorded)
+        WriteAnnouncedPoints(g, hcp);
+    else
+        WriteContractKnowledge(g, hcp, declarer, g.contract.Strain, dummyLen);
     b.contract = contract;
     b.declarer = declarer;
 

@@ -51,6 +51,13 @@ struct ComputerTable {
     bool (*beforeCard)(void* ctx, int n) = nullptr;
     bool (*afterCard)(void* ctx, int n, int seat, int suit, int absRank) = nullptr;
     void* ctx = nullptr;
+    // A contract to play instead of the computer's (a recorded one, any
+    // level, doubled or not; "P.O." passes the deal out) and its declarer.
+    // The computer then knows the announced points and nothing of the
+    // trump lengths that a MiniBridge contract implies.
+    bool recorded = false;
+    Contract recordedContract;
+    int recordedDeclarer = NoSeat;
 };
 
 struct ComputerDeal {

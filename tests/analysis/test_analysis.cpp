@@ -413,6 +413,113 @@ TEST(CvtoolMeasure, TableGivesThePairedDifferenceAndItsStandardError) {
     std::filesystem::remove(b);
 }
 
+// A deal played at level 1 as another program records it in PBN.
+mb::PbnGame GameOf(const mb::ComputerDeal& deal, const mb::AnalysisInput& in, int cards) {
+    mb::PbnGame g;
+    g.deal.boardNo = deal.board.boardNo;
+    g.deal.dealer = deal.board.dealer;
+    for (int k = 0; k < 16; ++k) g.deal.hands[k] = deal.board.hands[k];
+    mb::ContractParts p;
+    EXPECT_TRUE(mb::ParseContract(deal.board.contract.view(), p));
+    g.hasContract = true;
+    g.level = p.level;
+    g.strain = p.strain;
+    g.declarer = deal.board.declarer;
+    g.result = deal.tricks;
+    g.cards = cards;
+    for (int k = 0; k < cards; ++k) {
+        g.seat[k] = mb::u8(in.seat[k]);
+        g.suit[k] = mb::u8(in.suit[k]);
+        g.rank[k] = mb::u8(in.rank[k]);
+    }
+    return g;
+}
+
+// The number after "key": in text from pos on.
+int JsonInt(const std::string& text, size_t pos, const std::string& key) {
+    const size_t at = text.find("\"" + key + "\": ", pos);
+    EXPECT_NE(at, std::string::npos) << key;
+    return at == std::string::npos ? -99 : std::atoi(text.c_str() + at + key.size() + 4);
+}
+
+TEST(CvtoolAnalyse, PlayedPbnRecordsGiveCardCostsThatAddUp) {
+    const auto deals = PlayAtLevel1();
+    std::vector<mb::PbnGame> games;
+    for (const auto& d : deals) {
+        mb::AnalysisInput in;
+        std::string fault;
+        ASSERT_TRUE(mb::InputFromRecord(d.board, in, fault));
+        games.push_back(GameOf(d, in, 52));
+        // The same play stopping at a claim after nine tricks.
+        games.push_back(GameOf(d, in, 36));
+    }
+    const auto path =
+        std::filesystem::temp_directory_path() / ("played_" + std::to_string(getpid()) + ".pbn");
+    std::ofstream(path, std::ios::binary) << mb::PbnGamesText(games);
+    int code = -1;
+    const std::string out = RunCvtool("analyse --json --threads 2 '" + path.string() + "'", code);
+    std::filesystem::remove(path);
+    EXPECT_EQ(code, 0);
+    size_t pos = 0;
+    for (size_t i = 0; i < games.size(); ++i) {
+        SCOPED_TRACE(i);
+        pos = out.find("{\"board\": " + std::to_string(games[i].deal.boardNo) + ",", pos);
+        ASSERT_NE(pos, std::string::npos);
+        const int start = JsonInt(out, pos, "dd_start"), end = JsonInt(out, pos, "dd_end");
+        const int decl = JsonInt(out, pos, "declarer_loss"),
+                  def = JsonInt(out, pos, "defence_loss");
+        EXPECT_EQ(start - decl + def, end);
+        if (games[i].cards == 52) {
+            // Played out: the tricks taken.
+            EXPECT_EQ(end, deals[i / 2].tricks);
+        }
+        // One cost a card, to where the record ends.
+        const size_t next = out.find("{\"board\": ", pos + 1);
+        int cards = 0;
+        for (size_t c = out.find("{\"trick\": ", pos); c < next;
+             c = out.find("{\"trick\": ", c + 1))
+            ++cards;
+        EXPECT_EQ(cards, games[i].cards);
+        pos += 1;
+    }
+}
+
+TEST(CvtoolPlay, AsRecordedPlaysTheRecordedContractsAndSkipsTheRest) {
+    auto deals = std::make_unique<mb::HandDeals>();
+    mb::HandFileError err;
+    ASSERT_TRUE(mb::ReadHandFile(Data("three_deals.hnd"), mb::HandRules::Game, *deals, err));
+    std::vector<mb::PbnGame> games(3);
+    for (int i = 0; i < 3; ++i) games[size_t(i)].deal = deals->deal[i];
+    games[0].deal.boardNo = 948;
+    games[0].hasContract = true;  // 4 spades doubled by West, East-West vulnerable
+    games[0].level = 4;
+    games[0].strain = mb::Spades;
+    games[0].doubled = 1;
+    games[0].declarer = mb::West;
+    games[0].vulnerability = 2;
+    games[2].passedOut = true;  // games[1]: no contract
+    const auto path =
+        std::filesystem::temp_directory_path() / ("recorded_" + std::to_string(getpid()) + ".pbn");
+    std::ofstream(path, std::ios::binary) << mb::PbnGamesText(games);
+    int code = -1;
+    const std::string out = RunCvtool("play --level 1 --as-recorded '" + path.string() + "'", code);
+    std::filesystem::remove(path);
+    EXPECT_EQ(code, 0);
+    std::vector<std::string> lines;
+    for (size_t p = out.find("board="); p != std::string::npos; p = out.find("board=", p + 1))
+        lines.push_back(out.substr(p, out.find('\n', p) - p));
+    ASSERT_EQ(lines.size(), 2u) << out;
+    EXPECT_EQ(lines[0].rfind("board=948 contract=4SX declarer=W tricks=", 0), 0u) << lines[0];
+    const int tricks = std::atoi(lines[0].c_str() + lines[0].find("tricks=") + 7);
+    const int ns = std::atoi(lines[0].c_str() + lines[0].find("ns=") + 3);
+    EXPECT_EQ(ns, mb::ScoreBoard("4SX ", mb::West, true, tricks).score);
+    EXPECT_EQ(lines[1].rfind("board=" + std::to_string(games[2].deal.boardNo) +
+                                 " contract=P.O. declarer=- tricks=0 ns=0",
+                             0),
+              0u)
+        << lines[1];
+}
+
 }  // namespace
 
 namespace {

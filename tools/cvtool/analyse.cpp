@@ -1,6 +1,9 @@
 // cvtool analyse FILE: the double-dummy table and par of every deal of a
 // hand file, and for hand records (cvtool play, CLOSED.REC) what every
 // card played cost its side.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -23,12 +26,17 @@ void Help(FILE* f) {
                  "usage: cvtool analyse FILE [--json] [--vul] [--threads N]\n"
                  "  FILE is a hand file, a PBN file or hand records (the output of\n"
                  "  cvtool play, CLOSED.REC). For each deal prints the double-dummy table (tricks\n"
-                 "  for each declarer in each strain) and par; for a played deal also\n"
+                 "  for each declarer in each strain) and par; for a played deal (a\n"
+                 "  hand record, or a PBN game with Contract, Declarer and Play) also\n"
                  "  the tricks each card cost its side and the cards that would have\n"
-                 "  kept them. --json prints one list, an object per deal. --vul takes\n"
-                 "  both sides vulnerable for par (as cvtool play scores). --threads\n"
-                 "  sets the solver's threads (default 4).\n");
+                 "  kept them, to where the play record ends. --json prints one list,\n"
+                 "  an object per deal. --vul takes both sides vulnerable for par (as\n"
+                 "  cvtool play scores). --threads sets the solver's threads (default\n"
+                 "  4). Every deal of the file; on a terminal a progress line on stderr.\n");
 }
+
+// Deals solved at a time: enough to keep every thread busy.
+constexpr size_t kBatch = 64;
 
 // Seats in the solver's table order N E S W; strains NT S H D C.
 constexpr int kTableSeats[4] = {mb::North, mb::East, mb::South, mb::West};
@@ -145,19 +153,22 @@ bool ReadInputs(const char* file, std::vector<mb::AnalysisInput>& out, std::stri
     const std::string text = ss.str();
     if (text.find("<Hand Record>") != std::string::npos)
         return mb::InputsFromRecordText(text, out, fault);
-    auto deals = std::make_unique<mb::HandDeals>();
     if (mb::LooksLikePbn(text)) {
+        mb::PbnRead all;
         mb::PbnError perr;
-        bool truncated = false;
-        if (!mb::ReadPbnText(text, *deals, perr, &truncated)) {
+        if (!mb::ReadPbnGames(text, all, perr)) {
             fault = "line " + std::to_string(perr.lineNo) + ": cannot be read (error " +
                     std::to_string(perr.text) + ")";
             return false;
         }
-        if (truncated) std::fprintf(stderr, "cvtool analyse: %s: the first 32 deals only\n", file);
-        mb::InputsFromHandDeals(*deals, out);
+        for (const mb::PbnWarning& w : all.warnings)
+            std::fprintf(stderr, "cvtool analyse: %s: line %d: %s [%s]\n", file, w.lineNo,
+                         mb::PbnWarningEnglish(w.text), w.line.c_str());
+        out.resize(all.games.size());
+        for (size_t i = 0; i < all.games.size(); ++i) mb::InputFromPbnGame(all.games[i], out[i]);
         return true;
     }
+    auto deals = std::make_unique<mb::HandDeals>();
     mb::HandFileError err;
     if (!mb::ReadHandText(text, mb::HandRules::Game, *deals, err)) {
         fault = "cannot be read (error " + std::to_string(err.text) + ")";
@@ -210,11 +221,24 @@ int Analyse(int argc, char** argv) {
         std::fprintf(stderr, "cvtool analyse: %s: %s\n", file, fault.c_str());
         return 1;
     }
-    std::vector<mb::DealAnalysis> all;
-    if (!mb::AnalyseDeals(inputs, vul ? 3 : 0, all)) {
-        std::fprintf(stderr, "cvtool analyse: %s: the solver refused a deal\n", file);
-        return 1;
+    // In batches, so that a terminal sees how far it got; each batch is
+    // solved on all the solver's threads.
+    std::vector<mb::DealAnalysis> all, part;
+    const bool progress = isatty(STDERR_FILENO) && inputs.size() > kBatch;
+    for (size_t first = 0; first < inputs.size(); first += kBatch) {
+        const size_t end = std::min(inputs.size(), first + kBatch);
+        const std::vector<mb::AnalysisInput> batch(inputs.begin() + long(first),
+                                                   inputs.begin() + long(end));
+        if (!mb::AnalyseDeals(batch, vul ? 3 : 0, part)) {
+            if (progress) std::fputc('\n', stderr);
+            std::fprintf(stderr, "cvtool analyse: %s: the solver refused a deal\n", file);
+            return 1;
+        }
+        all.insert(all.end(), part.begin(), part.end());
+        if (progress)
+            std::fprintf(stderr, "\rcvtool analyse: %zu of %zu deals", end, inputs.size());
     }
+    if (progress) std::fputc('\n', stderr);
     if (json)
         PrintJson(all);
     else

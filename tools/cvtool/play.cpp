@@ -15,6 +15,7 @@
 #include "records/CVcontract.h"
 #include "records/CVhandFile.h"
 #include "records/CVhandRecord.h"
+#include "records/CVpbn.h"
 
 namespace cvtool {
 
@@ -23,8 +24,14 @@ namespace {
 void Help(FILE* f) {
     std::fprintf(f,
                  "usage: cvtool play FILE.hnd [--level L] [--ten T|10] [--lead-ak 0|1] [--vul]\n"
-                 "                            [--threads N] [--plain-dd]\n"
+                 "                            [--threads N] [--plain-dd] [--as-recorded]\n"
                  "  Four computer players play every deal of FILE as the closed room does.\n"
+                 "  FILE is a hand file or a PBN file (every deal of it). --as-recorded\n"
+                 "  (PBN) plays each deal in the contract and by the declarer of its\n"
+                 "  Contract and Declarer tags, doubled and redoubled included, scored\n"
+                 "  with the Vulnerable tag (both sides with --vul); the computer knows\n"
+                 "  the four point announcements. A game without a contract is skipped\n"
+                 "  with a note on stderr.\n"
                  "  For each deal prints its hand record, then one line\n"
                  "  board=N contract=C declarer=D tricks=T ns=S ms=M\n"
                  "  (T the declaring side's tricks, S the North-South score, M the\n"
@@ -63,7 +70,7 @@ int Play(int argc, char** argv) {
     }
     const char* file = nullptr;
     mb::ComputerTable table;
-    bool plain = false;
+    bool plain = false, asRecorded = false;
     int threads = 0;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
@@ -90,6 +97,8 @@ int Play(int argc, char** argv) {
             ++i;
         } else if (!std::strcmp(a, "--vul")) {
             table.vulnerable = true;
+        } else if (!std::strcmp(a, "--as-recorded")) {
+            asRecorded = true;
         } else if (!std::strcmp(a, "--plain-dd")) {
             plain = true;
         } else if (!std::strcmp(a, "--threads")) {
@@ -118,34 +127,82 @@ int Play(int argc, char** argv) {
     mb::Expert expert(config);
     if (plain) table.level = mb::ExpertLevel;
     if (table.level == mb::ExpertLevel) expert.Install(*g);
-    int boardNo[mb::MaxBoards] = {};
-    mb::HandFileError err;
-    if (!mb::ReadHandFileToBoards(file, mb::HandRules::Game, g->board, boardNo, err)) {
-        std::fprintf(stderr, "cvtool play: %s: cannot be read (error %d)\n", file, err.text);
-        return 1;
+    // The deals, and for --as-recorded the games they come from.
+    mb::PbnRead pbn;
+    auto listed = std::make_unique<mb::HandDeals>();
+    {
+        std::string bytes;
+        if (!mb::ReadFileBytes(file, bytes)) {
+            std::fprintf(stderr, "cvtool play: %s: cannot be read (error 32)\n", file);
+            return 1;
+        }
+        if (mb::LooksLikePbn(bytes)) {
+            mb::PbnError perr;
+            if (!mb::ReadPbnGames(bytes, pbn, perr)) {
+                std::fprintf(stderr, "cvtool play: %s: line %d: cannot be read (error %d)\n", file,
+                             perr.lineNo, perr.text);
+                return 1;
+            }
+            for (const mb::PbnWarning& w : pbn.warnings)
+                std::fprintf(stderr, "cvtool play: %s: line %d: %s [%s]\n", file, w.lineNo,
+                             mb::PbnWarningEnglish(w.text), w.line.c_str());
+        } else {
+            mb::HandFileError err;
+            if (asRecorded) {
+                std::fprintf(stderr, "cvtool play: --as-recorded takes a PBN file\n");
+                return 2;
+            }
+            if (!mb::ReadHandText(bytes, mb::HandRules::Game, *listed, err)) {
+                std::fprintf(stderr, "cvtool play: %s: cannot be read (error %d)\n", file,
+                             err.text);
+                return 1;
+            }
+            for (int i = 0; i < listed->count; ++i) pbn.games.emplace_back().deal = listed->deal[i];
+        }
     }
     mb::HandRecordHeader head;
     head.playLevel = table.level;
     head.tenAsT = table.tenAsT;
     head.dateTime = FileTime(file);
     int status = 0;
-    for (int i = 0; i < g->board.BoardCount; ++i) {
-        mb::ComputerDeal deal;
-        mb::PlayComputerDeal(*g, i + 1, table, deal);
-        deal.board.boardNo = boardNo[i];
-        std::string text = mb::HandRecordText(deal.board, head);
-        for (char c : text)
-            if (c != '\r') std::fputc(c, stdout);
-        std::string contract(mb::Trim(deal.board.contract.view()));
-        bool passed = deal.board.declarer == mb::NoSeat;
-        std::printf("board=%d contract=%s declarer=%c tricks=%d ns=%d ms=%.0f\n", boardNo[i],
-                    contract.c_str(), passed ? '-' : mb::SeatLetters[deal.board.declarer & 3],
-                    deal.tricks, deal.board.nsScore, deal.ms);
-        if (!deal.legal) {
-            std::fprintf(stderr, "cvtool play: board %d: %s\n", boardNo[i], deal.fault.c_str());
-            status = 1;
+    // The engine's store holds 32 deals: a longer file goes through it 32 at a time.
+    int boardNo[mb::MaxBoards] = {};
+    for (size_t first = 0; first < pbn.games.size(); first += mb::MaxBoards) {
+        mb::DealsOfGames(pbn.games, int(first), mb::MaxBoards, *listed);
+        mb::StoreDeals(*listed, g->board, boardNo);
+        for (int i = 0; i < g->board.BoardCount; ++i) {
+            const mb::PbnGame& game = pbn.games[first + size_t(i)];
+            mb::ComputerTable deal1 = table;
+            if (asRecorded) {
+                if (!game.hasContract && !game.passedOut) {
+                    std::fprintf(stderr, "cvtool play: board %d: no contract; skipped\n",
+                                 boardNo[i]);
+                    continue;
+                }
+                deal1.recorded = true;
+                deal1.recordedContract = game.contract();
+                deal1.recordedDeclarer = game.passedOut ? mb::NoSeat : game.declarer;
+                // The declaring side's vulnerability, as the record has it.
+                if (!table.vulnerable && game.hasContract)
+                    deal1.vulnerable = (game.vulnerability >> mb::SideOf(game.declarer)) & 1;
+            }
+            mb::ComputerDeal deal;
+            mb::PlayComputerDeal(*g, i + 1, deal1, deal);
+            deal.board.boardNo = boardNo[i];
+            std::string text = mb::HandRecordText(deal.board, head);
+            for (char c : text)
+                if (c != '\r') std::fputc(c, stdout);
+            std::string contract(mb::Trim(deal.board.contract.view()));
+            bool passed = deal.board.declarer == mb::NoSeat;
+            std::printf("board=%d contract=%s declarer=%c tricks=%d ns=%d ms=%.0f\n", boardNo[i],
+                        contract.c_str(), passed ? '-' : mb::SeatLetters[deal.board.declarer & 3],
+                        deal.tricks, deal.board.nsScore, deal.ms);
+            if (!deal.legal) {
+                std::fprintf(stderr, "cvtool play: board %d: %s\n", boardNo[i], deal.fault.c_str());
+                status = 1;
+            }
+            std::fflush(stdout);
         }
-        std::fflush(stdout);
     }
     return status;
 }
