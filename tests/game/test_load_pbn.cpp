@@ -2,6 +2,7 @@
 // than 32 deals loads 32 and says so, a malformed one shows the line and
 // leaves no session.
 #include <QAction>
+#include <vector>
 
 #include "CVTerms.h"
 #include "engine/asmGlob.h"
@@ -16,12 +17,10 @@ using mbtest::ScriptedTable;
 class LoadPbn : public ScriptedTable {
   protected:
     QString WritePbn(const QString& name, int deals) {
-        HandDeals list;
-        list.count = std::min(deals, 32);
-        for (int i = 0; i < list.count; ++i)
-            list.deal[i] = mbtest::MakeDeal(i + 1, i % 4, mbtest::SouthStrongDeal);
-        std::string text = PbnText(list);
-        for (int i = 32; i < deals; ++i) text += "[Board \"1\"]\r\n[Deal \"N:- - - -\"]\r\n\r\n";
+        std::vector<PbnGame> games(static_cast<size_t>(deals));
+        for (int i = 0; i < deals; ++i)
+            games[size_t(i)].deal = mbtest::MakeDeal(i + 1, i % 4, mbtest::SouthStrongDeal);
+        std::string text = PbnGamesText(games);
         QFile file(hands + name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.data(), qint64(text.size()));
