@@ -222,7 +222,7 @@ TDilgCnd1::TDilgCnd1(TDilgCnd2* cnd2, QWidget* parent) : QDialog(parent), DilgCn
     SetCaptions();
 }
 
-// A1.
+// Captions from the language texts, all in font 3.
 void TDilgCnd1::SetCaptions() {
     setWindowTitle(Tx(300).trimmed());
     SetGroupCaption(GroupBox1, 303, 3);
@@ -254,7 +254,7 @@ void TDilgCnd1::showEvent(QShowEvent* e) {
     FormShow();
 }
 
-// A2: the seat names of the notation over the columns, then the snapshot.
+// The seat names of the notation over the columns, then the snapshot.
 void TDilgCnd1::FormShow() {
     CVglob& cv = Cv();
     cv.DialogAccepted = false;
@@ -269,7 +269,7 @@ void TDilgCnd1::FormShow() {
     GridToRestrictions(Eng().deal.Restrictions);
 }
 
-// A3: texts are compared, so "00" and "05" are red.
+// A changed field turns red; texts are compared, so "00" and "05" are red.
 void TDilgCnd1::MarkField(QLineEdit* e, const char* defaultText) {
     QPalette pal = e->palette();
     pal.setColor(QPalette::Text, RedOrBlack(e->text() != QLatin1String(defaultText)));
@@ -290,33 +290,31 @@ void TDilgCnd1::GridToRestrictions(DealRestrictions& r) const {
     }
 }
 
-// A4: the grid only; the number of deals and the advanced options stay.
+// Remove Restrictions: the grid only; the number of deals and the advanced options stay.
 void TDilgCnd1::BitBtn5Click() {
     for (int field = 1; field <= FieldCount; ++field)
         if (MaskEdit[field]) MaskEdit[field]->setText(FieldDefault(field));
 }
 
-// A5.
+// Advanced options, centred over this dialog.
 void TDilgCnd1::BitBtn3Click() {
     DilgCnd2->adjustSize();
     DilgCnd2->move(geometry().center() - DilgCnd2->rect().center());
     DilgCnd2->exec();
 }
 
-// A6.
+// OK: the number of deals, the grid, the tries and the seed taken.
 void TDilgCnd1::BitBtn1Click() {
     CVglob& cv = Cv();
-    // 1.
     SpinEdit1->interpretText();
     RestrictedDealCount = std::clamp(SpinEdit1->value(), 1, 32);
-    // 2, 3.
+    // Empty fields take their defaults; every field goes to the engine.
     for (int field = 1; field <= FieldCount; ++field)
         if (MaskEdit[field] && MaskEdit[field]->text().isEmpty())
             MaskEdit[field]->setText(FieldDefault(field));
     GridToRestrictions(Eng().deal.Restrictions);
-    // 4.
     DealTries = TDilgCnd2::TriesOfItem(DilgCnd2->ItemIndex());
-    // 5. A typed seed is split without the clock seed's replacement of zero halves.
+    // A typed seed is split without the clock seed's replacement of zero halves.
     qint32 typed = 0;
     if (DilgCnd2->RadioButton1->isChecked() ||
         !TDilgCnd2::SeedFromText(DilgCnd2->Edit1->text(), typed)) {
@@ -334,14 +332,13 @@ void TDilgCnd1::BitBtn1Click() {
         SeedLow = p.low;
         SeedHigh = p.high;
     }
-    // 6.
     cv.DialogAccepted = true;
     accept();
 }
 
 void TDilgCnd1::BitBtn2Click() { reject(); }
 
-// A7: a visit not accepted is undone, the advanced options included.
+// A visit not accepted is undone, the advanced options included.
 void TDilgCnd1::done(int r) {
     if (!Cv().DialogAccepted) {
         SpinEdit1->setValue(snapDeals_);

@@ -66,7 +66,7 @@ TDilgCnd2::TDilgCnd2(QWidget* parent) : QDialog(parent) {
     connect(RadioButton1, &QRadioButton::clicked, this, &TDilgCnd2::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TDilgCnd2::RadioButton2Click);
 
-    // B1: the first accuracy item and the automatic seed.
+    // At first: the first accuracy item and the automatic seed.
     AccuracyItem[0]->setChecked(true);
     RadioButton1->setChecked(true);
     Edit1->setEnabled(false);
@@ -112,7 +112,7 @@ void TDilgCnd2::showEvent(QShowEvent* e) {
     FormShow();
 }
 
-// B2: what a cancelled visit puts back.
+// What a cancelled visit puts back.
 void TDilgCnd2::FormShow() {
     AdvancedAccepted = false;
     snapItem_ = ItemIndex();
@@ -120,14 +120,14 @@ void TDilgCnd2::FormShow() {
     snapSeed_ = Edit1->text();
 }
 
-// B3.
+// The seed text is used only with a specific seed.
 void TDilgCnd2::RadioButton1Click() { Edit1->setEnabled(false); }
 void TDilgCnd2::RadioButton2Click() {
     Edit1->setEnabled(true);
     Edit1->setFocus();
 }
 
-// B4: a specific seed must be a whole number.
+// OK: a specific seed must be a whole number.
 void TDilgCnd2::BitBtn1Click() {
     if (RadioButton2->isChecked()) {
         qint32 seed;
@@ -143,7 +143,7 @@ void TDilgCnd2::BitBtn1Click() {
 
 void TDilgCnd2::BitBtn2Click() { reject(); }
 
-// B5.
+// A visit not accepted is undone.
 void TDilgCnd2::done(int r) {
     if (!AdvancedAccepted) {
         SetItemIndex(snapItem_);

@@ -51,7 +51,7 @@ TDilgDeal::TDilgDeal(QWidget* parent) : QDialog(parent) {
     col->addWidget(OKbutton, 0, Qt::AlignHCenter);
     connect(OKbutton, &QPushButton::clicked, this, &TDilgDeal::OKbuttonClick);
 
-    // C1.
+    // Captions: the title label stays empty until the dealing sets it.
     setWindowTitle(Tx(300).trimmed());
     SetLabelCaption(LbTitle, -1, 3);
     LbTitle->clear();
