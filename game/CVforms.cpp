@@ -21,6 +21,7 @@ class GameTexts : public FormsTexts {
     QString Text(int n) const override { return Tx(n); }
     QFont Font(int n, int extraSize) const override { return Terms().font(n, extraSize); }
     int SymbolNo() const override { return Cv().Settings.SymbolNo; }
+    bool Busy() const override { return Cv().Busy; }
 };
 
 }  // namespace
@@ -96,7 +97,9 @@ HandsSession HandsForForms(const CVglob& cv) {
     s.deals.count = std::min(s.deals.count, std::max(cv.NumDeals, 0));
     for (int i = 0; i < 32; ++i) s.results[i] = cv.OpenRoom[i];
     s.tenAsT = cv.Settings.tenAsT();
-    s.dir = cv.HandsDir;
+    // Where the hand files were last looked for, as the score sheets do.
+    const TFormMain* f = FormMain();
+    s.dir = f && !f->OpenDialogDir.isEmpty() ? f->OpenDialogDir : cv.HandsDir;
     return s;
 }
 

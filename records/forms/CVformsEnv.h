@@ -30,6 +30,9 @@ class FormsTexts {
     virtual QFont Font(int n, int extraSize = 0) const = 0;
     // The notation set (SymbolNo) of names and letters.
     virtual int SymbolNo() const = 0;
+    // The host is in a wait or a computer decision: a form's file and
+    // print commands do nothing then, as the host's own commands.
+    virtual bool Busy() const { return false; }
 };
 
 // Installs the texts the forms use (not owned; null: "#####" and plain

@@ -45,6 +45,8 @@ TDilgFop1::TDilgFop1(QWidget* parent) : QDialog(parent) {
         auto* b = new QRadioButton(GroupBox1);
         b->setObjectName(name);
         connect(b, &QRadioButton::toggled, this, &TDilgFop1::ChoiceChanged);
+        // A click on the choice already taken is a choice as well.
+        connect(b, &QRadioButton::clicked, this, &TDilgFop1::ChoiceChanged);
         return b;
     };
     NewFileBtn = radio("NewFileBtn");
@@ -83,12 +85,13 @@ void TDilgFop1::SetCaptions() {
     FormsButton(CancelBtn, 2, 3);
 }
 
-// The last file's name is black only while its choice is taken.
-void TDilgFop1::ChoiceChanged() {
+void TDilgFop1::SetNameColour(bool black) {
     QPalette p = LastFileEdit->palette();
-    p.setColor(QPalette::Text, AppendLastBtn->isChecked() ? Qt::black : Qt::gray);
+    p.setColor(QPalette::Text, black ? Qt::black : Qt::gray);
     LastFileEdit->setPalette(p);
 }
+
+void TDilgFop1::ChoiceChanged() { SetNameColour(AppendLastBtn->isChecked()); }
 
 FileTarget TDilgFop1::Run(FileKind kind, const QString& dir) {
     kind_ = kind;
@@ -104,7 +107,10 @@ FileTarget TDilgFop1::Run(FileKind kind, const QString& dir) {
         AppendLastBtn->setChecked(true);
     else
         NewFileBtn->setChecked(true);
-    ChoiceChanged();
+    // On opening the last file's name is black whenever there is one, also
+    // for hand files, where the new-file choice is taken; a choice made
+    // afterwards greys it or shows it black.
+    SetNameColour(!last.isEmpty());
     adjustSize();
     if (exec() != QDialog::Accepted) return FileTarget{};
     return result_;
@@ -158,6 +164,8 @@ void TDilgFop1::OkBtnClick() {
 }
 
 FileTarget AskFileTarget(QWidget* parent, FileKind kind, const QString& dir) {
+    // A modal dialog in the middle of a dealing or a decision would hold it up.
+    if (FormsText().Busy()) return FileTarget{};
     static QPointer<TDilgFop1> dialog;
     if (!dialog) dialog = new TDilgFop1(parent);
     return dialog->Run(kind, dir);

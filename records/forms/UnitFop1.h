@@ -71,6 +71,7 @@ class TDilgFop1 : public QDialog {
   private:
     void SetCaptions();
     void ChoiceChanged();
+    void SetNameColour(bool black);
     void OkBtnClick();
 
     FileKind kind_ = FileKind::ScoreSheet;

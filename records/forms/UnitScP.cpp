@@ -260,8 +260,8 @@ QLabel* TFormScSheet::ColumnLabel(const char* name, int first, int last, int row
 void TFormScSheet::SetCaptions() {
     setWindowTitle(FTx(450));
     FormsLabel(TitleLbl, 450, 1, 3);
-    FileBtn->setToolTip(FTx(471));
-    PrintBtn->setToolTip(FTx(470));
+    FileBtn->setToolTip(FTx(470));
+    PrintBtn->setToolTip(FTx(471));
     for (const Caption& c : captions_) FormsLabel(c.label, c.textNo, 3, -1);
     for (QLabel* l : sideLabels_) l->setText(FSideLabel(session_.YourSeat >> 1));
     StringGrid1->setFont(FormsText().Font(4));
@@ -394,7 +394,9 @@ void TFormScSheet::ShowSheet(const ScoreSession& s, QWidget* mainWindow) {
     activateWindow();
 }
 
-void TFormScSheet::FileBtnClick() { WriteTextFile(); }
+void TFormScSheet::FileBtnClick() {
+    if (!FormsText().Busy()) WriteTextFile();
+}
 
 void TFormScSheet::WriteTextFile() {
     const FileTarget t = AskFileTarget(this, FileKind::ScoreSheet, session_.FileDir);
@@ -410,6 +412,7 @@ void TFormScSheet::PrintOn(QPrinter& printer) {
 }
 
 void TFormScSheet::PrintBtnClick() {
+    if (FormsText().Busy()) return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName("PrintDialog");

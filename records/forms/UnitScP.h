@@ -33,8 +33,8 @@ class TFormScSheet : public QWidget {
     Q_OBJECT
   public:
     QLabel* TitleLbl;
-    QToolButton* FileBtn;   // hint 471
-    QToolButton* PrintBtn;  // hint 470
+    QToolButton* FileBtn;   // hint 470
+    QToolButton* PrintBtn;  // hint 471
     QFrame* TopRule;
     QLabel* DealLbl1;  // 452
     QLabel* DealLbl2;  // 453

@@ -172,6 +172,8 @@ bool SaveHandsTo(QWidget* parent, const FileTarget& target, const HandsSession& 
         chosen->deal[chosen->count++] = session.deals.deal[i];
     }
     if (read.truncated || old->count + chosen->count > MaxBoards) {
+        // The file itself was fine: it is the one offered next time.
+        LastFileName(FileKind::Hands) = target.path;
         QMessageBox::critical(parent, ErrorCaption(), FTx(48));
         return false;
     }

@@ -84,11 +84,21 @@ TEST_F(Fop1, DefaultChoiceByKindAndLastFile) {
             EXPECT_EQ(w->NewFileBtn->text(), FTx(c.firstText));
             EXPECT_EQ(w->LastFileEdit->text(), LastFileName(c.kind));
             EXPECT_TRUE(w->LastFileEdit->isReadOnly());
-            // The name is black only with the append-to-last choice.
-            const bool black = w->LastFileEdit->palette().color(QPalette::Text) == Qt::black;
-            EXPECT_EQ(black, w->AppendLastBtn->isChecked());
-            w->NewFileBtn->setChecked(true);
-            EXPECT_NE(w->LastFileEdit->palette().color(QPalette::Text), Qt::black);
+            // On opening the name is black whenever there is a last file,
+            // whichever choice is taken (hands: the new file); a choice the
+            // user makes then greys it, or shows it black for append-to-last.
+            auto black = [w] {
+                return w->LastFileEdit->palette().color(QPalette::Text) == Qt::black;
+            };
+            EXPECT_EQ(black(), c.hasLast);
+            w->NewFileBtn->click();
+            EXPECT_FALSE(black());
+            if (c.lastEnabled) {
+                w->AppendLastBtn->click();
+                EXPECT_TRUE(black());
+            }
+            w->AppendFileBtn->click();
+            EXPECT_FALSE(black());
             w->CancelBtn->click();
         }));
         EXPECT_EQ(Run(d, c.kind, q).mode, FileTarget::None);

@@ -126,6 +126,20 @@ class Sheets : public ::testing::Test {
     QTemporaryDir dir;
 };
 
+// Each button's hint says what it does: the file button 470, the print
+// button 471.
+TEST_F(Sheets, FileAndPrintButtonsCarryTheirOwnHints) {
+    TFormScP1 practice;
+    TFormScP2 team;
+    for (TFormScSheet* f : std::initializer_list<TFormScSheet*>{&practice, &team}) {
+        f->Fill(Session(f == &team));
+        EXPECT_EQ(f->FileBtn->toolTip(), FTx(470));
+        EXPECT_EQ(f->PrintBtn->toolTip(), FTx(471));
+        EXPECT_TRUE(f->FileBtn->toolTip().contains("text file"));
+        EXPECT_TRUE(f->PrintBtn->toolTip().startsWith("Print"));
+    }
+}
+
 TEST_F(Sheets, PracticeGridPageAndFileAgree) {
     TFormScP1 f;
     f.Fill(Session(false));

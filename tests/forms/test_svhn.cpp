@@ -117,6 +117,8 @@ TEST_F(SvHn, AppendingPastThirtyTwoIsRefusedAndUpToIsRenumbered) {
     EXPECT_FALSE(SaveHandsTo(nullptr, Target(path, true), s, three));
     EXPECT_TRUE(queue.Done());
     EXPECT_EQ(Bytes(path), before);
+    // The file was sound, only too full: it is the last file offered next.
+    EXPECT_EQ(LastFileName(FileKind::Hands), path);
 
     ASSERT_TRUE(SaveHandsTo(nullptr, Target(path, true), s, two));
     auto got = ReadBack(path);
