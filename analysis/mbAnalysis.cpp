@@ -4,17 +4,21 @@
 
 namespace mb {
 
-namespace {
-
-// The seat that wins a trick of four cards in play order.
-int TrickWinner(const int seat[4], const int suit[4], const int rank[4], int strain) {
+int WinningCard(const int suit[4], const int rank[4], int strain) {
     int w = 0;
     for (int k = 1; k < 4; ++k) {
         const bool trumpsOver = suit[k] == strain && suit[w] != strain;
         const bool beats = suit[k] == suit[w] && rank[k] < rank[w];
         if (trumpsOver || beats) w = k;
     }
-    return seat[w];
+    return w;
+}
+
+namespace {
+
+// The seat that wins a trick of four cards in play order.
+int TrickWinner(const int seat[4], const int suit[4], const int rank[4], int strain) {
+    return seat[WinningCard(suit, rank, strain)];
 }
 
 // Replays the cards before card k: what is left in every hand, and the

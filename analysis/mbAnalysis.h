@@ -49,6 +49,10 @@ struct DealAnalysis {
     std::vector<CardCost> cards;
 };
 
+// Which of a trick's four cards, in play order, wins it: the highest
+// trump, else the highest of the suit led (rank 0 is the ace).
+int WinningCard(const int suit[4], const int rank[4], int strain);
+
 // A hand record read back (cvtool play, CLOSED.REC) as analysis input:
 // the cards in play order from the record's tricks and winners. False
 // when the play is not a legal sequence of the dealt cards; a claim or a

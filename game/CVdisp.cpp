@@ -588,6 +588,14 @@ void ClearStatusText(TableControls& t) { t.StatusBar4->clear(); }
 
 // ---------------------------------------------------------------- table
 
+void ShowNoSession(const CVglob& g, TableControls& t) {
+    ShowStatus(g, t);
+    t.StatusBar1->clear();
+    t.BoardNoLabel->setText(Tx(185));
+    t.DealerLabel->clear();
+    t.InfoPanel->show();
+}
+
 void ClearTable(CVglob& g, TableControls& t) {
     HideHands(g, t);
     HideAnnouncements(t);

@@ -92,5 +92,8 @@ void ClearStatusText(TableControls& t);
 // ---- whole table
 // Hides cards, announcements, trick cards, play panel and contract labels.
 void ClearTable(CVglob& g, TableControls& t);
+// The information panel and the status bar as with no session: no deal,
+// no dealer, no count of deals (the session's count itself is kept).
+void ShowNoSession(const CVglob& g, TableControls& t);
 
 }  // namespace mb

@@ -80,11 +80,14 @@ bool LoadSessionFromPath(const QString& path) {
         QString text = QString::fromStdString(msg);
         text.replace('\r', '\n');
         if (f) {
-            ShowError(f, text);
+            // The table is cleared first: the message comes over an empty
+            // table, and the invitation is not written across old hands.
             ClearTable(cv, *f);
             HideHands(cv, *f);
+            ShowNoSession(cv, *f);
             // No session now: the invitation, not the old session's button.
             HideButtons();
+            ShowError(f, text);
             f->SessionStartLabel->show();
         }
         UpdateMenus();
@@ -149,6 +152,8 @@ void StartAuction() {
     CVglob& cv = Cv();
     TFormMain* f = FormMain();
     if (f) f->Timer1->stop();
+    // The last deal's score would hide the new deal's announcements.
+    if (f && f->FormSc) f->FormSc->close();
     cv.GamePhase = 1;
     cv.DealIndex += 1;
     cv.Contract.set(" N  ");
@@ -295,7 +300,10 @@ void AfterDeal() {
             f->PlayStartBtn->hide();
             f->ContinueBtn->hide();
         } else {
-            f->SessionStartLabel->show();
+            // The last deal's hands stay for the player to look at: the
+            // invitation would be written across them. It comes back with
+            // an empty table.
+            f->SessionStartLabel->hide();
             f->AuctionStartBtn->hide();
             f->PlayStartBtn->hide();
             f->ContinueBtn->hide();
@@ -304,6 +312,10 @@ void AfterDeal() {
         ClearStatusText(*f);
     }
     UpdateMenus();
+}
+
+bool SessionOver(const CVglob& cv) {
+    return cv.GamePhase > 0 && cv.DealEnded && cv.DealIndex >= cv.NumDeals;
 }
 
 void ScoreDeal() {

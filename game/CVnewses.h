@@ -28,6 +28,9 @@ void BeginPlay();
 void TimerStep();
 void ExposeAll();  // then AfterDeal
 void AfterDeal();
+// The session's last deal is over (played out or exposed): no next deal
+// is offered, and the commands of a deal under way are off.
+bool SessionOver(const CVglob& cv);
 void ScoreDeal();
 void HideButtons();
 

@@ -45,6 +45,18 @@ QString StrainName(int strain, int symbolNo) {
     return strain == NoTrump && s.size() == 1 ? s + "T" : s;
 }
 
+// The card that won the trick of cards first..first+3; -1 for a trick
+// left unfinished by a claim.
+int TrickWinnerCard(const std::vector<CardCost>& cards, size_t first, int strain) {
+    if (first + 4 > cards.size()) return -1;
+    int suit[4], rank[4];
+    for (size_t k = 0; k < 4; ++k) {
+        suit[k] = cards[first + k].suit;
+        rank[k] = cards[first + k].rank;
+    }
+    return int(first) + WinningCard(suit, rank, strain);
+}
+
 }  // namespace
 
 QString ParContractText(const std::string& contract, int symbolNo) {
@@ -310,10 +322,12 @@ void TFormAnal::ShowResults() {
                               .arg(row + 1)
                               .arg(SeatLetter(symbolNo_, c.seat), BetterText(c));
             }
-            // The columns keep the seats' order, so the lead is in bold.
-            if (k % 4 == 0) {
+            // The card that won the trick, bold and underlined as in Review
+            // Play (the columns keep the seats' order, not the lead's).
+            if (int(k) == TrickWinnerCard(a.cards, k - k % 4, a.strain)) {
                 QFont bold = item->font();
                 bold.setBold(true);
+                bold.setUnderline(true);
                 item->setFont(bold);
             }
             p.play->setItem(row, column, item);

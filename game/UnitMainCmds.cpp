@@ -1,6 +1,7 @@
 // TFormMain's part for the player's commands, the options dialogs and
 // help: their menu items, captions, availability and handlers.
 #include <QAction>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QMenu>
@@ -117,7 +118,9 @@ void TFormMain::UpdateCommandMenus() {
     const CVglob& cv = Cv();
     const bool bidding = !AuctionStartBtn->isHidden();
     const bool startPlay = !PlayStartBtn->isHidden();
-    const bool invitation = !SessionStartLabel->isHidden();
+    // The session's end counts as the invitation, which is left off there
+    // so as not to cover the last deal's hands.
+    const bool invitation = !SessionStartLabel->isHidden() || SessionOver(cv);
     const bool none = !bidding && !startPlay && !invitation;
     const bool declarerByUser = cv.Declarer >= 0 && cv.Declarer < 4 && cv.Control[cv.Declarer] == 1;
     const bool declaringSideToPlay = cv.NextToPlay == cv.Declarer || cv.NextToPlay == cv.Dummy;
@@ -201,7 +204,10 @@ void Help(const QString& anchor) {
     const CVglob& cv = Cv();
     int language = cv.Settings.Language;
     if (!QFile::exists(HelpUrl(cv.DataDir, language, QString()).toLocalFile())) language = 0;
-    OpenHelp(cv.DataDir, language, anchor);
+    if (OpenHelp(cv.DataDir, language, anchor)) return;
+    // No web browser opened it: the player is told where the page is.
+    const QString page = HelpUrl(cv.DataDir, language, QString()).toLocalFile();
+    ShowInformation(FormMain(), Tx(740) + "\n" + QDir::toNativeSeparators(page));
 }
 }  // namespace
 

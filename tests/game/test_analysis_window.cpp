@@ -134,15 +134,16 @@ TEST_F(CommandTable, AnalysisWindowMarksTheCardsThatCostATrick) {
     EXPECT_EQ(w->BetterLabel(0)->text().count(Tx(708)), costly)
         << w->BetterLabel(0)->text().toStdString();
     ExpectEvenRows(play);
-    // The lead of each trick in bold: South's opening lead against East,
-    // then the seat that won the trick before.
+    // The card that won each trick in bold and underlined, as Review Play
+    // marks it: the seat of the record's winner cell.
     for (int r = 0; r < 13; ++r) {
         int bold = -1, count = 0;
         for (int c = 0; c < 4; ++c)
-            if (play->item(r, c)->font().bold()) bold = c, ++count;
-        const int leader = r == 0 ? South : SeatFromLetter(Cv().PlayRecord.trick[r - 1][4].c[1]);
+            if (play->item(r, c)->font().bold() && play->item(r, c)->font().underline())
+                bold = c, ++count;
+        const int winner = SeatFromLetter(Cv().PlayRecord.trick[r][4].c[1]);
         EXPECT_EQ(count, 1) << "trick " << r + 1;
-        EXPECT_EQ(bold, TrickCell(leader)) << "trick " << r + 1;
+        EXPECT_EQ(bold, TrickCell(winner)) << "trick " << r + 1;
     }
     // The contract and the result above the table, as the last-deal window
     // words them.

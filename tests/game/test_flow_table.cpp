@@ -269,8 +269,9 @@ TEST_F(Flow, UserSouthCountsChoosesContractAndPlaysByClickAndKey) {
     EXPECT_EQ(Cv().NsTricks + Cv().EwTricks, 13);
     EXPECT_EQ(Cv().DeclarerTricks, Cv().NsTricks);
     EXPECT_EQ(Cv().OpenRoom[0].status, South);
-    // The last deal of the session: the invitation, not Start Bidding.
-    EXPECT_TRUE(f->SessionStartLabel->isVisible());
+    // The last deal of the session: no Start Bidding, and no invitation
+    // written across the exposed hands.
+    EXPECT_FALSE(f->SessionStartLabel->isVisible());
     EXPECT_FALSE(f->AuctionStartBtn->isVisible());
     EXPECT_FALSE(f->NextBoardCmd->isEnabled());
 }
