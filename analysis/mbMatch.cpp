@@ -1,21 +1,9 @@
 #include "mbMatch.h"
 
-#include <cstdlib>
-
 #include "engine/asmDecide.h"
 #include "engine/asmLevel.h"
 
 namespace mb {
-
-int ImpsOf(int d) {
-    static constexpr int kUpper[] = {10,   40,   80,   120,  160,  210,  260,  310,
-                                     360,  420,  490,  590,  740,  890,  1090, 1290,
-                                     1490, 1740, 1990, 2240, 2490, 2990, 3490, 3990};
-    const int a = std::abs(d);
-    int imps = 0;
-    while (imps < 24 && a > kUpper[imps]) ++imps;
-    return d < 0 ? -imps : imps;
-}
 
 namespace {
 

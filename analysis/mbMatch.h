@@ -4,11 +4,9 @@
 
 #include "analysis/mbExpert.h"
 #include "records/CVcontract.h"
+#include "records/CVscore.h"
 
 namespace mb {
-
-// The standard IMP scale: the IMPs of a score difference (signed).
-int ImpsOf(int scoreDifference);
 
 // A table whose two sides play at their own levels (1..4; 4 the Expert).
 // While installed, its hook chooses every computer card: the level

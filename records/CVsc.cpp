@@ -9,6 +9,13 @@ namespace {
 
 std::string Blanks(int n) { return std::string(size_t(n > 0 ? n : 0), ' '); }
 
+// IMPs with their sign, as a team's gain is written: "+9", "-3", "0".
+std::string SignedImps(int imps) {
+    std::string s = std::to_string(imps);
+    if (imps > 0) s.insert(s.begin(), '+');
+    return s;
+}
+
 std::string RowLine(const SheetRow& r, bool team) {
     if (!r.played) return r.number;
     const RoomCells& o = r.open;
@@ -17,7 +24,7 @@ std::string RowLine(const SheetRow& r, bool team) {
     if (team) {
         const RoomCells& c = r.closed;
         line += "  " + c.target + c.trump + c.by + " " + c.made + c.down + " " + c.score + "  " +
-                r.difference;
+                r.difference + "  " + r.imps;
     }
     return line;
 }
@@ -33,6 +40,12 @@ std::string RoomCaptions(const SheetWords& w) {
 
 std::string PadText(std::string_view utf8, int width, int symbolNo) {
     return CodePagePad(utf8, symbolNo, width);
+}
+
+std::string PadLeft(std::string_view utf8, int width, int symbolNo) {
+    const std::string cut = PadText(utf8, width, symbolNo);
+    const std::string text = TrimRight(cut);
+    return Blanks(int(cut.size() - text.size())) + text;
 }
 
 std::string TrimRight(std::string s) {
@@ -69,7 +82,7 @@ SheetText MakeSheet(const BoardResult* open, const BoardResult* closed, const in
     SheetText s;
     s.team = closed != nullptr;
     s.margin = s.team ? 3 : 8;
-    s.ruleWidth = s.team ? 90 : 45;
+    s.ruleWidth = s.team ? 95 : 45;
     const int n = numDeals < 0 ? 0 : numDeals > 32 ? 32 : numDeals;
     for (int i = 0; i < n; ++i) {
         SheetRow r;
@@ -82,10 +95,13 @@ SheetText MakeSheet(const BoardResult* open, const BoardResult* closed, const in
                 if (closed[i].played()) {
                     r.closed = MakeRoomCells(closed[i], yourSeat, w);
                     // A passed-out room counts with 0, as on the last-deal window.
-                    r.difference = IntField(TeamDifference(open[i], closed[i], yourSeat), 4);
+                    const int d = TeamDifference(open[i], closed[i], yourSeat);
+                    r.difference = IntField(d, 4);
+                    r.imps = PadLeft(SignedImps(ImpsOf(d)), 4, 0);
                 } else {
                     r.closed = BlankRoomCells();
                     r.difference = Blanks(4);
+                    r.imps = Blanks(4);
                 }
             }
         }
@@ -107,10 +123,16 @@ SheetText MakeSheet(const BoardResult* open, const BoardResult* closed, const in
         s.captions.push_back(PadText(w.dealCaption, 10, w.symbolNo) + Blanks(28) +
                              PadText(w.scoreCaption, 10, w.symbolNo) + Blanks(31) +
                              PadText(w.scoreCaption, 10, w.symbolNo));
+        // The IMPs' caption ends over their column.
         s.captions.push_back(PadText(w.numberCaption, 5, w.symbolNo) + RoomCaptions(w) + side +
-                             Blanks(4) + RoomCaptions(w) + side + Blanks(2) + w.diffCaption);
+                             Blanks(4) + RoomCaptions(w) + side + Blanks(2) +
+                             PadText(w.diffCaption, 5, w.symbolNo) + " " +
+                             PadLeft(w.impCaption, 4, w.symbolNo));
         const SessionTotals t = TeamTotals(open, closed, n, yourSeat);
-        s.totalsLabel = IntField(t.first, 6) + " -" + IntField(t.second, 6);
+        const SessionTotals imps = TeamImpTotals(open, closed, n, yourSeat);
+        s.totalsLabel = IntField(t.first, 6) + " -" + IntField(t.second, 6) + Blanks(4) +
+                        IntField(imps.first, 3) + " -" + IntField(imps.second, 3) + " " +
+                        w.impCaption;
         s.totalsLine = w.teamTotalCaption + " " + s.totalsLabel;
     }
     return s;

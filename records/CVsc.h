@@ -26,6 +26,7 @@ struct SheetWords {
     std::string totalCaption;                                       // 416 (practice)
     std::string openCaption, closedCaption;                         // 460, 461
     std::string diffCaption, teamTotalCaption;                      // 465, 466
+    std::string impCaption;                                         // 720
     int symbolNo = 0;  // the notation set, whose code page the sheet is written in
 };
 
@@ -33,6 +34,8 @@ struct SheetWords {
 // the code page of notation set symbolNo (a Chinese or Japanese character
 // takes two).
 std::string PadText(std::string_view utf8, int width, int symbolNo);
+// The same, the blanks before the text (a number's caption ends over it).
+std::string PadLeft(std::string_view utf8, int width, int symbolNo);
 // Drops the blanks at the end.
 std::string TrimRight(std::string s);
 
@@ -57,6 +60,7 @@ struct SheetRow {
     RoomCells open;
     RoomCells closed;        // team sheet
     std::string difference;  // team sheet, 4
+    std::string imps;        // team sheet, the difference in IMPs, 4
 };
 
 struct SheetText {
@@ -67,7 +71,7 @@ struct SheetText {
     std::string totalsLabel;            // as shown under the grid
     std::string totalsLine;             // the last line of page and file, without margin
     int margin = 8;                     // printed pages: 8 practice, 3 team
-    int ruleWidth = 45;                 // 45 practice, 90 team
+    int ruleWidth = 45;                 // 45 practice, 95 team (90 and the IMPs)
 };
 
 // numDeals positions of open (and, for the team sheet, closed) records;

@@ -1,6 +1,7 @@
 #include "CVscore.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace mb {
 
@@ -105,6 +106,16 @@ int TeamDifference(const BoardResult& open, const BoardResult& closed, int yourS
     return SideOf(yourSeat) == 0 ? o - c : c - o;
 }
 
+int ImpsOf(int d) {
+    static constexpr int kUpper[] = {10,   40,   80,   120,  160,  210,  260,  310,
+                                     360,  420,  490,  590,  740,  890,  1090, 1290,
+                                     1490, 1740, 1990, 2240, 2490, 2990, 3490, 3990};
+    const int a = std::abs(d);
+    int imps = 0;
+    while (imps < 24 && a > kUpper[imps]) ++imps;
+    return d < 0 ? -imps : imps;
+}
+
 SessionTotals PracticeTotals(const BoardResult* open, int boards) {
     SessionTotals t;
     for (int i = 0; i < boards; ++i) {
@@ -123,6 +134,18 @@ SessionTotals TeamTotals(const BoardResult* open, const BoardResult* closed, int
         const int d = TeamDifference(open[i], closed[i], yourSeat);
         t.first += std::max(d, 0);
         t.second += std::max(-d, 0);
+    }
+    return t;
+}
+
+SessionTotals TeamImpTotals(const BoardResult* open, const BoardResult* closed, int boards,
+                            int yourSeat) {
+    SessionTotals t;
+    for (int i = 0; i < boards; ++i) {
+        if (!open[i].played() || !closed[i].played()) continue;
+        const int imps = ImpsOf(TeamDifference(open[i], closed[i], yourSeat));
+        t.first += std::max(imps, 0);
+        t.second += std::max(-imps, 0);
     }
     return t;
 }

@@ -72,6 +72,9 @@ ScoreParts UserView(const ScoreParts& parts, int declarer, int yourSeat);
 // passed-out room counts with score 0.
 int TeamDifference(const BoardResult& open, const BoardResult& closed, int yourSeat);
 
+// The standard IMP scale: the IMPs of a score difference (signed).
+int ImpsOf(int scoreDifference);
+
 struct SessionTotals {
     int first = 0;   // practice: North-South; team match: the user's team
     int second = 0;  // practice: East-West; team match: the opponents
@@ -82,5 +85,10 @@ SessionTotals PracticeTotals(const BoardResult* open, int boards);
 // differences to the user's team, negative ones to the opponents.
 SessionTotals TeamTotals(const BoardResult* open, const BoardResult* closed, int boards,
                          int yourSeat);
+// The same in IMPs, over every board with a result in both rooms: each
+// board's difference as the sheet shows it (a passed-out room counting
+// with 0) turned into IMPs, as a team match is scored.
+SessionTotals TeamImpTotals(const BoardResult* open, const BoardResult* closed, int boards,
+                            int yourSeat);
 
 }  // namespace mb

@@ -81,6 +81,8 @@ ImpPanelTexts MakeImpPanelTexts(const ScoreSession& s, int deal) {
                 QString::number(userNs ? closedScore : -closedScore).rightJustified(6);
     const int diff = TeamDifference(open, closed, s.YourSeat);
     t.diff = FTx(408) + (diff > 0 ? " +" : " ") + QString::number(diff);
+    const int imps = ImpsOf(diff);
+    t.imps = FTx(720) + (imps > 0 ? " +" : " ") + QString::number(imps);
     return t;
 }
 
@@ -125,6 +127,9 @@ TFormSc::TFormSc(QWidget* parent) : QWidget(parent, Qt::Window) {
     ImpLine5d = new QLabel(ImpPanel);
     ImpLine5d->setObjectName("ImpLine5d");
     imp->addWidget(ImpLine5d);
+    ImpLine5i = new QLabel(ImpPanel);
+    ImpLine5i->setObjectName("ImpLine5i");
+    imp->addWidget(ImpLine5i);
     // A width of its own, so that the numbers beside it stay in place
     // whatever the closed room's lines say.
     ImpPanel->setFixedWidth(180);
@@ -207,6 +212,7 @@ void TFormSc::SetCaptions() {
     FormsButton(CloseBtn, 3, 3);
     for (QLabel* l : ImpLine) FormsLabel(l, -1, 3);
     FormsLabel(ImpLine5d, -1, 3);
+    FormsLabel(ImpLine5i, -1, 3);
     FormsLabel(ContinuationMsg, -1, 3);
     ContinuationMsg->setText(FTx(420) + "\n" + FTx(421));
     FormsButton(ScoreSheetBtn, 137, 3);
@@ -247,6 +253,7 @@ void TFormSc::FillTeam(const ScoreSession& s) {
     const ImpPanelTexts t = MakeImpPanelTexts(s, FilledDeal);
     for (int i = 0; i < 6; ++i) ImpLine[i]->setText(t.line[i]);
     ImpLine5d->setText(t.diff);
+    ImpLine5i->setText(t.imps);
     FitHeight();
 }
 

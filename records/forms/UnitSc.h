@@ -32,10 +32,12 @@ struct ContractLines {
 ContractLines MakeContractLines(const BoardResult& r);
 
 // The closed room's lines of the team-match panel for deal position deal
-// (1-based): line[0..5] are ImpLine0..ImpLine5, diff is ImpLine5d.
+// (1-based): line[0..5] are ImpLine0..ImpLine5, diff is ImpLine5d, imps
+// ImpLine5i.
 struct ImpPanelTexts {
     QString line[6];
     QString diff;
+    QString imps;  // ImpLine5i: the difference in IMPs (text 720)
 };
 ImpPanelTexts MakeImpPanelTexts(const ScoreSession& s, int deal);
 
@@ -64,6 +66,7 @@ class TFormSc : public QWidget {
     QFrame* ImpPanel;
     QLabel* ImpLine[6];  // ImpLine0 .. ImpLine5
     QLabel* ImpLine5d;
+    QLabel* ImpLine5i;  // beyond the Parts: the difference in IMPs
     QLabel* ContinuationMsg;
     QPushButton* ScoreSheetBtn;  // text 137: the sheet of the session's kind
     QPushButton* ClosedRoomBtn;  // text 138: the closed room's play of this deal

@@ -103,6 +103,7 @@ SheetWords FormsSheetWords() {
     w.closedCaption = U8(461);
     w.diffCaption = U8(465);
     w.teamTotalCaption = U8(466);
+    w.impCaption = U8(720);
     w.symbolNo = FormsText().SymbolNo();
     return w;
 }
@@ -179,8 +180,9 @@ void PrintSheetPage(QPrinter& printer, const SheetText& sheet, const SheetWords&
 TFormScSheet::TFormScSheet(QWidget* parent, bool team, const char* name)
     : QWidget(parent, Qt::Window), team_(team) {
     setObjectName(name);
-    widths_ = team ? std::vector<int>{23,  1,   115, 115, 13, 1,  22, 22, 41, 1,
-                                      115, 115, 13,  1,   22, 22, 41, 1,  62}
+    // The team sheet's last two columns: a spacer and the IMPs.
+    widths_ = team ? std::vector<int>{23,  1,  115, 115, 13, 1,  22, 22, 41, 1, 115,
+                                      115, 13, 1,   22,  22, 41, 1,  62, 1,  44}
                    : std::vector<int>{24, 1, 120, 120, 14, 1, 22, 22, 64};
     auto label = [this](const char* n) {
         auto* l = new QLabel(this);
@@ -298,7 +300,7 @@ void TFormScSheet::Lay() {
         const QString align = c.label->property("align").toString();
         const bool number =
             align == "right" || (align.isEmpty() && c.first == c.last && c.first > 0 &&
-                                 (c.first == 18 || c.first % 8 == 0));
+                                 (c.first == 18 || c.first == 20 || c.first % 8 == 0));
         const int w = qMax(c.label->sizeHint().width(), right - x);
         c.label->setGeometry(number ? right - w : x, CaptionRowY(c.row), w, 16);
         c.label->setAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
@@ -368,7 +370,10 @@ void TFormScSheet::Fill(const ScoreSession& s) {
             put(row, 7 + o, c.down, true);
             put(row, 8 + o, c.score, true);
         }
-        if (team_) put(row, 18, r.difference, true);
+        if (team_) {
+            put(row, 18, r.difference, true);
+            put(row, 20, r.imps, true);
+        }
     }
     TotalLbl->setText(QString::fromStdString(sheet_.totalsLabel));
     Lay();
@@ -438,6 +443,7 @@ TFormScP2::TFormScP2(QWidget* parent) : TFormScSheet(parent, true, "FormScP2") {
     OpenRoomLbl = ColumnLabel("OpenRoomLbl", 2, 8, 0, 460);
     ClosedRoomLbl = ColumnLabel("ClosedRoomLbl", 10, 16, 0, 461);
     ColumnLabel("DiffLbl", 18, 18, 2, 465);
+    ColumnLabel("ImpLbl", 20, 20, 2, 720);
     TeamTotalLbl = new QLabel(this);
     TeamTotalLbl->setObjectName("TeamTotalLbl");
     totalCaption_ = TeamTotalLbl;

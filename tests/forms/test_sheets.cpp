@@ -173,6 +173,13 @@ TEST_F(Sheets, TeamPageShowsClosedRoomAndBlankWhenNotYetIn) {
     EXPECT_EQ(f.StringGrid1->item(2, 18)->text(), "");
     EXPECT_EQ(f.StringGrid1->item(0, 16)->text(), "-50");  // 3N one down by North
     EXPECT_EQ(f.StringGrid1->item(0, 18)->text(), "200");  // 150 - (-50)
+    // Beside each difference its IMPs, in the column under text 720.
+    EXPECT_EQ(f.StringGrid1->item(0, 20)->text(), "+5");
+    EXPECT_EQ(f.StringGrid1->item(1, 20)->text(), "+2");  // passed out against -80
+    EXPECT_EQ(f.StringGrid1->item(2, 20)->text(), "");
+    EXPECT_EQ(f.findChild<QLabel*>("ImpLbl")->text(), FTx(720));
+    EXPECT_TRUE(f.TotalLbl->text().endsWith("  7 -  0 " + FTx(720)))
+        << f.TotalLbl->text().toStdString();
     EXPECT_EQ(f.TotalLbl->text(), QString::fromStdString(t.totalsLabel));
     EXPECT_EQ(Printed(f), Expected(t));
     EXPECT_EQ(Filed(f, "team.txt"), Expected(t));
@@ -281,7 +288,7 @@ TEST_F(Sheets, ChineseTeamSheetLinesUpInTheFileAndOnPaper) {
     ASSERT_GE(file.size(), 12);
     for (int i = 0; i < 6; ++i) {
         const QByteArray row = file[6 + i].chopped(1);  // the row lines, CR dropped
-        EXPECT_EQ(row.size(), 89) << "row " << i + 1;
+        EXPECT_EQ(row.size(), 95) << "row " << i + 1;   // the IMPs end the row
         if (row.size() < 73) continue;
         EXPECT_EQ(row.left(2).trimmed().toInt(), i + 1);
         if (open[i].declarer != NoSeat) EXPECT_EQ(row[31], "NSEW"[open[i].declarer]) << i + 1;

@@ -160,6 +160,11 @@ TEST_F(Team, EndToEndWithTheRealAutoPlayer) {
     f->LastDealCmd->trigger();
     EXPECT_TRUE(f->FormSc->ImpPanel->isVisible());
     EXPECT_TRUE(f->FormSc->ContinuationMsg->isVisible());
+    // Beside the difference, its IMPs.
+    const int imps = ImpsOf(TeamDifference(Cv().OpenRoom[3], Cv().ClosedRoom[3], Cv().YourSeat));
+    EXPECT_EQ(f->FormSc->ImpLine5i->text(),
+              Tx(720) + (imps > 0 ? " +" : " ") + QString::number(imps));
+    EXPECT_TRUE(f->FormSc->ImpLine5i->isVisible());
 
     QProcess tool;
     tool.start(QString(MB_DIST_DIR) + "/bin/cvtool", {"play", "--level", "1", bin + "CLOSED.HND"});
@@ -654,17 +659,19 @@ TEST_F(Team, ImpPanelLines) {
         const char* what;
         BoardResult closed;
         int yourSeat;
-        QString line1, line3, line4, line5, diff;
+        QString line1, line3, line4, line5, diff, imps;
     } cases[] = {
-        {"no result yet", BoardResult(), South, "", "", Tx(407), "", ""},
+        {"no result yet", BoardResult(), South, "", "", Tx(407), "", "", ""},
         {"passed out", Rec("P.O.", 5, 0, 0), South, Tx(193), "", "", "N-S:     0",
-         Tx(408) + " +420"},
+         Tx(408) + " +420", Tx(720) + " +9"},
         {"East down one, user North", Rec("3N  ", 2, -1, 50), North, Tx(190) + ": " + Tx(192),
-         Tx(170) + ": East", Tx(401) + "  1 " + Tx(402), "N-S:    50", Tx(408) + " +370"},
+         Tx(170) + ": East", Tx(401) + "  1 " + Tx(402), "N-S:    50", Tx(408) + " +370",
+         Tx(720) + " +9"},
         {"the same, user West", Rec("3N  ", 2, -1, 50), West, Tx(190) + ": " + Tx(192),
-         Tx(170) + ": East", Tx(401) + "  1 " + Tx(402), "E-W:   -50", Tx(408) + " -370"},
+         Tx(170) + ": East", Tx(401) + "  1 " + Tx(402), "E-W:   -50", Tx(408) + " -370",
+         Tx(720) + " -9"},
         {"equal", Rec("4H  ", 1, 4, 420), South, Tx(190) + ": " + Tx(192), Tx(170) + ": South",
-         Tx(400) + "  10 " + Tx(403), "N-S:   420", Tx(408) + " 0"},
+         Tx(400) + "  10 " + Tx(403), "N-S:   420", Tx(408) + " 0", Tx(720) + " 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -677,6 +684,12 @@ TEST_F(Team, ImpPanelLines) {
         EXPECT_EQ(t.line[4], c.line4);
         EXPECT_EQ(t.line[5], c.line5);
         EXPECT_EQ(t.diff, c.diff);
+        EXPECT_EQ(t.imps, c.imps);
+        ScoreSession team = SessionForForms(cv);
+        team.TeamMatch = true;
+        f->FormSc->FilledDeal = 1;
+        f->FormSc->FillTeam(team);
+        EXPECT_EQ(f->FormSc->ImpLine5i->text(), c.imps);
         if (!c.closed.played()) {
             EXPECT_EQ(t.line[2], Tx(406));
         }

@@ -35,6 +35,7 @@ SheetWords English() {
     w.closedCaption = "Closed Room";
     w.diffCaption = "Diff.";
     w.teamTotalCaption = "Total";
+    w.impCaption = "IMPs";
     return w;
 }
 
@@ -93,28 +94,54 @@ TEST(ScoreSheet, TeamRowsByClosedRoomState) {
     closed[3] = Played("P.O.", NoSeat, 0);
     const SheetText s = TeamSheet(open, closed, nullptr, 5, South, English());
     const std::vector<std::string> rows = {
-        " 1 Game          Spades        S 10    420  Game          Spades        N    1  -50   470",
-        // The closed room's cells and the difference stay, blank.
-        " 2 Part score    Clubs         W  8    -90" + std::string(47, ' '),
-        " 3 Passed out                            0  Game          Notrump       N  9    400  -400",
-        " 4 Part score    Diamonds      E  7    -70  Passed out                            0   -70",
+        " 1 Game          Spades        S 10    420  Game          Spades        N    1  -50   470"
+        "   +10",
+        // The closed room's cells, the difference and the IMPs stay, blank.
+        " 2 Part score    Clubs         W  8    -90" + std::string(53, ' '),
+        " 3 Passed out                            0  Game          Notrump       N  9    400  -400"
+        "    -9",
+        " 4 Part score    Diamonds      E  7    -70  Passed out                            0   -70"
+        "    -2",
         " 5",
     };
     EXPECT_EQ(s.rowLines, rows);
-    // Not yet in the closed room: every closed cell and the difference blank.
+    // Not yet in the closed room: every closed cell, the difference and the
+    // IMPs blank.
     EXPECT_EQ(s.rows[1].closed.target, std::string(14, ' '));
     EXPECT_EQ(s.rows[1].difference, "    ");
-    // Only deal 1 has a contract in both rooms.
-    EXPECT_EQ(s.totalsLabel, "   470 -     0");
-    EXPECT_EQ(s.totalsLine, "Total    470 -     0");
+    EXPECT_EQ(s.rows[1].imps, "    ");
+    // Only deal 1 has a contract in both rooms; in IMPs every board with a
+    // result in both rooms counts, as the rows show them.
+    EXPECT_EQ(s.totalsLabel, "   470 -     0     10 - 11 IMPs");
+    EXPECT_EQ(s.totalsLine, "Total    470 -     0     10 - 11 IMPs");
     EXPECT_EQ(s.captions[0], "     Open Room                                Closed Room");
     EXPECT_EQ(s.captions[1],
               "Deal" + std::string(34, ' ') + "Score" + std::string(36, ' ') + "Score     ");
+    // The IMPs' caption ends over their column, the last one of a row.
     EXPECT_EQ(s.captions[2],
               "No.  Target       Trump        By MaDowN-S    Target       Trump        By MaDowN-S"
-              "  Diff.");
+              "  Diff. IMPs");
+    EXPECT_EQ(s.captions[2].size(), rows[0].size());
     EXPECT_EQ(s.margin, 3);
-    EXPECT_EQ(s.ruleWidth, 90);
+    EXPECT_EQ(s.ruleWidth, int(rows[0].size()));
+}
+
+// The standard scale at its edges, and the sheet's sign from the user's
+// side.
+TEST(ScoreSheet, TeamImpsOnTheStandardScale) {
+    const struct {
+        int diff, imps;
+    } scale[] = {{0, 0},     {10, 0},    {20, 1},    {40, 1},    {50, 2},
+                 {420, 9},   {430, 10},  {1490, 16}, {1500, 17}, {3990, 23},
+                 {4000, 24}, {7600, 24}, {-20, -1},  {-430, -10}};
+    for (const auto& c : scale) EXPECT_EQ(ImpsOf(c.diff), c.imps) << c.diff;
+    BoardResult open[1], closed[1];
+    open[0] = Played("4S  ", South, 10);   // +420
+    closed[0] = Played("4S  ", North, 9);  // -50
+    const SheetText east = TeamSheet(open, closed, nullptr, 1, East, English());
+    EXPECT_EQ(east.rows[0].difference, "-470");
+    EXPECT_EQ(east.rows[0].imps, " -10");
+    EXPECT_EQ(east.totalsLabel, "     0 -   470      0 - 10 IMPs");
 }
 
 TEST(ScoreSheet, FileBlock) {
@@ -217,23 +244,29 @@ TEST(ScoreSheet, CjkRowsLineUpByteForByteInTheCodePage) {
         w.targetCaption = l.target;
         w.trumpCaption = l.trumpCap;
         w.byCaption = l.by;
+        w.diffCaption = "\u5dee";  // two bytes
+        w.impCaption = "IMP";
         const SheetText s = TeamSheet(open, closed, nullptr, 4, South, w);
         std::vector<size_t> widths;
         for (int i = 0; i < 4; ++i) {
             const std::string line = ToCodePage(s.rowLines[i], l.symbolNo);
             widths.push_back(line.size());
-            ASSERT_EQ(line.size(), 89u) << l.symbolNo << " row " << i + 1;
+            ASSERT_EQ(line.size(), 95u) << l.symbolNo << " row " << i + 1;
             if (open[i].hasContract())
                 EXPECT_EQ(line[31], "NSEW"[open[i].status]) << l.symbolNo << " row " << i + 1;
             if (closed[i].hasContract())
                 EXPECT_EQ(line[72], "NSEW"[closed[i].status]) << l.symbolNo << " row " << i + 1;
-            EXPECT_EQ(line.substr(85), IntField(TeamDifference(open[i], closed[i], South), 4));
+            EXPECT_EQ(line.substr(85, 4), IntField(TeamDifference(open[i], closed[i], South), 4));
+            EXPECT_EQ(line.substr(89, 2), "  ");
         }
         // The caption over the rows: target at byte 6, trump at 19, by at 32.
         const std::string cap = ToCodePage(s.captions[2], l.symbolNo);
         EXPECT_EQ(cap.substr(5, 13), ToCodePage(PadText(l.target, 13, l.symbolNo), l.symbolNo));
         EXPECT_EQ(cap.substr(18, 13), ToCodePage(PadText(l.trumpCap, 13, l.symbolNo), l.symbolNo));
         EXPECT_EQ(cap.substr(31, 3), ToCodePage(PadText(l.by, 3, l.symbolNo), l.symbolNo));
+        // The difference's caption at byte 86, the IMPs' ending over their column.
+        EXPECT_EQ(cap.substr(85),
+                  ToCodePage(PadText(w.diffCaption, 5, l.symbolNo), l.symbolNo) + "  IMP");
     }
 }
 
