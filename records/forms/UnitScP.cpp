@@ -455,7 +455,16 @@ SheetText TFormScP2::MakeText(const ScoreSession& s, const SheetWords& w) const 
 }
 
 void TFormScP2::Place(QWidget* mainWindow) {
-    if (mainWindow) move(mainWindow->frameGeometry().center() - rect().center());
+    if (!mainWindow) return;
+    QPoint at = mainWindow->frameGeometry().center() - rect().center();
+    // The sheet with its IMPs is wider than the smallest table: beside a
+    // main window at the screen's edge it stays on the screen.
+    if (const QScreen* screen = mainWindow->screen()) {
+        const QRect free = screen->availableGeometry();
+        at.setX(qMax(at.x(), free.left()));
+        at.setY(qMax(at.y(), free.top()));
+    }
+    move(at);
 }
 
 }  // namespace mb

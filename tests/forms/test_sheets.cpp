@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -183,6 +184,21 @@ TEST_F(Sheets, TeamPageShowsClosedRoomAndBlankWhenNotYetIn) {
     EXPECT_EQ(f.TotalLbl->text(), QString::fromStdString(t.totalsLabel));
     EXPECT_EQ(Printed(f), Expected(t));
     EXPECT_EQ(Filed(f, "team.txt"), Expected(t));
+}
+
+// Centred on a main window of the smallest table at the screen's corner,
+// the wider team sheet (its IMPs) still opens on the screen.
+TEST_F(Sheets, TeamSheetOpensOnTheScreen) {
+    QWidget main;
+    main.setGeometry(0, 0, 784, 532);
+    main.show();
+    TFormScP2 f;
+    f.ShowSheet(Session(true), &main);
+    ASSERT_GT(f.width(), main.width());
+    const QRect free = main.screen()->availableGeometry();
+    EXPECT_GE(f.frameGeometry().left(), free.left());
+    EXPECT_GE(f.frameGeometry().top(), free.top());
+    f.close();
 }
 
 TEST_F(Sheets, AppendingToTheLastFileTwiceLeavesTwoCompleteBlocks) {
