@@ -115,8 +115,10 @@ QString IconPath(const QString& setupFolder) {
     return setupFolder + "/share/icons/hicolor/256x256/apps/" + AppId + ".png";
 }
 
-QString DesktopEntryText(const QString& setupFolder) {
-    const QString bin = setupFolder + "/bin";
+namespace {
+
+// The entry with its Exec line and, when given, its Path; icon as written.
+QString EntryText(const QString& exec, const QString& path, const QString& icon) {
     QString t;
     t += "[Desktop Entry]\n";
     t += "Type=Application\n";
@@ -133,15 +135,25 @@ QString DesktopEntryText(const QString& setupFolder) {
     t += "Comment[ja]=ブリッジ入門のミニブリッジをコンピューターと遊ぶ\n";
     t += "Comment[zh_CN]=与电脑一起玩迷你桥牌，桥牌的入门形式\n";
     t += "Comment[zh_TW]=與電腦一起玩迷你橋牌，橋牌的入門形式\n";
-    t += "Exec=" + DesktopExecCommand(bin + "/cvmini") + "\n";
-    t += "Path=" + DesktopEntryString(bin) + "\n";
-    t += "Icon=" + DesktopEntryString(IconPath(setupFolder)) + "\n";
+    t += "Exec=" + exec + "\n";
+    if (!path.isEmpty()) t += "Path=" + DesktopEntryString(path) + "\n";
+    t += "Icon=" + icon + "\n";
     t += "Terminal=false\n";
     t += "Categories=Game;CardGame;\n";
     t += "Keywords=bridge;cards;minibridge;\n";
     t += "StartupWMClass=cvmini\n";
     return t;
 }
+
+}  // namespace
+
+QString DesktopEntryText(const QString& setupFolder) {
+    const QString bin = setupFolder + "/bin";
+    return EntryText(DesktopExecCommand(bin + "/cvmini"), bin,
+                     DesktopEntryString(IconPath(setupFolder)));
+}
+
+QString InstalledEntryText() { return EntryText("cvmini", QString(), AppId); }
 
 QString MenuFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);

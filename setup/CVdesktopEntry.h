@@ -33,6 +33,9 @@ QString IconPath(const QString& setupFolder);
 
 // The entry's text for the tree at setupFolder.
 QString DesktopEntryText(const QString& setupFolder);
+// The menu entry an install puts into share/applications: cvmini from the
+// PATH and the themed icon, wherever the prefix is.
+QString InstalledEntryText();
 
 // Where the two entries go.
 QString MenuFolder();  // $XDG_DATA_HOME/applications, ~/.local/share/applications

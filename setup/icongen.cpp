@@ -2,6 +2,7 @@
 // the picture (a green table with two fanned cards, a heart and a spade)
 // gives both the scalable SVG and the hicolor PNGs, so they never differ.
 //   icongen SHAREDIR   writes SHAREDIR/icons/hicolor/{scalable,NxN}/apps/
+// and the menu entry that the install puts under share/applications.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -175,6 +176,9 @@ int main(int argc, char** argv) {
         const QString dir = root + QString("%1x%1").arg(s);
         ok = ok && QDir().mkpath(dir + "/apps") && Png(s).save(dir + name + ".png");
     }
+    const QString apps = QString::fromLocal8Bit(argv[1]) + "/applications/";
+    ok = ok && QDir().mkpath(apps) &&
+         Write(apps + mb::EntryFileName, mb::InstalledEntryText().toUtf8());
     if (!ok) {
         std::fprintf(stderr, "icongen: cannot write the icons under %s\n", argv[1]);
         return 1;
