@@ -58,8 +58,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.zelvo.com/)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# The dependencies from the shared libraries the programs link.
+# The dependencies from the shared libraries the programs link, and the
+# SQLite driver of Qt that the play history loads as a plug-in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 # The Expert (level 4) opens libdds when it is first used, and the
 # language files name Liberation and Noto CJK fonts.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libdds0, fonts-liberation2, fonts-noto-cjk")
