@@ -277,14 +277,18 @@ TFormHist::TFormHist(QWidget* parent) : QDialog(parent) {
     buttons->addStretch(1);
     buttons->addWidget(CloseBtn);
     top->addLayout(buttons);
-    resize(760, 420);
+    resize(1000, 460);
 
     connect(RoleFilter, &QComboBox::currentIndexChanged, this, &TFormHist::Fill);
     connect(ResultFilter, &QComboBox::currentIndexChanged, this, &TFormHist::Fill);
-    connect(FromDate, &QDateEdit::dateChanged, this, &TFormHist::Fill);
+    connect(FromDate, &QDateEdit::dateChanged, this, [this] {
+        FromDate->setProperty("picked", true);
+        Fill();
+    });
     connect(ContractFilter, &QLineEdit::textChanged, this, &TFormHist::Fill);
     connect(Grid, &QTableWidget::itemSelectionChanged, this, &TFormHist::UpdateButtons);
     connect(Grid, &QTableWidget::cellDoubleClicked, AnalysisBtn, &QPushButton::click);
+    AnalysisBtn->setDefault(true);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::close);
     connect(ProgressBtn, &QPushButton::clicked, this, [] { ShowProgress(); });
     connect(AnalysisBtn, &QPushButton::clicked, this, [this] {
@@ -352,6 +356,16 @@ void TFormHist::SetCaptions() {
 void TFormHist::Reload() {
     rows_.clear();
     if (HistoryStore* s = GameHistory()) s->All(rows_);
+    // Until the player picks a date, the filter starts at the first deal.
+    if (!FromDate->property("picked").toBool() && !rows_.empty()) {
+        const QDate first = QDate::fromString(
+            QString::fromStdString(rows_.front().playedAt).left(10), "yyyy-MM-dd");
+        if (first.isValid()) {
+            FromDate->blockSignals(true);
+            FromDate->setDate(first);
+            FromDate->blockSignals(false);
+        }
+    }
     Fill();
 }
 
@@ -394,11 +408,19 @@ void TFormHist::Fill() {
         Grid->setItem(r, ColClosed,
                       d.closedPlayed ? Number(d.closed.score, QString::number(d.closed.score), i)
                                      : Item(QString(), i));
+        // A deal passed out, or one the user only watched, has no loss to count.
+        const bool counted = d.role() != HistoryRole::None;
         Grid->setItem(r, ColLoss,
-                      d.analysed ? Number(d.userLoss(), QString::number(d.userLoss()), i)
-                                 : Number(-1, "?", i));
+                      !counted     ? Item(QString(), i)
+                      : d.analysed ? Number(d.userLoss(), QString::number(d.userLoss()), i)
+                                   : Number(-1, "?", i));
     }
     Grid->setSortingEnabled(true);
+    // The newest deal first until the player sorts otherwise.
+    if (!sortedOnce_) {
+        sortedOnce_ = true;
+        Grid->sortItems(ColDate, Qt::DescendingOrder);
+    }
     Grid->resizeColumnsToContents();
     UpdateButtons();
 }
@@ -543,7 +565,7 @@ void TFormProgress::Reload() {
     bars->append(set);
     share->addSeries(bars);
     auto* cats = new QBarCategoryAxis;
-    cats->append({Tx(887), Tx(888)});
+    cats->append({Tx(865), Tx(867)});
     auto* pctAxis = new QValueAxis;
     pctAxis->setRange(0, 100);
     share->addAxis(cats, Qt::AlignBottom);
@@ -602,6 +624,10 @@ void ShowHistory() {
     HistWindow->show();
     HistWindow->raise();
     HistWindow->activateWindow();
+    // The keyboard in the list, on the newest deal: Enter or Alt+A analyses it.
+    HistWindow->Grid->setFocus();
+    if (HistWindow->Grid->rowCount() > 0 && HistWindow->Selected().empty())
+        HistWindow->Grid->selectRow(0);
 }
 
 void ShowProgress() {
@@ -620,10 +646,10 @@ void CreateHistoryCommands() {
     if (!f || !f->ScoreMenu) return;
     auto* hist = new QAction(f);
     hist->setObjectName("HistoryCmd");
-    hist->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    hist->setShortcut(QKeySequence(Qt::Key_F7));
     auto* prog = new QAction(f);
     prog->setObjectName("ProgressCmd");
-    prog->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    prog->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F7));
     f->ScoreMenu->addAction(hist);
     f->ScoreMenu->addAction(prog);
     f->addAction(hist);

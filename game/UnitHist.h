@@ -65,6 +65,7 @@ class TFormHist : public QDialog {
     bool Passes(const HistoryDeal& d) const;
     void UpdateButtons();
     std::vector<HistoryDeal> rows_;
+    bool sortedOnce_ = false;
 };
 
 class TFormProgress : public QDialog {
@@ -95,8 +96,8 @@ QString HintValuesText(const int (&tricks)[52]);
 
 void ShowHistory();
 void ShowProgress();
-// Adds History... and Progress... to the Score menu, Teaching Hint to
-// the Options menu.
+// Adds History... (F7) and Progress... (Shift+F7) to the Score menu,
+// Teaching Hint to the Options menu.
 void CreateHistoryCommands();
 
 }  // namespace mb

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMessageBox>
+#include <QSet>
 #include <QTableWidget>
 
 #include "CVTerms.h"
@@ -136,7 +137,15 @@ TEST_F(HistoryTable, APlayedDealIsKeptWithItsAnalysisListedAndExported) {
     EXPECT_EQ(d.defenceLoss, a[0].defenceLoss);
     EXPECT_EQ(d.ddStart - d.declarerLoss + d.defenceLoss, d.declarerTricks);
 
-    // The window: the row, the role filter, the export.
+    // The window: its command's key is no other command's, the row, the
+    // role filter, the export.
+    QSet<QString> keys;
+    for (QAction* a : f->findChildren<QAction*>()) {
+        const QString k = a->shortcut().toString();
+        if (k.isEmpty()) continue;
+        EXPECT_FALSE(keys.contains(k)) << k.toStdString() << " twice";
+        keys.insert(k);
+    }
     ShowHistory();
     auto* w = f->findChild<TFormHist*>();
     ASSERT_NE(w, nullptr);
