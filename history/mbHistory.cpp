@@ -394,49 +394,51 @@ bool HistoryStore::All(std::vector<HistoryDeal>& out) {
 
 // ------------------------------------------------------------ export
 
+PbnGame HistoryGame(const HistoryDeal& d) {
+    PbnGame g;
+    g.deal.boardNo = d.deal.boardNo;
+    g.deal.dealer = d.deal.dealer;
+    for (int i = 0; i < 16; ++i) g.deal.hands[i] = d.deal.hands[i];
+    g.vulnerability = d.vulnerable & 3;
+    ContractParts p;
+    if (!d.deal.played) {
+        g.passedOut = d.result.status == StatusPassedOut;
+    } else if (ParseContract(d.contract, p)) {
+        g.hasContract = true;
+        g.level = p.level;
+        g.strain = p.strain;
+        g.doubled = p.doubled;
+        g.declarer = d.deal.declarer;
+        g.result = d.declarerTricks;
+        g.cards = d.deal.cards;
+        for (int k = 0; k < d.deal.cards; ++k) {
+            g.seat[k] = u8(d.deal.seat[k]);
+            g.suit[k] = u8(d.deal.suit[k]);
+            g.rank[k] = u8(d.deal.rank[k]);
+        }
+    }
+    return g;
+}
+
 std::string HistoryPbn(const std::vector<HistoryDeal>& rows) {
-    std::string s = std::string("% PBN 2.1") + Crlf + "% EXPORT" + Crlf;
+    std::string s = std::string("% PBN 2.1") + Crlf + "% EXPORT" + Crlf + Crlf;
     for (const HistoryDeal& d : rows) {
-        HandDeals one;
-        one.count = 1;
-        one.deal[0].boardNo = d.deal.boardNo;
-        one.deal[0].dealer = d.deal.dealer;
-        for (int i = 0; i < 16; ++i) one.deal[0].hands[i] = d.deal.hands[i];
         PbnOptions opt;
         opt.header = false;
-        const u8 vul = u8(d.vulnerable);
-        opt.vulnerability = &vul;
-        opt.results = &d.result;
         if (d.playedAt.size() >= 10)
             opt.date = d.playedAt.substr(0, 4) + "." + d.playedAt.substr(5, 2) + "." +
                        d.playedAt.substr(8, 2);
-        std::string game = PbnText(one, opt);
-        // The game ends with an empty line; Score and Play go before it.
-        while (game.size() >= 2 && game.compare(game.size() - 2, 2, Crlf) == 0)
-            game.resize(game.size() - 2);
-        game += Crlf;
-        if (d.result.hasContract() || d.result.status == StatusPassedOut) {
+        std::string game = PbnGamesText({HistoryGame(d)}, opt);
+        // The score after the mandatory tags, before the play section.
+        if (d.deal.played || d.result.status == StatusPassedOut) {
             const int ns = d.result.score;
-            game += std::string("[Score \"") + (ns >= 0 ? "NS " : "EW ") +
-                    std::to_string(ns >= 0 ? ns : -ns) + "\"]" + Crlf;
+            const std::string tag = std::string("[Score \"") + (ns >= 0 ? "NS " : "EW ") +
+                                    std::to_string(ns >= 0 ? ns : -ns) + "\"]" + Crlf;
+            size_t at = game.find("[Play ");
+            if (at == std::string::npos) at = game.size() - 2;  // before the empty line
+            game.insert(at, tag);
         }
-        if (d.deal.played && d.deal.cards > 0) {
-            const int leader = NextSeat[d.deal.declarer];
-            game += std::string("[Play \"") + SeatLetters[leader] + "\"]" + Crlf;
-            // Columns in the seats' order from the opening leader, clockwise.
-            int column[4];
-            for (int c = 0, seat = leader; c < 4; ++c, seat = NextSeat[seat]) column[seat] = c;
-            for (int first = 0; first < d.deal.cards; first += 4) {
-                std::string cells[4] = {"-", "-", "-", "-"};
-                for (int k = first; k < first + 4 && k < d.deal.cards; ++k)
-                    cells[column[d.deal.seat[k]]] =
-                        std::string(1, SuitLetters[d.deal.suit[k]]) + RankLetters[d.deal.rank[k]];
-                game += cells[0] + " " + cells[1] + " " + cells[2] + " " + cells[3];
-                game += Crlf;
-            }
-            if (d.ending != 0 || d.deal.cards < 52) game += std::string("*") + Crlf;
-        }
-        s += game + Crlf;
+        s += game;
     }
     return s;
 }

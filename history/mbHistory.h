@@ -92,8 +92,12 @@ class HistoryStore {
 // The solver's figures of a played deal copied into its row.
 void SetAnalysisOf(HistoryDeal& d, const DealAnalysis& a);
 
-// PBN export of the rows: the mandatory tags, then Score and the Play
-// section (cards by the opening leader's seat order, a claim as "*").
+struct PbnGame;
+// A row as a PBN game: the deal, vulnerability, contract, declarer, the
+// declarer's tricks and the play.
+PbnGame HistoryGame(const HistoryDeal& d);
+// PBN export of the rows: each game as the PBN writer gives it, with its
+// date and a Score tag (North-South's view) before the play.
 std::string HistoryPbn(const std::vector<HistoryDeal>& rows);
 
 // One JSON object a row, as cvtool history --json prints them.

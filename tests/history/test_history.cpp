@@ -342,23 +342,59 @@ TEST_F(History, DamagedNewerOrLockedFilesAreRefused) {
     QSqlDatabase::removeDatabase("locker");
 }
 
-TEST(HistoryExport, PbnCarriesDealContractScoreAndPlay) {
+// The export read back by the PBN reader gives every field of the rows.
+TEST(HistoryExport, PbnReadsBackWithEveryField) {
     const std::vector<AnalysisInput> played = PlayedDeals();
     std::vector<HistoryDeal> rows;
     for (int n = 0; n < 3; ++n) rows.push_back(RowOf(played[size_t(n)], n));
+    rows[1].contract = "4SX ";  // doubled, and cut short by a claim
+    rows[1].deal.strain = Spades;
+    rows[1].deal.level = 4;
+    rows[1].deal.cards = 17;
+    rows[1].result = ScoreBoard(rows[1].contract, rows[1].deal.declarer, true, 9);
+    rows[1].declarerTricks = 9;
+    HistoryDeal passed;
+    passed.playedAt = "2027-01-02 09:00:00";
+    passed.deal = played[0];
+    passed.deal.played = false;
+    passed.deal.cards = 0;
+    passed.deal.declarer = NoSeat;
+    passed.contract = "P.O.";
+    passed.result = ScoreBoard("P.O.", NoSeat, false, 0);
+    rows.push_back(passed);
+
     const std::string pbn = HistoryPbn(rows);
-    HandDeals back;
+    PbnRead back;
     PbnError err;
-    ASSERT_TRUE(ReadPbnText(pbn, back, err)) << err.text << " line " << err.lineNo;
-    ASSERT_EQ(back.count, 3);
-    for (int n = 0; n < 3; ++n) {
-        EXPECT_EQ(back.deal[n].boardNo, rows[size_t(n)].deal.boardNo);
-        EXPECT_EQ(back.deal[n].dealer, rows[size_t(n)].deal.dealer);
-        for (int i = 0; i < 16; ++i)
-            EXPECT_EQ(back.deal[n].hands[i], rows[size_t(n)].deal.hands[i]);
+    ASSERT_TRUE(ReadPbnGames(pbn, back, err)) << err.text << " line " << err.lineNo;
+    EXPECT_TRUE(back.warnings.empty())
+        << back.warnings[0].text << " line " << back.warnings[0].lineNo;
+    ASSERT_EQ(back.games.size(), rows.size());
+    for (size_t n = 0; n < rows.size(); ++n) {
+        SCOPED_TRACE(n);
+        const HistoryDeal& d = rows[n];
+        const PbnGame& g = back.games[n];
+        EXPECT_EQ(g.deal.boardNo, d.deal.boardNo);
+        EXPECT_EQ(g.deal.dealer, d.deal.dealer);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(g.deal.hands[i], d.deal.hands[i]);
+        EXPECT_EQ(g.vulnerability, d.vulnerable);
+        EXPECT_EQ(g.contract().view(), d.result.contract.view());
+        EXPECT_EQ(g.passedOut, !d.deal.played);
+        if (!d.deal.played) continue;
+        EXPECT_EQ(g.declarer, d.deal.declarer);
+        EXPECT_EQ(g.result, d.declarerTricks);
+        ASSERT_EQ(g.cards, d.deal.cards);
+        for (int k = 0; k < g.cards; ++k) {
+            EXPECT_EQ(g.seat[k], d.deal.seat[k]);
+            EXPECT_EQ(g.suit[k], d.deal.suit[k]);
+            EXPECT_EQ(g.rank[k], d.deal.rank[k]);
+        }
+        const int ns = d.result.score;
+        const std::string score = std::string("[Score \"") + (ns >= 0 ? "NS " : "EW ") +
+                                  std::to_string(ns < 0 ? -ns : ns) + "\"]";
+        EXPECT_NE(pbn.find(score), std::string::npos) << score;
     }
-    EXPECT_NE(pbn.find("[Play \""), std::string::npos);
-    EXPECT_NE(pbn.find("[Score \""), std::string::npos);
+    EXPECT_NE(pbn.find("[Date \"2027.01.02\"]"), std::string::npos);
 }
 
 TEST(HistoryProgress, MovingAveragesAndSharesByRole) {
