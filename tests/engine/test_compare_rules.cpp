@@ -161,6 +161,11 @@ const RuleCase kCases[] = {
          p.Hands("AT62.A62.AT6.AT", "Q84.84.Q84.Q84", "K95.T.K952.K95", "J73.KQJ5.J73.J7632");
      },
      0, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '5'), false, 0},
+    {"R3", "the queen from queen-jack-ten is the top of a sequence too",
+     [](Position& p) {
+         p.Hands("AT62.A62.AT6.AT", "Q84.K4.Q84.Q84", "K95.8.K952.K95", "J73.QJT5.J73.J7632");
+     },
+     0, Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(H, '5'), false, 0},
     {"R4", "declarer with the only trumps runs the suit that runs",
      [](Position& p) {
          p.Hands("A.AKQ.87.", "KQ.65.AK9.", ".JT9.QJ.", ".87.T.");
@@ -173,6 +178,12 @@ const RuleCase kCases[] = {
          p.Lead(S);
      },
      0, Rec(5, 2).card(H, 'A'), Rec(5, 2).card(D, 'A'), false, 0},
+    {"R4", "queen-jack-ten with a doubleton in one hand is not a suit to develop: the suit that runs",
+     [](Position& p) {
+         p.Hands("A.QJ.AK.", "K.T98.Q2.", ".AK4.JT9.", ".765.876.");
+         p.Lead(S);
+     },
+     0, Rec(5, 2).card(H, '8'), Rec(5, 2).card(D, 'Q'), true, 0},
     {"R6", "second seat of declarer's side keeps the next trump lead",
      [](Position& p) { p.Played(W, H, '7'); },
      1, Rec(4, 4).card(H, 'A'), Rec(4, 4).card(H, 'T').control(0, 1), true, -1},
@@ -298,6 +309,13 @@ const RuleCase kCases[] = {
          p.Played(S, H, 'T');
      },
      1, Rec(3, 4).card(H, 'J').won(W), Rec(3, 4).card(H, '3').won(N), false, 0},
+    {"R15", "second-hand defender covers the jack with the king (two ranks above it)",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.AT62.AT6.AT", "Q84.J84.Q84.Q84", "K95.Q95.K952.K95", "J73.K73.J73.J7632");
+         p.Played(S, H, 'J');
+     },
+     1, Rec(3, 4).card(H, 'K').won(W), Rec(3, 4).card(H, '3').won(N), false, 0},
     {"R15", "second-hand defender plays low early in the suit",
      [](Position& p) { p.Lead(S); p.Played(S, H, '4'); },
      1, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '3'), true, 0},
@@ -958,6 +976,13 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AT62.T6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73..A73.J7632");
      },
      1, Rec(3, 4).card(D, 'A'), Rec(3, 4).card(C, '2'), true, -1},
+    {"S13", "a defender keeps a lone top card with one other card of the suit left",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.AT62.T.AT", "Q84.Q84..Q84", "K95.K95..K95", "J73..A.J7632");
+         p.Played(S, H, '4');
+     },
+     1, Rec(3, 4).card(D, 'A'), Rec(3, 4).card(C, '2'), true, -1},
     {"S13", "a defender keeps a lone top spade in no trump",
      [](Position& p) {
          p.Contract(S, NT, 3);
@@ -1067,6 +1092,12 @@ const RuleCase kCases[] = {
          p.Hands("AT62.K865.AT6.AT", "Q84.94.Q84.Q84", "K95.AQJ2.K952.K95", "J73.T73.J73.J7632");
      },
      0, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), false, -1},
+    {"T8", "four cards from the jack toward partner's ace-queen-ten: no T4",
+     [](Position& p) {
+         p.Root(0, N);
+         p.Hands("AT62.K86.AT6.AT", "Q84.954.Q84.Q84", "K95.AQT.K952.K95", "J73.J732.J73.J7632");
+     },
+     0, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '2'), true, -1},
     {"T8", "partner's ace-queen-jack alone: no T4",
      [](Position& p) {
          p.Root(0, N);
