@@ -477,6 +477,25 @@ const RuleCase kCases[] = {
          p.G().search.GuessOpen[H] = 1;
      },
      0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '8'), true, 0},
+    {"R22", "the guess kept open at a trick's cost to the other side",
+     [](Position& p) {
+         p.Lead(S);
+         p.G().search.GuessDepth[H] = 2;
+         p.G().search.GuessOpen[H] = 1;
+     },
+     0, Rec(6, 2).card(H, 'Q'), Rec(5, 3).card(H, '8'), true, 0},
+    {"R23", "underlead king-queen toward partner's ruff, the ace behind",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62..AT62.AT62", "Q84.KQ5.Q84.Q84", "K9.T87.K95.K95", "J7.AJ9.J73.J73");
+     },
+     0, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '5'), false, 0},
+    {"T8", "the queen of king-queen is no R23 underlead",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62..AT62.AT62", "Q84.KQ5.Q84.Q84", "K9.T87.K95.K95", "J7.AJ9.J73.J73");
+     },
+     0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, 'K'), true, 0},
     {"R23", "declarer does not cash an ace when the defence gains by it",
      [](Position& p) {
          SouthLeadsNT(p);
