@@ -1460,6 +1460,9 @@ TEST(CompareRules, EqualTrumpLengthCountsOnlyWithTheTricks) {
     EXPECT_EQ(p.G().cmp.TrumpControlA, 0);
     EXPECT_TRUE(v.take);
     EXPECT_EQ(RuleName(v.rule), "N6");
+    // The challenger's flag in the same place.
+    p.Judge(0, Rec(5, 3).alt(6, 3).card(D, '8'), Rec(5, 3).alt(4, 3).card(H, '8').control(2));
+    EXPECT_EQ(p.G().cmp.TrumpControlB, 0);
 }
 
 TEST(CompareRules, EqualTrumpLengthKeptWhenBothHaveIt) {
@@ -1468,6 +1471,10 @@ TEST(CompareRules, EqualTrumpLengthKeptWhenBothHaveIt) {
     p.Lead(S);
     p.Judge(0, Rec(5, 3).alt(4, 3).card(H, '8').control(2),
             Rec(5, 3).alt(6, 3).card(D, '8').control(2));
+    EXPECT_EQ(p.G().cmp.TrumpControlA, 2);
+    EXPECT_EQ(p.G().cmp.TrumpControlB, 2);
+    p.Judge(0, Rec(5, 3).alt(6, 3).card(D, '8').control(2),
+            Rec(5, 3).alt(4, 3).card(H, '8').control(2));
     EXPECT_EQ(p.G().cmp.TrumpControlA, 2);
     EXPECT_EQ(p.G().cmp.TrumpControlB, 2);
     // One trick behind counts for declarer's side (+1).

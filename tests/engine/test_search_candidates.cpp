@@ -216,7 +216,12 @@ INSTANTIATE_TEST_SUITE_P(
         InsideCase{"4th (b): a doubleton, leader and third seat singletons", "2.32.-.-", "T.54.-.-",
                    "Q85.-.-.-", "AJ.6.-.-", NoTrump, North, South, "S2 S5 ST", "SA SJ"},
         InsideCase{"4th (b): three cards: the top card waits", "2.32.-.-", "T.54.-.-", "Q85.-.-.-",
-                   "AJ4.-.-.-", NoTrump, North, South, "S2 S5 ST", "SJ S4"}));
+                   "AJ4.-.-.-", NoTrump, North, South, "S2 S5 ST", "SJ S4"},
+        // Second seat, dummy third: after the ace the cheapest sure winner
+        // over dummy's top card, the cheapest over the led card, the lowest.
+        InsideCase{"2nd: the ace, the six over dummy's five, then the four over the led three",
+                   "K3.-.-.-", "52.-.-.-", "A64.-.-.-", "QJT987.-.-.-", NoTrump, North, North, "S3",
+                   "SA S6 S4"}));
 
 }  // namespace
 }  // namespace mbtest
