@@ -143,19 +143,19 @@ const RuleCase kCases[] = {
     // --- R1-R20: both seats of the computer's side ---------------------
     {"R2", "second-hand defender keeps the lowest spot card early",
      [](Position& p) { p.Lead(S); p.Played(S, H, '4'); },
-     1, Rec(3, 4).card(H, '7'), Rec(3, 4).card(H, '3'), true, -1},
+     1, Rec(3, 4).card(H, '7'), Rec(3, 4).card(H, '3'), true, 1},
     {"R2", "second-hand defender, eleven cards out: the nine (rank index 5) is low enough",
      [](Position& p) { p.Lead(S); p.Played(S, H, '4'); p.Hands("AT62.AT6.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K5.K952.K95", "J73.J93.J73.J7632"); },
-     1, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, '3'), true, -1},
+     1, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, '3'), true, 1},
     {"R2", "second-hand defender: the ten with the nine behind it",
      [](Position& p) { p.Lead(S); p.Played(S, H, '4'); p.Hands("AT62.A62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K5.K952.K95", "J73.JT93.J73.J7632"); },
-     1, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), true, -1},
+     1, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), true, 1},
     {"R15", "second-hand defender: the ten without the nine is no R2",
      [](Position& p) { p.Lead(S); p.Played(S, H, '4'); p.Hands("AT62.A962.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K5.K952.K95", "J73.JT3.J73.J7632"); },
-     1, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), true, -1},
+     1, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), true, 1},
     {"S10", "second-hand defender: ten cards out, no R2",
      [](Position& p) { p.Lead(S); p.Played(S, H, '4'); p.Hands("AT62.AT.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K5.K952.K95", "J73.J93.J73.J7632"); },
-     1, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, '3'), false, -1},
+     1, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, '3'), false, 0},
     {"R3", "defender leads the top of a solid sequence",
      [](Position& p) {
          p.Hands("AT62.A62.AT6.AT", "Q84.84.Q84.Q84", "K95.T.K952.K95", "J73.KQJ5.J73.J7632");
@@ -186,56 +186,56 @@ const RuleCase kCases[] = {
      0, Rec(5, 2).card(H, '8'), Rec(5, 2).card(D, 'Q'), true, 0},
     {"R6", "second seat of declarer's side keeps the next trump lead",
      [](Position& p) { p.Played(W, H, '7'); },
-     1, Rec(4, 4).card(H, 'A'), Rec(4, 4).card(H, 'T').control(0, 1), true, -1},
+     1, Rec(4, 4).card(H, 'A'), Rec(4, 4).card(H, 'T').control(0, 1), true, 1},
     {"R7", "both lines lose the trick: the one that draws a ruff",
      [](Position& p) { p.Played(W, H, '7'); },
-     1, Rec(4, 4).card(H, 'T').won(E), Rec(4, 4).card(H, '6').won(E).ruffed(), true, -1},
+     1, Rec(4, 4).card(H, 'T').won(E), Rec(4, 4).card(H, '6').won(E).ruffed(), true, 1},
     {"R7", "a winning ruff beats a losing discard for a defender",
      [](Position& p) {
          p.Lead(S);
          p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73..J73.J7632");
          p.Played(S, H, '4');
      },
-     1, Rec(3, 4).card(Sp, '7').won(W).ruffed(), Rec(3, 4).card(C, '2').won(N), false, -1},
+     1, Rec(3, 4).card(Sp, '7').won(W).ruffed(), Rec(3, 4).card(C, '2').won(N), false, 1},
     {"R9", "a top card that is ruffed and over-ruffed loses to the other lead",
      [](Position& p) {
          p.Hands("AT62.T62.AT6.AT", "Q84.AK4.Q84.Q84", "K95.Q95.K952.K95", "J73.J873.J73.J7632");
          p.Lead(S);
      },
-     0, Rec(5, 3).card(H, 'A').won(N).ruffed(), Rec(5, 3).card(D, 'Q').won(S), true, -1},
+     0, Rec(5, 3).card(H, 'A').won(N).ruffed(), Rec(5, 3).card(D, 'Q').won(S), true, 1},
     {"R10", "no overtaking of partner's bare ace",
      [](Position& p) {
          p.Hands("AT62.A.AT62.AT62", "Q84.K84.Q84.Q84", "K95.QJ95.K952.K95", "J73.T7632.J73.J7");
          p.Lead(S);
      },
-     0, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '4'), true, -1},
+     0, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '4'), true, 1},
     {"R10", "partner's bare king: the queen is not led",
      [](Position& p) { p.Lead(S); p.Hands("AT62.K.AT62.AT62", "Q84.AQ4.Q84.Q84", "K95.J95.K952.K95", "J73.T7632.J73.J7"); },
-     0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '4'), true, -1},
+     0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '4'), true, 1},
     {"R10", "partner's bare queen: not the king over it",
      [](Position& p) { p.Lead(S); p.Hands("AT62.Q.AT62.AT62", "Q84.AK94.Q84.Q84", "K95.J85.K952.K95", "J73.T7632.J73.J7"); },
-     0, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '9'), true, -1},
+     0, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '9'), true, 1},
     {"T8", "partner's bare queen: king against jack is no R10",
      [](Position& p) { p.Lead(S); p.Hands("AT62.Q.AT62.AT62", "Q84.AKJ4.Q84.Q84", "K95.985.K952.K95", "J73.T7632.J73.J7"); },
-     0, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, 'J'), true, -1},
+     0, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, 'J'), true, 0},
     {"R10", "partner's bare queen: not the jack",
      [](Position& p) { p.Lead(S); p.Hands("AT62.Q.AT62.AT62", "Q84.AJ4.Q84.Q84", "K95.985.K952.K95", "J73.T7632.J73.J7"); },
-     0, Rec(5, 3).card(H, 'J'), Rec(5, 3).card(H, '4'), true, -1},
+     0, Rec(5, 3).card(H, 'J'), Rec(5, 3).card(H, '4'), true, 1},
     {"R10", "partner's king-queen: not the jack",
      [](Position& p) { p.Lead(S); p.Hands("AT62.KQ.AT62.AT62", "Q84.AJ4.Q84.Q84", "K95.985.K952.K95", "J73.T7632.J73.J7"); },
-     0, Rec(5, 3).card(H, 'J'), Rec(5, 3).card(H, '4'), true, -1},
+     0, Rec(5, 3).card(H, 'J'), Rec(5, 3).card(H, '4'), true, 1},
     {"R10", "third hand under partner's ace",
      [](Position& p) { p.Lead(N); p.Hands("AT62.A62.AT6.AT", "Q84.K84.Q84.Q84", "K95.J95.K952.K95", "J73.T73.J73.J7632"); p.Played(N, H, 'A'); p.Played(E, H, '5'); },
-     2, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '4'), true, -1},
+     2, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '4'), true, 1},
     {"R10", "third hand under partner's king: not the queen",
      [](Position& p) { p.Lead(N); p.Hands("AT62.K62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.J95.K952.K95", "J73.T73.J73.J7632"); p.Played(N, H, 'K'); p.Played(E, H, '5'); },
-     2, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '4'), true, -1},
+     2, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '4'), true, 1},
     {"R10", "third hand under partner's queen: not the king",
      [](Position& p) { p.Lead(N); p.Hands("AT62.Q62.AT6.AT", "Q84.K84.Q84.Q84", "K95.J95.K952.K95", "J73.T73.J73.J7632"); p.Played(N, H, 'Q'); p.Played(E, H, '5'); },
-     2, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '4'), true, -1},
+     2, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, '4'), true, 1},
     {"N-final", "third hand under partner's queen: king against jack is no R10",
      [](Position& p) { p.Lead(N); p.Hands("AT62.Q62.AT6.AT", "Q84.KJ4.Q84.Q84", "K95.T95.K952.K95", "J73.873.J73.J7632"); p.Played(N, H, 'Q'); p.Played(E, H, '5'); },
-     2, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, 'J'), true, -1},
+     2, Rec(5, 3).card(H, 'K'), Rec(5, 3).card(H, 'J'), true, 0},
     {"R11", "a side-suit lead beats a trump lead that gives no control",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(Sp, 'Q'), false, 0},
@@ -246,7 +246,7 @@ const RuleCase kCases[] = {
          p.Played(N, H, '6');
          p.Played(E, H, 'K');
      },
-     3, Rec(4, 4).card(H, 'Q').won(E), Rec(4, 4).card(H, '4').won(E), true, -1},
+     3, Rec(4, 4).card(H, 'Q').won(E), Rec(4, 4).card(H, '4').won(E), true, 1},
     {"R13", "unblock: lead low to partner's king-queen doubleton",
      [](Position& p) {
          p.Lead(S);
@@ -282,19 +282,19 @@ const RuleCase kCases[] = {
      2, Rec(4, 4).card(D, '6').block(), Rec(4, 4).card(D, 'J').block(), false, 0},
     {"R11", "second seat following a trump lead that the leader's side wins anyway",
      [](Position& p) { p.Played(W, Sp, '7'); },
-     1, Rec(5, 3).card(Sp, 'T').won(E), Rec(4, 4).card(Sp, '2').won(E), true, -1},
+     1, Rec(5, 3).card(Sp, 'T').won(E), Rec(4, 4).card(Sp, '2').won(E), true, 1},
     {"R13", "discards from one side suit at the decision itself: the challenger",
      [](Position& p) { NorthDiscards(p, 1); },
-     2, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, 'J').trumpTricks(1, 0), true, -1},
+     2, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, 'J').trumpTricks(1, 0), true, 1},
     {"N10", "the same discards a trick deeper are no decision of R13",
      [](Position& p) { NorthDiscards(p, 2); },
-     2, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, 'J').trumpTricks(1, 0), false, -1},
+     2, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, 'J').trumpTricks(1, 0), false, 0},
     {"R14", "declarer's side keeps a guarded ace instead of discarding it",
      [](Position& p) {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(D, 'A'), Rec(4, 4).card(C, '2'), true, -1},
+     1, Rec(4, 4).card(D, 'A'), Rec(4, 4).card(C, '2'), true, 1},
     {"R15", "second-hand defender covers an honour when partner has length",
      [](Position& p) {
          p.Lead(S);
@@ -358,24 +358,22 @@ const RuleCase kCases[] = {
      2, Rec(4, 4).card(H, 'Q').won(W), Rec(4, 4).card(H, '4').won(W), false, 0},
     {"R18", "trump lead that makes more trump tricks for the leader's side",
      [](Position& p) { p.Lead(S); },
-     0, Rec(5, 3).card(Sp, 'Q').trumpTricks(1, 0), Rec(5, 3).card(Sp, '8').trumpTricks(2, 0), true, -1},
+     0, Rec(5, 3).card(Sp, 'Q').trumpTricks(1, 0), Rec(5, 3).card(Sp, '8').trumpTricks(2, 0), true, 0},
     {"R18", "second seat over a trump lead: more trump tricks for us",
      [](Position& p) { TrumpQueenLed(p); },
-     1, Rec(4, 4).card(Sp, 'A').won(N).trumpTricks(0, 2), Rec(4, 4).card(Sp, '2').won(W).trumpTricks(0, 1), false,
-     0},
+     1, Rec(4, 4).card(Sp, 'A').won(N).trumpTricks(0, 2), Rec(4, 4).card(Sp, '2').won(W).trumpTricks(0, 1), false, 0},
     {"R18", "second seat over a trump lead: the challenger's more trump tricks for us",
      [](Position& p) { TrumpQueenLed(p); },
      1, Rec(4, 4).card(Sp, 'T').trumpTricks(0, 1), Rec(4, 4).card(Sp, '2').trumpTricks(0, 2), true, 0},
     {"S10", "second seat over a trump lead: equal trump tricks for us, no R18",
      [](Position& p) { TrumpQueenLed(p); },
-     1, Rec(4, 4).card(Sp, 'A').won(N).trumpTricks(0, 1), Rec(4, 4).card(Sp, '2').won(W).trumpTricks(0, 1), false,
-     -1},
+     1, Rec(4, 4).card(Sp, 'A').won(N).trumpTricks(0, 1), Rec(4, 4).card(Sp, '2').won(W).trumpTricks(0, 1), false, 0},
     {"R19", "cash the sure winners rather than take a finesse",
      [](Position& p) {
          SouthLeadsNT(p);
          p.Hands("AT62.A62.87.AT6", "Q84.QT4.AKQ.Q84", "K95.K95.J54.K95", "J73.J873.T96.J73");
      },
-     0, Rec(5, 3).card(H, 'Q').finessed(), Rec(5, 3).card(D, 'A'), true, -1},
+     0, Rec(5, 3).card(H, 'Q').finessed(), Rec(5, 3).card(D, 'A'), true, 1},
     {"R20", "fewer finesses at equal tricks",
      SouthLeadsNT,
      0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(D, 'Q').leadFlags(0, 1, 0, 0), false, 0},
@@ -386,14 +384,14 @@ const RuleCase kCases[] = {
          p.Played(W, H, '8');
          p.Played(N, H, '7');
      },
-     2, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, 'K'), true, -1},
+     2, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, 'K'), true, 0},
     {"N-final", "third seat's king-nine-five under partner's queen-jack: not solid, third hand high",
      [](Position& p) {
          p.Hands("AT62.AT7.AT6.AT", "Q84.6.Q84.Q84", "K95.K95.K952.K95", "J73.QJ8.J73.J7632");
          p.Played(W, H, '8');
          p.Played(N, H, '7');
      },
-     2, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, 'K'), true, -1},
+     2, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, 'K'), true, 0},
     {"R10a", "ruff in the short hand: ace-king-queen of six leave three to ruff",
      [](Position& p) {
          p.Lead(S);
@@ -441,7 +439,7 @@ const RuleCase kCases[] = {
          p.Hands("AT62.54.AT6.AT", "Q84.K6.Q84.Q84", "K95.AJ7.K952.K95", "J73.QT9.J73.J7632");
          p.Played(N, H, '5');
      },
-     1, Rec(3, 4).card(H, '7'), Rec(3, 4).card(H, 'J'), true, -1},
+     1, Rec(3, 4).card(H, '7'), Rec(3, 4).card(H, 'J'), true, 0},
     {"R23", "declarer's ace-small with partner's jack-small: no finesse test (R17), the ace is not cashed",
      [](Position& p) {
          p.Contract(S, NT, 3);
@@ -459,7 +457,7 @@ const RuleCase kCases[] = {
          p.Played(N, H, '6');
          p.Played(E, H, '8');
      },
-     2, Rec(4, 4).card(H, 'A').won(S), Rec(4, 4).card(H, '4').won(E), false, -1},
+     2, Rec(4, 4).card(H, 'A').won(S), Rec(4, 4).card(H, '4').won(E), false, 0},
 
     // --- R21-R30: the leader's side -----------------------------------
     {"R21", "third seat does not ruff partner's king",
@@ -469,7 +467,7 @@ const RuleCase kCases[] = {
          p.Played(N, H, 'K');
          p.Played(E, H, '4');
      },
-     2, Rec(5, 3).card(Sp, '8').won(W).ruffed(), Rec(5, 3).card(C, '2').won(W), true, -1},
+     2, Rec(5, 3).card(Sp, '8').won(W).ruffed(), Rec(5, 3).card(C, '2').won(W), true, 1},
     {"R22", "a low card keeps the two-way guess open",
      [](Position& p) {
          p.Lead(S);
@@ -510,10 +508,10 @@ const RuleCase kCases[] = {
      0, Rec(5, 3).card(H, 'A').won(S), Rec(5, 3).card(D, '4'), true, 0},
     {"R24", "the challenger keeps trump control",
      [](Position& p) { p.Lead(S); },
-     0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '8').control(1), true, -1},
+     0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '8').control(1), true, 1},
     {"R24", "the lead that keeps trump control",
      [](Position& p) { p.Lead(S); },
-     0, Rec(5, 3).card(H, 'Q').control(1), Rec(5, 3).card(H, '8'), false, -1},
+     0, Rec(5, 3).card(H, 'Q').control(1), Rec(5, 3).card(H, '8'), false, 1},
     {"R25", "the defender leads the second-highest from king-ten",
      [](Position& p) {
          p.Hands("AT62.A862.AT6.AT", "Q84.J54.Q84.Q84", "K95.Q9.K952.K95", "J73.KT73.J73.J7632");
@@ -537,7 +535,7 @@ const RuleCase kCases[] = {
      0, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(H, '3'), false, 1},
     {"R26", "with trumps out the leader's own tricks count first",
      [](Position& p) { p.Lead(S); },
-     0, Rec(4, 3).alt(5, 3).card(H, 'Q'), Rec(4, 4).card(D, 'Q'), false, -1},
+     0, Rec(4, 3).alt(5, 3).card(H, 'Q'), Rec(4, 4).card(D, 'Q'), false, 1},
     {"R27", "more tricks for the leader's side",
      SouthLeadsNT,
      0, Rec(5, 3).card(H, 'Q'), Rec(4, 4).card(D, 'Q'), false, 1},
@@ -549,13 +547,13 @@ const RuleCase kCases[] = {
      0, Rec(4, 4).alt(5, 4).card(Sp, '4').won(W), Rec(4, 3).card(D, '4').won(S), true, 0},
     {"R28", "declarer in no trump leads the suit our side is longer in",
      SouthLeadsNT,
-     0, Rec(4, 4).card(H, '4'), Rec(4, 4).card(D, '4'), false, -1},
+     0, Rec(4, 4).card(H, '4'), Rec(4, 4).card(D, '4'), false, 0},
     {"R28", "no trump opening lead from the longer suit",
      [](Position& p) {
          p.Contract(S, NT, 3);
          p.Tricks(12);
      },
-     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(C, '6'), true, -1},
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(C, '6'), true, 0},
     {"R28last", "a trump lead that makes fewer trump tricks loses",
      [](Position& p) {
          p.Lead(S);
@@ -567,10 +565,10 @@ const RuleCase kCases[] = {
          p.Lead(S);
          p.Hands("AT62.62.AT6.AT", "Q84.84.Q84.Q84", ".KQJ9.K952.K95", ".AT753.J73.J7632");
      },
-     0, Rec(5, 3).card(Sp, 'Q'), Rec(5, 3).card(H, '8'), true, -1},
+     0, Rec(5, 3).card(Sp, 'Q'), Rec(5, 3).card(H, '8'), true, 0},
     {"R30", "trump control at the lead when the counts are level",
      [](Position& p) { p.Lead(S); },
-     0, Rec(5, 3).card(H, 'Q').control(1), Rec(5, 3).card(D, 'Q').trumpTricks(2, 0), false, -1},
+     0, Rec(5, 3).card(H, 'Q').control(1), Rec(5, 3).card(D, 'Q').trumpTricks(2, 0), false, 1},
 
     {"R24", "the challenger's trump control: fewer trumps left after it than the longest holding",
      Plain,
@@ -592,7 +590,7 @@ const RuleCase kCases[] = {
      0, Rec(3, 4).card(H, '3'), Rec(3, 4).card(D, '7'), true, 1},
     {"N7", "dummy's bare ace: the king behind it is no unsupported honour",
      [](Position& p) { p.Hands("AT62.A.AT6.AT", "Q84.JT8642.Q84.Q84", "K95.Q95.K952.K95", "J73.K73.J73.J7632"); },
-     0, Rec(3, 4).card(H, '3'), Rec(3, 4).card(D, '7'), true, -1},
+     0, Rec(3, 4).card(H, '3'), Rec(3, 4).card(D, '7'), true, 0},
     {"R30", "the challenger's equal trump length without more tricks: keep the trump trick",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(H, 'Q').trumpTricks(1, 0), Rec(5, 3).card(D, 'Q').control(2), false, 1},
@@ -621,7 +619,7 @@ const RuleCase kCases[] = {
          p.Played(N, H, 'J');
          p.Played(E, H, '6');
      },
-     2, Rec(4, 3).card(H, 'Q').won(W), Rec(4, 3).card(H, '4').won(W), true, -1},
+     2, Rec(4, 3).card(H, 'Q').won(W), Rec(4, 3).card(H, '4').won(W), true, 0},
     {"N2", "third seat keeps the trump lead for the next trick",
      [](Position& p) {
          p.Lead(N);
@@ -636,7 +634,7 @@ const RuleCase kCases[] = {
          p.Played(E, H, '5');
          p.G().search.LowerCandidateThird = 1;
      },
-     2, Rec(4, 4).card(H, 'Q').won(W), Rec(4, 4).card(H, '8').won(W), false, -1},
+     2, Rec(4, 4).card(H, 'Q').won(W), Rec(4, 4).card(H, '8').won(W), false, 0},
     {"N3e", "third seat keeps the card over declarer's card between",
      [](Position& p) {
          p.Hands("AT62.AQ3.AT6.AT", "Q84.K8.Q84.Q84", "K95.J75.K952.K95", "J73.T942.J73.J7632");
@@ -644,7 +642,7 @@ const RuleCase kCases[] = {
          p.Played(N, H, '3');
          p.G().search.LowerCandidateThird = 1;
      },
-     2, Rec(3, 4).card(H, '7').won(S), Rec(3, 4).card(H, '5').won(S), false, -1},
+     2, Rec(3, 4).card(H, '7').won(S), Rec(3, 4).card(H, '5').won(S), false, 0},
     {"N3e", "third seat's lower card when dummy and it hold the cards between",
      [](Position& p) {
          p.Hands("AT62.AQ3.AT6.AT", "Q84.K.Q84.Q84", "K95.J875.K952.K95", "J73.T942.J73.J7632");
@@ -652,7 +650,7 @@ const RuleCase kCases[] = {
          p.Played(N, H, '3');
          p.G().search.LowerCandidateThird = 1;
      },
-     2, Rec(3, 4).card(H, '7').won(S), Rec(3, 4).card(H, '5').won(S), true, -1},
+     2, Rec(3, 4).card(H, '7').won(S), Rec(3, 4).card(H, '5').won(S), true, 0},
     {"N4", "third seat ruffs partner's winner only when it gains",
      [](Position& p) {
          p.Lead(N);
@@ -660,123 +658,123 @@ const RuleCase kCases[] = {
          p.Played(N, H, 'A');
          p.Played(E, H, '5');
      },
-     2, Rec(5, 3).card(Sp, '8').won(S).ruffed(), Rec(5, 3).card(C, '2').won(N), true, -1},
+     2, Rec(5, 3).card(Sp, '8').won(S).ruffed(), Rec(5, 3).card(C, '2').won(N), true, 0},
     {"N5", "a block change counts against the finesses",
      [](Position& p) { SouthLeadsNT(p); },
-     0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '8').block(), false, -1},
+     0, Rec(5, 3).card(H, 'Q'), Rec(5, 3).card(H, '8').block(), false, 0},
     {"N6", "more tricks on the second count",
      [](Position& p) { p.Lead(S); },
-     0, Rec(4, 3).alt(5, 3).card(H, '8'), Rec(4, 3).card(D, '8'), false, -1},
+     0, Rec(4, 3).alt(5, 3).card(H, '8'), Rec(4, 3).card(D, '8'), false, 0},
     {"N7", "defender does not lead away from a king through dummy",
      [](Position& p) {
          p.Hands("AT62.JT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.A95.K952.K95", "J73.K73.J73.J7632");
      },
-     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, -1},
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, 0},
     {"N8", "both ruffed: the line the leader's side wins",
      [](Position& p) { p.Lead(S); },
-     0, Rec(5, 3).card(H, '4').won(N).ruffed(), Rec(5, 3).card(D, '4').won(W).ruffed(), false, -1},
+     0, Rec(5, 3).card(H, '4').won(N).ruffed(), Rec(5, 3).card(D, '4').won(W).ruffed(), false, 0},
     {"N10", "with trumps out, more tricks won without trumps",
      [](Position& p) { p.Lead(S); },
-     0, Rec(5, 3).card(H, '8').trumpTricks(1, 0), Rec(5, 3).card(D, '8'), true, -1},
+     0, Rec(5, 3).card(H, '8').trumpTricks(1, 0), Rec(5, 3).card(D, '8'), true, 0},
     {"N11", "an open line: the trick for partner rather than for the leader",
      SouthLeadsNT,
-     0, Rec(3, 3).card(H, '4').won(N), Rec(3, 3).card(Sp, '4').won(W), true, -1},
+     0, Rec(3, 3).card(H, '4').won(N), Rec(3, 3).card(Sp, '4').won(W), true, 0},
     {"N12", "every trick ours in both lines: the one that wins this trick",
      SouthLeadsNT,
-     0, Rec(8, 0).card(H, '4').won(N), Rec(8, 0).card(Sp, '4').won(W), false, -1},
+     0, Rec(8, 0).card(H, '4').won(N), Rec(8, 0).card(Sp, '4').won(W), false, 0},
     {"N13", "cash the top card of the suit partner is void in",
      [](Position& p) {
          p.Lead(S);
          p.Hands("AT62..AT62.AT62", "Q84.AKJ4.Q84.Q84", "K95.Q965.K952.K95", "J73.T873.J73.J763");
      },
-     0, Rec(5, 3).card(D, '4'), Rec(5, 3).card(H, 'A').won(S), true, -1},
+     0, Rec(5, 3).card(D, '4'), Rec(5, 3).card(H, 'A').won(S), true, 0},
     {"N14", "the singleton of the hand short in trumps",
      [](Position& p) {
          p.Lead(S);
          p.Hands("AT62.AT62.AT6.AT", "Q84.4.Q8432.Q84", "K95.K95.K95.K95", "J73.J73.J7.J763");
      },
-     0, Rec(5, 3).card(H, '4'), Rec(5, 3).card(D, '4'), false, -1},
+     0, Rec(5, 3).card(H, '4'), Rec(5, 3).card(D, '4'), false, 0},
     {"N8", "a defender's lead that partner ruffs",
      Plain,
-     0, Rec(3, 4).card(H, '7').won(E).ruffed(), Rec(3, 4).card(D, '7'), false, -1},
+     0, Rec(3, 4).card(H, '7').won(E).ruffed(), Rec(3, 4).card(D, '7'), false, 0},
     {"N15", "the opening lead in partner's known suit",
      [](Position& p) {
          p.Contract(S, NT, 3);
          p.Tricks(12);
          p.G().know.InferredLength[D * 4 + E] = 4;
      },
-     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, -1},
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, 0},
     {"T7", "the opening lead: partner known to hold three: no N15",
      [](Position& p) {
          p.Contract(S, NT, 3);
          p.Tricks(12);
          p.G().know.InferredLength[D * 4 + E] = 3;
      },
-     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, -1},
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, 0},
     {"N15", "the opening lead: an opponent known to hold four of the suit led: the other suit",
      [](Position& p) {
          p.Contract(S, NT, 3);
          p.Tricks(12);
          p.G().know.InferredLength[H * 4 + N] = 4;
      },
-     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, -1},
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, 0},
     {"N15", "the opening lead: an opponent known to hold four of the other suit: keep",
      [](Position& p) {
          p.Contract(S, NT, 3);
          p.Tricks(12);
          p.G().know.InferredLength[D * 4 + S] = 4;
      },
-     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), false, -1},
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), false, 0},
     {"T7", "the opening lead: an opponent known to hold three: no N15",
      [](Position& p) {
          p.Contract(S, NT, 3);
          p.Tricks(12);
          p.G().know.InferredLength[H * 4 + N] = 3;
      },
-     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, -1},
+     0, Rec(3, 4).card(H, '7'), Rec(3, 4).card(D, '7'), true, 0},
     {"N18", "draw trumps from the short hand first: dummy leads from the long one",
      [](Position& p) {
          p.Lead(N);
          p.Hands("AT62.AT62.AT6.AT", "Q8.Q84.Q84.Q842", "K95.K95.K952.K95", "J73.J73.J73.J763");
      },
-     0, Rec(5, 3).card(Sp, 'A').won(N), Rec(5, 3).card(Sp, '2').won(S), true, -1},
+     0, Rec(5, 3).card(Sp, 'A').won(N), Rec(5, 3).card(Sp, '2').won(S), true, 0},
     {"T8", "the short hand leads trumps to partner's winner: no N18",
      [](Position& p) {
          p.Lead(S);
          p.Hands("AT6.AT62.AT6.AT6", "Q8.Q84.Q84.Q842", "K95.K95.K952.K95", "J73.J73.J73.J763");
      },
-     0, Rec(5, 3).card(Sp, 'Q').won(N), Rec(5, 3).card(Sp, '8').won(N), false, -1},
+     0, Rec(5, 3).card(Sp, 'Q').won(N), Rec(5, 3).card(Sp, '8').won(N), false, 0},
     {"N16", "with trumps out, fewer finesses",
      [](Position& p) { p.Lead(S); },
-     0, Rec(4, 3).card(H, '8').leadFlags(0, 1, 0, 0), Rec(4, 3).card(D, '8'), true, -1},
+     0, Rec(4, 3).card(H, '8').leadFlags(0, 1, 0, 0), Rec(4, 3).card(D, '8'), true, 0},
     {"N17", "a defender keeps the top card when a low one does as well",
      [](Position& p) {
          p.Hands("AT62.QT62.AT6.AT", "Q84.J84.Q84.Q84", "K95.973.K952.K95", "J73.AK5.J73.J7632");
      },
-     0, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(D, '7'), true, -1},
+     0, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(D, '7'), true, 0},
     {"T7", "a defender: neither card the top one, N17 skips N18 to N20 (no N20 for the potential)",
      Plain,
-     0, Rec(3, 4).card(H, '7').otherFlags(0, 0, 1, 0), Rec(3, 4).card(D, '7'), true, -1},
+     0, Rec(3, 4).card(H, '7').otherFlags(0, 0, 1, 0), Rec(3, 4).card(D, '7'), true, 0},
     {"T13", "both ruff second hand, the next hand holds two, their trumps all low: the higher stays",
      [](Position& p) {
          p.Root(0, W);
          p.Hands("AKQ6..AT62.AT62", "JT98.Q84.Q84.Q8", "5.K9.K952.K9532", "4.J73.J73.J763");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(Sp, 'Q').ruffed(), Rec(4, 4).card(Sp, '6').ruffed(), false, -1},
+     1, Rec(4, 4).card(Sp, 'Q').ruffed(), Rec(4, 4).card(Sp, '6').ruffed(), false, 0},
     {"T13", "both ruff second hand, the next hand holds three: the lower trump",
      [](Position& p) {
          p.Root(0, W);
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(Sp, 'T').ruffed().won(N), Rec(4, 4).card(Sp, '6').ruffed().won(N), true, -1},
+     1, Rec(4, 4).card(Sp, 'T').ruffed().won(N), Rec(4, 4).card(Sp, '6').ruffed().won(N), true, 0},
     {"N18", "draw trumps from the short hand first",
      [](Position& p) {
          p.Lead(S);
          p.Hands("AT62.AT62.AT6.AT", "Q8.Q84.Q84.Q842", "K95.K95.K952.K95", "J73.J73.J73.J763");
      },
-     0, Rec(5, 3).card(Sp, 'Q').won(W), Rec(5, 3).card(Sp, '8').won(W), false, -1},
+     0, Rec(5, 3).card(Sp, 'Q').won(W), Rec(5, 3).card(Sp, '8').won(W), false, 0},
     {"N19", "one trick deep: let partner win the trick",
      [](Position& p) {
          p.Lead(S);
@@ -785,10 +783,10 @@ const RuleCase kCases[] = {
      0, Rec(5, 3).card(H, 'Q').won(S), Rec(5, 3).card(D, '4').won(N), true, 1},
     {"N20", "the opponents' potential",
      [](Position& p) { p.Lead(S); },
-     0, Rec(4, 3).card(H, '8').otherFlags(0, 0, 1, 0), Rec(4, 3).card(D, '8'), true, -1},
+     0, Rec(4, 3).card(H, '8').otherFlags(0, 0, 1, 0), Rec(4, 3).card(D, '8'), true, 0},
     {"N21", "the leader's side's potential",
      [](Position& p) { p.Lead(S); },
-     0, Rec(4, 3).card(H, '8').leadFlags(0, 0, 1, 0), Rec(4, 3).card(D, '8'), false, -1},
+     0, Rec(4, 3).card(H, '8').leadFlags(0, 0, 1, 0), Rec(4, 3).card(D, '8'), false, 0},
 
     {"N10", "trumps out: one trick fewer for the opponents on the second count",
      [](Position& p) { p.Lead(S); },
@@ -804,14 +802,13 @@ const RuleCase kCases[] = {
      0, Rec(5, 3).alt(8, 3).card(Sp, '8').won(W), Rec(5, 4).alt(8, 3).card(H, '8').won(W), false, 1},
     {"N15", "the leader's edge after level counts on both sides",
      [](Position& p) { p.Lead(S); },
-     0, Rec(5, 4).alt(5, 4).trumpTricks(0, 1).leadFlags(1, 0, 0, 0).card(H, '8'), Rec(5, 3).card(D, '8'), false,
-     1},
+     0, Rec(5, 4).alt(5, 4).trumpTricks(0, 1).leadFlags(1, 0, 0, 0).card(H, '8'), Rec(5, 3).card(D, '8'), false, 1},
     {"T7", "later in the play partner's known suit is no N15",
      [](Position& p) {
          p.Contract(S, NT, 3);
          p.G().know.InferredLength[C * 4 + E] = 4;
      },
-     0, Rec(3, 4).card(D, '7'), Rec(3, 4).card(C, '6'), true, -1},
+     0, Rec(3, 4).card(D, '7'), Rec(3, 4).card(C, '6'), true, 0},
     {"N9", "complete lines, the opponents hold the ace alone on top of their longer suit: fewer for them",
      [](Position& p) {
          SouthLeadsNT(p);
@@ -823,16 +820,16 @@ const RuleCase kCases[] = {
          SouthLeadsNT(p);
          p.Hands("AT62.AT62.J863.AT", "Q84.Q84.KQ4.Q84", "K95.K95.A975.K95", "J73.J73.T2.J7632");
      },
-     0, Rec(5, 4).alt(5, 3).card(H, '4'), Rec(5, 4).alt(5, 2).card(D, '4'), false, -1},
+     0, Rec(5, 4).alt(5, 3).card(H, '4'), Rec(5, 4).alt(5, 2).card(D, '4'), false, 0},
     {"T8", "the top card ruffed by the opponents is no cash toward partner's void",
      [](Position& p) {
          p.Lead(S);
          p.Hands("AT62..AT62.AT62", "Q84.AK4.Q84.Q84", "K95.Q95.K952.K95", "J73..J73.J7632");
      },
-     0, Rec(5, 3).card(H, 'A').won(W).ruffed(), Rec(5, 3).card(H, '4').won(W).ruffed(), true, -1},
+     0, Rec(5, 3).card(H, 'A').won(W).ruffed(), Rec(5, 3).card(H, '4').won(W).ruffed(), true, 0},
     {"T7", "a defender's line that runs a suit does not count at N6",
      [](Position& p) { p.Contract(S, NT, 3); },
-     0, Rec(3, 4).card(D, '7').won(E).feature(1), Rec(3, 4).card(C, '6').won(E), true, -1},
+     0, Rec(3, 4).card(D, '7').won(E).feature(1), Rec(3, 4).card(C, '6').won(E), true, 0},
     {"N16", "third seat not at the decision: an over-ruff against a discard is no N8",
      [](Position& p) {
          p.Lead(N);
@@ -847,20 +844,20 @@ const RuleCase kCases[] = {
      0, Rec(5, 4).card(H, '4'), Rec(5, 4).card(D, '4'), false, 0},
     {"T7", "complete lines: partner's bare king is no N12",
      [](Position& p) { CompleteLinesHearts(p, "K", "JT4", "AQ9"); },
-     0, Rec(5, 4).card(H, '4'), Rec(5, 4).card(D, '4'), false, -1},
+     0, Rec(5, 4).card(H, '4'), Rec(5, 4).card(D, '4'), false, 0},
     {"N12", "complete lines: queen-jack-ten in one hand of three",
      [](Position& p) { CompleteLinesHearts(p, "64", "QJT", "AK9"); },
      0, Rec(5, 4).card(H, 'T'), Rec(5, 4).card(D, '4'), false, 0},
     {"T7", "complete lines: queen-jack-ten split two and one is no N12",
      [](Position& p) { CompleteLinesHearts(p, "T6", "QJ", "AK9"); },
-     0, Rec(5, 4).card(H, 'J'), Rec(5, 4).card(D, '4'), true, -1},
+     0, Rec(5, 4).card(H, 'J'), Rec(5, 4).card(D, '4'), true, 0},
     {"T11", "third-seat defender with ace-queen over declarer's king: no third hand high",
      [](Position& p) {
          p.Hands("AT62.876.AT6.AT", "Q84.K4.Q84.Q84", "K95.AQ5.K952.K95", "J73.JT9.J73.J7632");
          p.Played(W, H, 'J');
          p.Played(N, H, '8');
      },
-     2, Rec(3, 4).card(H, 'Q').won(S), Rec(3, 4).card(H, '5').won(S), true, -1},
+     2, Rec(3, 4).card(H, 'Q').won(S), Rec(3, 4).card(H, '5').won(S), true, 0},
     {"N8", "third seat does not ruff partner's ace, the leader's edge aside",
      [](Position& p) {
          p.Lead(N);
@@ -883,7 +880,7 @@ const RuleCase kCases[] = {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(3, 5).card(D, '6'), Rec(4, 4).card(C, '6'), false, -1},
+     1, Rec(3, 5).card(D, '6'), Rec(4, 4).card(C, '6'), false, 1},
     {"S4", "fourth seat ruffs when partner has not won the trick",
      [](Position& p) {
          p.Hands("AT62.AT62.AT6.AT", "Q84..Q842.Q842", "K95.K95.K952.K95", "J73.J73.J73.J7632");
@@ -891,19 +888,19 @@ const RuleCase kCases[] = {
          p.Played(N, H, 'A');
          p.Played(E, H, '3');
      },
-     3, Rec(4, 4).card(Sp, '8').won(S).ruffed(), Rec(4, 4).card(C, '2').won(N), true, -1},
+     3, Rec(4, 4).card(Sp, '8').won(S).ruffed(), Rec(4, 4).card(C, '2').won(N), true, 0},
     {"S5", "more tricks for the other side",
      [](Position& p) {
          p.Contract(S, NT, 3);
          p.Played(W, H, '7');
      },
-     1, Rec(3, 5).card(H, 'T'), Rec(3, 4).card(H, '2'), false, -1},
+     1, Rec(3, 5).card(H, 'T'), Rec(3, 4).card(H, '2'), false, 1},
     {"S5", "with trumps out: more tricks for the other side lean to the incumbent",
      [](Position& p) {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(3, 5).card(D, '6'), Rec(3, 4).card(C, '6'), false, -1},
+     1, Rec(3, 5).card(D, '6'), Rec(3, 4).card(C, '6'), false, 1},
     {"S6", "second seat at the decision keeps the trump lead",
      [](Position& p) {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
@@ -915,26 +912,26 @@ const RuleCase kCases[] = {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", ".K95.K952.K95", ".J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 3).alt(4, 3).card(D, '2'), Rec(4, 3).alt(3, 4).card(Sp, '6').ruffed().won(N), true, -1},
+     1, Rec(4, 3).alt(4, 3).card(D, '2'), Rec(4, 3).alt(3, 4).card(Sp, '6').ruffed().won(N), true, 0},
     {"S7", "a ruff that costs the leader's side a trick is kept",
      [](Position& p) {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", ".K95.K952.K95", ".J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 3).alt(3, 4).card(Sp, '6').ruffed().won(N), Rec(4, 3).alt(4, 3).card(D, '2'), false, -1},
+     1, Rec(4, 3).alt(3, 4).card(Sp, '6').ruffed().won(N), Rec(4, 3).alt(4, 3).card(D, '2'), false, 0},
     {"S5", "with trumps out, the leader's edge and equal tricks for us: no S3",
      [](Position& p) {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(D, '6'), Rec(3, 4).card(C, '6'), true, -1},
+     1, Rec(4, 4).card(D, '6'), Rec(3, 4).card(C, '6'), true, 1},
     {"S8", "fewer finesses for the other side",
      [](Position& p) {
          p.Contract(S, NT, 3);
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(D, '6').otherFlags(0, 1, 0, 0), Rec(4, 4).card(C, '6'), true, -1},
+     1, Rec(4, 4).card(D, '6').otherFlags(0, 1, 0, 0), Rec(4, 4).card(C, '6'), true, 0},
     {"S9c", "complete lines: the trick for the leader's side",
      [](Position& p) {
          p.Contract(S, NT, 3);
@@ -955,19 +952,19 @@ const RuleCase kCases[] = {
      3, Rec(1, 4).alt(1, 3).card(H, 'K').won(S), Rec(1, 4).alt(1, 3).card(H, 'J').won(E), false, 0},
     {"S9d", "fourth seat's guard by its holding, n = 2 with the top card: take",
      [](Position& p) { FourthSeatGuard(p, "AJ", 'Q'); },
-     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, 'J').won(E), true, -1},
+     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, 'J').won(E), true, 1},
     {"S9d", "fourth seat's guard by its holding, ace-jack-nine: keep",
      [](Position& p) { FourthSeatGuard(p, "AJ9", 'K'); },
      3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, '9').won(E), false, 0},
     {"S9d", "fourth seat's guard by its holding, ace-ten-nine: take",
      [](Position& p) { FourthSeatGuard(p, "AT9", 'K'); },
-     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, '9').won(E), true, -1},
+     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, '9').won(E), true, 1},
     {"S9d", "fourth seat's guard by its holding, ace-ten from four: keep",
      [](Position& p) { FourthSeatGuard(p, "AT95", 'K'); },
      3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, '5').won(E), false, 0},
     {"S9d", "fourth seat's guard by its holding, ace and spots from four: take",
      [](Position& p) { FourthSeatGuard(p, "A985", 'K'); },
-     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, '5').won(E), true, -1},
+     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, '5').won(E), true, 1},
     {"S9d", "fourth seat's guard by its holding, three without the top two: keep",
      [](Position& p) { FourthSeatGuard(p, "QJ5", 'T'); },
      3, Rec(1, 4).alt(1, 3).card(H, 'Q').won(S), Rec(1, 4).alt(1, 3).card(H, '5').won(E), false, 0},
@@ -980,7 +977,7 @@ const RuleCase kCases[] = {
          p.Hands("AT62.QT8.AT6.AT", "Q84.96.Q84.Q84", "K95.A6.K952.K95", "J73.KJ7.J73.J7632");
          p.Played(S, H, '6');
      },
-     1, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '7'), true, -1},
+     1, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '7'), true, 0},
     {"S11", "fourth seat does not under-ruff",
      [](Position& p) {
          p.Hands("AT62.AT62.AT6.AT", "Q84..Q842.Q842", "K95.K95.K952.K95", "J73.J73.J73.J7632");
@@ -988,14 +985,14 @@ const RuleCase kCases[] = {
          p.Played(N, H, '2');
          p.Played(E, Sp, '9');
      },
-     3, Rec(4, 4).card(Sp, '8').won(E).ruffed(), Rec(4, 4).card(C, '2').won(E).ruffed(), true, -1},
+     3, Rec(4, 4).card(Sp, '8').won(E).ruffed(), Rec(4, 4).card(C, '2').won(E).ruffed(), true, 0},
     {"S12", "let the leader's side have the trick",
      [](Position& p) {
          p.Contract(S, NT, 3);
          p.Hands("AT62.A5.AT6.AT", "Q84.K84.Q84.Q84", "K95.QJT.K952.K95", "J73.9762.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(H, '5').won(E), Rec(4, 4).card(H, 'A').won(N), true, -1},
+     1, Rec(4, 4).card(H, '5').won(E), Rec(4, 4).card(H, 'A').won(N), true, 0},
     {"S13", "a defender keeps a lone top card",
      [](Position& p) {
          p.Lead(S);
@@ -1003,14 +1000,14 @@ const RuleCase kCases[] = {
          p.Played(S, H, '4');
          p.Hands("AT62.AT62.T6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73..A73.J7632");
      },
-     1, Rec(3, 4).card(D, 'A'), Rec(3, 4).card(C, '2'), true, -1},
+     1, Rec(3, 4).card(D, 'A'), Rec(3, 4).card(C, '2'), true, 0},
     {"S13", "a defender keeps a lone top card with one other card of the suit left",
      [](Position& p) {
          p.Lead(S);
          p.Hands("AT62.AT62.T.AT", "Q84.Q84..Q84", "K95.K95..K95", "J73..A.J7632");
          p.Played(S, H, '4');
      },
-     1, Rec(3, 4).card(D, 'A'), Rec(3, 4).card(C, '2'), true, -1},
+     1, Rec(3, 4).card(D, 'A'), Rec(3, 4).card(C, '2'), true, 0},
     {"S13", "a defender keeps a lone top spade in no trump",
      [](Position& p) {
          p.Contract(S, NT, 3);
@@ -1018,66 +1015,66 @@ const RuleCase kCases[] = {
          p.Hands("T62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "KJ95.K95.K952.K95", "A73..J73.J7632");
          p.Played(S, H, '4');
      },
-     1, Rec(3, 4).card(Sp, 'A'), Rec(3, 4).card(C, '2'), true, -1},
+     1, Rec(3, 4).card(Sp, 'A'), Rec(3, 4).card(C, '2'), true, 0},
     {"S16", "the other side's potential",
      [](Position& p) {
          p.Lead(S);
          p.Hands("AT62.AT62.T6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73..A73.J7632");
          p.Played(S, H, '4');
      },
-     1, Rec(3, 4).card(D, '3').otherFlags(0, 0, 1, 0), Rec(3, 4).card(C, '2'), false, -1},
+     1, Rec(3, 4).card(D, '3').otherFlags(0, 0, 1, 0), Rec(3, 4).card(C, '2'), false, 0},
 
     {"S15", "declarer's side: the leader's side's potential",
      [](Position& p) {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(D, '6').leadFlags(0, 0, 1, 0), Rec(4, 4).card(C, '6'), true, -1},
+     1, Rec(4, 4).card(D, '6').leadFlags(0, 0, 1, 0), Rec(4, 4).card(C, '6'), true, 0},
     {"S8", "declarer's side ducks the queen once holding the ace-king alone",
      [](Position& p) { HeartsToDuck(p, "A62", "K54", "T87", "QJ93", 'Q'); },
-     1, Rec(4, 4).card(H, 'A').won(N), Rec(4, 4).card(H, '6').won(E), true, -1},
+     1, Rec(4, 4).card(H, 'A').won(N), Rec(4, 4).card(H, '6').won(E), true, 0},
     {"S8", "one trick for the defence, a single stopper and the same finesses: duck",
      [](Position& p) { HeartsToDuck(p, "A62", "854", "KT7", "QJ93", 'Q'); },
      1, Rec(1, 4).card(H, 'A').won(N).otherFlags(0, 1, 0, 0), Rec(1, 4).card(H, '6').won(E).otherFlags(0, 1, 0, 0),
-     true, -1},
+     true, 0},
     {"S12", "one trick for the defence and both top cards ours: no duck",
      [](Position& p) { HeartsToDuck(p, "A62", "K54", "T87", "QJ93", 'Q'); },
      1, Rec(1, 4).card(H, 'A').won(N).otherFlags(0, 1, 0, 0), Rec(1, 4).card(H, '6').won(E).otherFlags(0, 1, 0, 0),
-     false, -1},
+     false, 0},
     {"S9c", "complete lines, second seat with ace-queen: the trick for the leader's side",
      [](Position& p) { HeartsToDuck(p, "AQ5", "T84", "KJ", "9762"); },
      1, Rec(5, 4).alt(4, 4).card(H, '5').won(E), Rec(5, 4).alt(4, 4).card(H, 'A').won(N), false, 1},
     {"S12", "complete lines, fourth seat with ace-queen over the king: to S11",
      [](Position& p) { FourthSeatGuard(p, "AQ5", 'K'); },
-     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, '5').won(E), false, -1},
+     3, Rec(1, 4).alt(1, 3).card(H, 'A').won(S), Rec(1, 4).alt(1, 3).card(H, '5').won(E), false, 0},
     {"S9c", "complete lines, two discards from one suit: the trick for the leader's side, not decisive",
      NorthDiscardsDiamonds,
      1, Rec(5, 4).alt(4, 4).card(D, '6').won(W).block(), Rec(5, 4).alt(4, 3).card(D, 'T').won(S), false, 0},
     {"S9d", "complete lines, two discards from one suit: the one the leader's side wins",
      NorthDiscardsDiamonds,
-     1, Rec(5, 4).alt(4, 4).card(D, 'T').won(S).block(), Rec(5, 4).alt(4, 3).card(D, '6').won(W), true, -1},
+     1, Rec(5, 4).alt(4, 4).card(D, 'T').won(S).block(), Rec(5, 4).alt(4, 3).card(D, '6').won(W), true, 0},
     {"S11", "a defender: declarer's side making more of its tricks with trumps",
      [](Position& p) {
          p.Lead(S);
          p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", ".K95.K952.K9532", "..J73.J7632");
          p.Played(S, H, '4');
      },
-     1, Rec(3, 4).card(D, '3').trumpTricks(2, 0), Rec(3, 4).card(C, '2').trumpTricks(1, 0), false, -1},
+     1, Rec(3, 4).card(D, '3').trumpTricks(2, 0), Rec(3, 4).card(C, '2').trumpTricks(1, 0), false, 0},
     {"T13", "with trumps out, a ruff against a discard: the leader's side's trump tricks are no S11 count",
      NorthVoidInHearts,
-     1, Rec(4, 4).card(D, '6').won(S).trumpTricks(1, 0), Rec(4, 4).card(Sp, '6').ruffed().won(N), false, -1},
+     1, Rec(4, 4).card(D, '6').won(S).trumpTricks(1, 0), Rec(4, 4).card(Sp, '6').ruffed().won(N), false, 0},
     {"S11", "with trumps out, the same tricks for us with fewer of our trumps",
      NorthVoidInHearts,
-     1, Rec(4, 4).card(D, '6').trumpTricks(0, 1), Rec(4, 4).card(C, '6'), true, -1},
+     1, Rec(4, 4).card(D, '6').trumpTricks(0, 1), Rec(4, 4).card(C, '6'), true, 0},
     {"S12", "with trumps out and the same second counts, fewer sure tricks for the leader's side",
      NorthVoidInHearts,
-     1, Rec(3, 4).alt(4, 4).card(D, '6'), Rec(4, 4).card(C, '6'), false, -1},
+     1, Rec(3, 4).alt(4, 4).card(D, '6'), Rec(4, 4).card(C, '6'), false, 1},
     {"S11", "with trumps out, leaning to the incumbent against the challenger's feature: on to S11",
      NorthVoidInHearts,
-     1, Rec(4, 4).card(D, '6').won(S), Rec(4, 4).alt(5, 4).card(C, '6').won(S).feature(-1), false, -1},
+     1, Rec(4, 4).card(D, '6').won(S), Rec(4, 4).alt(5, 4).card(C, '6').won(S).feature(-1), false, 0},
     {"S5", "with trumps out, a ruff that holds the leader's side to one trick fewer",
      NorthVoidInHearts,
-     1, Rec(4, 4).alt(4, 5).card(Sp, '6').ruffed().won(N), Rec(4, 4).alt(5, 4).card(C, '6'), false, -1},
+     1, Rec(4, 4).alt(4, 5).card(Sp, '6').ruffed().won(N), Rec(4, 4).alt(5, 4).card(C, '6'), false, 0},
     {"S6", "the trump lead for the next trick against a trick for the opponents: not decisive",
      NorthVoidInHearts,
      1, Rec(4, 5).card(D, '6').won(E), Rec(4, 4).alt(3, 4).card(C, '6').won(E).control(0, 1), true, 0},
@@ -1090,7 +1087,7 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 4).card(Sp, '6').ruffed().trumpTricks(7, 0), Rec(4, 4).card(Sp, '2').ruffed().trumpTricks(7, 0),
-     true, -1},
+     true, 0},
     {"T2", "fourth seat wins with an honour of a short suit",
      [](Position& p) {
          p.Root(0, W);
@@ -1099,7 +1096,7 @@ const RuleCase kCases[] = {
          p.Played(N, H, '8');
          p.Played(E, H, 'T');
      },
-     3, Rec(4, 4).card(H, 'K').won(S), Rec(4, 4).card(H, '4').won(E), false, -1},
+     3, Rec(4, 4).card(H, 'K').won(S), Rec(4, 4).card(H, '4').won(E), false, 0},
     {"T3", "fourth seat takes the lower card when the cards between are not ours",
      [](Position& p) {
          p.Root(0, W);
@@ -1107,31 +1104,31 @@ const RuleCase kCases[] = {
          p.Played(N, H, 'T');
          p.Played(E, H, 'K');
      },
-     3, Rec(4, 4).card(H, 'Q'), Rec(4, 4).card(H, '8'), true, -1},
+     3, Rec(4, 4).card(H, 'Q'), Rec(4, 4).card(H, '8'), true, 0},
     {"T4", "lead the honour toward partner's tenace",
      [](Position& p) {
          p.Root(0, N);
          p.Hands("AT62.K863.AT6.AT", "Q84.42.Q84.Q84", "K95.AJ95.K952.K95", "J73.QT7.J73.J7632");
      },
-     0, Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(H, '7'), false, -1},
+     0, Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(H, '7'), false, 0},
     {"T4", "lead the ten toward partner's ace-queen-jack and a small card",
      [](Position& p) {
          p.Root(0, N);
          p.Hands("AT62.K865.AT6.AT", "Q84.94.Q84.Q84", "K95.AQJ2.K952.K95", "J73.T73.J73.J7632");
      },
-     0, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), false, -1},
+     0, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), false, 0},
     {"T8", "four cards from the jack toward partner's ace-queen-ten: no T4",
      [](Position& p) {
          p.Root(0, N);
          p.Hands("AT62.K86.AT6.AT", "Q84.954.Q84.Q84", "K95.AQT.K952.K95", "J73.J732.J73.J7632");
      },
-     0, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '2'), true, -1},
+     0, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '2'), true, 0},
     {"T8", "partner's ace-queen-jack alone: no T4",
      [](Position& p) {
          p.Root(0, N);
          p.Hands("AT62.K8652.AT6.AT", "Q84.94.Q84.Q84", "K95.AQJ.K952.K95", "J73.T73.J73.J7632");
      },
-     0, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), true, -1},
+     0, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), true, 0},
     {"T5", "defender keeps the honour over dummy's bare queen",
      [](Position& p) {
          p.Lead(S);
@@ -1139,10 +1136,10 @@ const RuleCase kCases[] = {
          p.Hands("AT62.Q.AT6.AT", "Q84.T84.Q84.Q84", "K95.K963.K952.K95", "J73.AJ5.J73.J7632");
          p.Played(S, H, '4');
      },
-     1, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(H, '5'), false, -1},
+     1, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(H, '5'), false, 0},
     {"T6", "the line that changes a block",
      [](Position& p) { p.Root(0, W); p.Played(W, H, '7'); },
-     1, Rec(4, 4).card(D, '6'), Rec(4, 4).card(C, '6').block(), false, -1},
+     1, Rec(4, 4).card(D, '6'), Rec(4, 4).card(C, '6').block(), false, 0},
     {"T7", "no opening lead from an honour doubleton",
      [](Position& p) {
          p.Tricks(12);
@@ -1150,13 +1147,13 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.J953.K952.K95", "J73.K7.J73.J7632");
          p.G().know.InferredLength[H * 4 + E] = 4;
      },
-     0, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '6'), true, -1},
+     0, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(C, '6'), true, 0},
     {"T8", "lead low toward partner's void when partner holds trumps",
      [](Position& p) {
          p.Root(0, N);
          p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95..K952.K95", "J73.KJ73.J73.J7632");
      },
-     0, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '3'), true, -1},
+     0, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '3'), true, 0},
     {"T9", "fourth seat following with cards of equal value: the lower",
      [](Position& p) {
          p.Root(0, W);
@@ -1165,33 +1162,33 @@ const RuleCase kCases[] = {
          p.Played(N, H, '6');
          p.Played(E, H, 'K');
      },
-     3, Rec(4, 4).card(H, 'Q'), Rec(4, 4).card(H, 'J'), true, -1},
+     3, Rec(4, 4).card(H, 'Q'), Rec(4, 4).card(H, 'J'), true, 0},
     {"T7", "declarer on lead with trumps out: the suit the opponents are longer in",
      [](Position& p) {
          p.Lead(S);
          p.Root(1, W);
          p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J.J76532");
      },
-     0, Rec(5, 3).card(H, '4'), Rec(5, 3).card(D, '4'), false, -1},
+     0, Rec(5, 3).card(H, '4'), Rec(5, 3).card(D, '4'), false, 0},
     {"T7", "declarer keeps the finesse while holding the top of the other suit",
      [](Position& p) { p.Lead(S); p.Root(1, W); },
-     0, Rec(5, 3).card(H, 'Q').finessed(), Rec(5, 3).card(D, '4'), false, -1},
+     0, Rec(5, 3).card(H, 'Q').finessed(), Rec(5, 3).card(D, '4'), false, 0},
     {"T7", "declarer takes the finesse while holding the top of the other suit",
      [](Position& p) { p.Lead(S); p.Root(1, W); },
-     0, Rec(5, 3).card(D, '4'), Rec(5, 3).card(H, 'Q').finessed(), true, -1},
+     0, Rec(5, 3).card(D, '4'), Rec(5, 3).card(H, 'Q').finessed(), true, 0},
     {"T7", "declarer cashes the top card of the suit partner ruffs, partner with a singleton",
      [](Position& p) {
          p.Lead(S);
          p.Root(1, W);
          p.Hands("AT62..A.AT6543", "KQJ8.AK4.Q84.Q", "..K952.K987", ".QJT98.JT73.J2");
      },
-     0, Rec(5, 3).card(H, 'A'), Rec(5, 3).card(C, 'Q'), false, -1},
+     0, Rec(5, 3).card(H, 'A'), Rec(5, 3).card(C, 'Q'), false, 0},
     {"T8", "a defender's honour lead toward dummy's bare king",
      [](Position& p) {
          p.Root(1, N);
          p.Hands("AT62.K.AT62.AT62", "Q84.AT874.Q84.Q8", "K95.9632.K952.K95", "J73.QJ5.J73.J7632");
      },
-     0, Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(H, '5'), true, -1},
+     0, Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(H, '5'), true, 0},
     {"T10", "second-hand defender with partner void plays low",
      [](Position& p) {
          p.Contract(S, NT, 3);
@@ -1200,14 +1197,14 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95..K952.K95", "J73.KJ73.J73.J7632");
          p.Played(S, H, '4');
      },
-     1, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '3'), true, -1},
+     1, Rec(3, 4).card(H, 'J'), Rec(3, 4).card(H, '3'), true, 0},
     {"T11", "third hand does not play under partner's card",
      [](Position& p) {
          p.Root(0, N);
          p.Played(W, H, 'Q');
          p.Played(N, H, '2');
      },
-     2, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, '5'), true, -1},
+     2, Rec(3, 4).card(H, '9'), Rec(3, 4).card(H, '5'), true, 0},
     {"T11", "third hand plays the card that dummy, last, cannot beat cheaply",
      [](Position& p) {
          p.Lead(E);
@@ -1216,49 +1213,49 @@ const RuleCase kCases[] = {
          p.Played(E, H, '5');
          p.Played(S, H, '8');
      },
-     2, Rec(3, 4).card(H, 'J').won(N), Rec(3, 4).card(H, '7').won(N), true, -1},
+     2, Rec(3, 4).card(H, 'J').won(N), Rec(3, 4).card(H, '7').won(N), true, 0},
     {"T12", "declarer's side keeps the top card while holding trumps",
      [](Position& p) {
          p.Root(0, W);
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(D, 'A'), Rec(4, 4).card(C, '2'), true, -1},
+     1, Rec(4, 4).card(D, 'A'), Rec(4, 4).card(C, '2'), true, 0},
     {"T12", "declarer's side discards from spare length only when the other suit is safe",
      [](Position& p) {
          p.Root(0, W);
          p.Hands("AT62..T762.T2", "Q84.Q84.AKQ.Q84", "K95.K95.J95.K95", "J73.J73.843.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(D, '2'), Rec(4, 4).card(C, '2'), true, -1},
+     1, Rec(4, 4).card(D, '2'), Rec(4, 4).card(C, '2'), true, 0},
     {"T12", "two discards from the same side suit: the lower card",
      [](Position& p) {
          p.Root(0, W);
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, '2'), true, -1},
+     1, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, '2'), true, 0},
     {"T13", "both ruff second hand, the next hand holds two: over-ruff feared",
      [](Position& p) {
          p.Root(0, W);
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K9.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(Sp, 'T').ruffed(), Rec(4, 4).card(Sp, '6').ruffed(), true, -1},
+     1, Rec(4, 4).card(Sp, 'T').ruffed(), Rec(4, 4).card(Sp, '6').ruffed(), true, 0},
     {"T13", "a discard that keeps the trick ours beats the ruff",
      [](Position& p) {
          p.Root(0, W);
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(Sp, '6').ruffed(), Rec(4, 4).card(C, '2'), true, -1},
+     1, Rec(4, 4).card(Sp, '6').ruffed(), Rec(4, 4).card(C, '2'), true, 0},
     {"T13", "the ruff is over-ruffed, partner wins over the discard: the discard",
      [](Position& p) {
          p.Root(0, W);
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(Sp, '6').ruffed().won(E), Rec(4, 4).card(C, '2').won(S), false, -1},
+     1, Rec(4, 4).card(Sp, '6').ruffed().won(E), Rec(4, 4).card(C, '2').won(S), false, 0},
     {"T13", "fourth seat: a discard the leader's side wins beats the ruff",
      [](Position& p) {
          p.Root(0, W);
@@ -1267,7 +1264,7 @@ const RuleCase kCases[] = {
          p.Played(N, H, '2');
          p.Played(E, H, 'K');
      },
-     3, Rec(4, 4).card(Sp, '8').ruffed().won(S), Rec(4, 4).card(C, '2').won(E), true, -1},
+     3, Rec(4, 4).card(Sp, '8').ruffed().won(S), Rec(4, 4).card(C, '2').won(E), true, 0},
     {"R27", "with trumps out: fewer tricks for the opponents",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(H, '8'), Rec(5, 4).card(D, '8'), false, 1},
@@ -1276,13 +1273,13 @@ const RuleCase kCases[] = {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(D, '6').won(S), Rec(4, 4).card(D, '2').won(S), true, -1},
+     1, Rec(4, 4).card(D, '6').won(S), Rec(4, 4).card(D, '2').won(S), true, 0},
     {"R13", "at the decision itself, two discards from one side suit, the leader wins: the lower card",
      [](Position& p) {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(D, '6').won(W), Rec(4, 4).card(D, '2').won(W), true, -1},
+     1, Rec(4, 4).card(D, '6').won(W), Rec(4, 4).card(D, '2').won(W), true, 1},
     {"T12", "a defender discards from the suit without a guard last",
      [](Position& p) {
          p.Lead(S);
@@ -1290,7 +1287,7 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K95.952.K95", "J73..KJ73.7632");
          p.Played(S, H, '4');
      },
-     1, Rec(3, 4).card(D, '3'), Rec(3, 4).card(C, '2'), false, -1},
+     1, Rec(3, 4).card(D, '3'), Rec(3, 4).card(C, '2'), false, 0},
     {"T13", "both ruff second hand over a known void: the lower trump",
      [](Position& p) {
          p.Root(0, W);
@@ -1299,22 +1296,20 @@ const RuleCase kCases[] = {
          p.G().search.VoidKnownSecond = 1;
          p.G().search.TrumpVoidKnownSecond = 1;
      },
-     1, Rec(4, 4).card(Sp, 'T').ruffed(), Rec(4, 4).card(Sp, '6').ruffed(), true, -1},
+     1, Rec(4, 4).card(Sp, 'T').ruffed(), Rec(4, 4).card(Sp, '6').ruffed(), true, 0},
     {"T13", "both ruff second hand, the next hand short: the higher trump stays",
      [](Position& p) {
          p.Root(0, W);
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K.K952.K95", "J73.J73.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(Sp, 'T').ruffed(), Rec(4, 4).card(Sp, '6').ruffed(), false, -1},
+     1, Rec(4, 4).card(Sp, 'T').ruffed(), Rec(4, 4).card(Sp, '6').ruffed(), false, 0},
     {"T13", "both ruff second hand, the opponents' trumps split evenly: the nine out of reach",
      [](Position& p) { EvenTrumpSplit(p, false); },
-     1, Rec(4, 4).card(Sp, '8').ruffed().trumpTricks(0, 7), Rec(4, 4).card(Sp, '7').ruffed().trumpTricks(0, 7), false,
-     -1},
+     1, Rec(4, 4).card(Sp, '8').ruffed().trumpTricks(0, 7), Rec(4, 4).card(Sp, '7').ruffed().trumpTricks(0, 7), false, 0},
     {"T13", "both ruff second hand, the even split counted one longer by the random bits: the lower trump",
      [](Position& p) { EvenTrumpSplit(p, true); },
-     1, Rec(4, 4).card(Sp, '8').ruffed().trumpTricks(0, 7), Rec(4, 4).card(Sp, '7').ruffed().trumpTricks(0, 7), true,
-     -1},
+     1, Rec(4, 4).card(Sp, '8').ruffed().trumpTricks(0, 7), Rec(4, 4).card(Sp, '7').ruffed().trumpTricks(0, 7), true, 0},
     {"T2", "fourth seat wins with ace-queen over the third seat's king",
      [](Position& p) {
          p.Root(0, W);
@@ -1323,33 +1318,33 @@ const RuleCase kCases[] = {
          p.Played(N, H, '8');
          p.Played(E, H, 'K');
      },
-     3, Rec(4, 4).card(H, 'A').won(S), Rec(4, 4).card(H, '4').won(E), false, -1},
+     3, Rec(4, 4).card(H, 'A').won(S), Rec(4, 4).card(H, '4').won(E), false, 0},
     {"T6", "declarer's side second hand: the ace toward partner's king-jack",
      [](Position& p) {
          p.Root(0, W);
          p.Hands("AT62.A62.AT6.AT", "Q84.KJ.Q84.Q84", "K95.Q95.K952.K95", "J73.T873.J73.J7632");
          p.Played(W, H, '7');
      },
-     1, Rec(4, 4).card(H, '6'), Rec(4, 4).card(H, '2'), true, -1},
+     1, Rec(4, 4).card(H, '6'), Rec(4, 4).card(H, '2'), true, 0},
     {"T8", "a defender's lead toward dummy's bare ace, partner void in no trump",
      [](Position& p) {
          p.Contract(S, NT, 3);
          p.Root(0, N);
          p.Hands("AT62.A.AT62.AT62", "Q84.JT9865.Q84.Q", "K95..K952.K9532", "J73.KQ73.J73.J7");
      },
-     0, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '3'), true, -1},
+     0, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '3'), true, 0},
     {"T10", "second-hand defender wins over dummy's singleton that can ruff: keep, decisive with partner's bare ace",
      [](Position& p) { DummySingletonThird(p, "AT62.6.AT62.AT6"); },
      1, Rec(3, 4).card(H, 'Q').won(W), Rec(3, 4).card(H, '5').won(E), false, 1},
     {"T10", "second-hand defender over dummy's singleton without trumps: partner short, take",
      [](Position& p) { DummySingletonThird(p, ".6.AT62.AT62"); },
-     1, Rec(3, 4).card(H, 'Q').won(W), Rec(3, 4).card(H, '5').won(E), true, -1},
+     1, Rec(3, 4).card(H, 'Q').won(W), Rec(3, 4).card(H, '5').won(E), true, 1},
     {"T10", "second-hand defender with a doubleton under a spot card led: take",
      [](Position& p) { DefenderDoubleton(p, '8'); },
-     1, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '5'), true, -1},
+     1, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '5'), true, 0},
     {"T10", "second-hand defender with a doubleton under the ten led: keep",
      [](Position& p) { DefenderDoubleton(p, 'T'); },
-     1, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '5'), false, -1},
+     1, Rec(3, 4).card(H, 'K'), Rec(3, 4).card(H, '5'), false, 0},
     {"T11", "third hand with a doubleton: no test of dummy's cards last",
      [](Position& p) {
          p.Lead(E);
@@ -1358,7 +1353,7 @@ const RuleCase kCases[] = {
          p.Played(E, H, '5');
          p.Played(S, H, '8');
      },
-     2, Rec(3, 4).card(H, 'J').won(N), Rec(3, 4).card(H, '7').won(N), false, -1},
+     2, Rec(3, 4).card(H, 'J').won(N), Rec(3, 4).card(H, '7').won(N), false, 0},
     {"T11", "third hand over dummy's card, dummy holding none of the cards between: keep",
      [](Position& p) {
          p.Contract(S, NT, 3);
@@ -1367,7 +1362,7 @@ const RuleCase kCases[] = {
          p.Played(W, H, '3');
          p.Played(N, H, '8');
      },
-     2, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(H, 'J'), false, -1},
+     2, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(H, 'J'), false, 0},
     {"T11", "third hand over dummy's card, dummy holding all the cards between: take",
      [](Position& p) {
          p.Contract(S, NT, 3);
@@ -1376,7 +1371,7 @@ const RuleCase kCases[] = {
          p.Played(W, H, '3');
          p.Played(N, H, '8');
      },
-     2, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(H, 'J'), true, -1},
+     2, Rec(3, 4).card(H, 'A'), Rec(3, 4).card(H, 'J'), true, 0},
     {"T12", "a defender's discards: the longer guard goes first",
      [](Position& p) {
          p.Lead(S);
@@ -1384,19 +1379,19 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.K95.952.J95", "J73..KJ73.K72");
          p.Played(S, H, '4');
      },
-     1, Rec(3, 4).card(D, '3'), Rec(3, 4).card(C, '2'), true, -1},
+     1, Rec(3, 4).card(D, '3'), Rec(3, 4).card(C, '2'), true, 0},
     {"T12", "a singleton in a suit with four cards left is discarded first",
      [](Position& p) { WestDiscardsSingleton(p, "AQ", "K", "J"); },
-     1, Rec(3, 4).card(D, 'J'), Rec(3, 4).card(C, '3'), false, -1},
+     1, Rec(3, 4).card(D, 'J'), Rec(3, 4).card(C, '3'), false, 0},
     {"T12", "a singleton in a suit with five cards left is no first discard",
      [](Position& p) { WestDiscardsSingleton(p, "AQ", "KJ", "T"); },
-     1, Rec(3, 4).card(D, 'T'), Rec(3, 4).card(C, '3'), true, -1},
+     1, Rec(3, 4).card(D, 'T'), Rec(3, 4).card(C, '3'), true, 0},
     {"T12", "declarer's side, spare length: partner holds one card of the other suit, keep that suit",
      [](Position& p) { NorthSpareDiamonds(p, "Q84.Q84.AKQ.4"); },
-     1, Rec(4, 4).card(D, '2'), Rec(4, 4).card(C, '2'), true, -1},
+     1, Rec(4, 4).card(D, '2'), Rec(4, 4).card(C, '2'), true, 0},
     {"T12", "declarer's side, spare length: partner void in the other suit with trumps, discard the spare",
      [](Position& p) { NorthSpareDiamonds(p, "Q84.Q84.AKQ."); },
-     1, Rec(4, 4).card(D, '2'), Rec(4, 4).card(C, '2'), false, -1},
+     1, Rec(4, 4).card(D, '2'), Rec(4, 4).card(C, '2'), false, 0},
 };
 
 TEST(CompareRules, EachRuleSpeaksInItsPosition) {

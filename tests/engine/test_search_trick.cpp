@@ -218,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChargeCase{"A, the guess not open", "AJ9.-.-.-", "T32.-.-.-", 1, 0, 6, 0, 0},
         ChargeCase{"A, depth 1, the opponents win the trick: none", "AJ9.-.-.-", "T32.-.-.-", 1, 1,
                    6, 0, 0, "2KJ5"},
+        ChargeCase{"A, depth 1, the king wins under the ace: none", "KJ9.-.-.-", "T32.-.-.-", 1, 1,
+                   6, 0, 0, "24K5", "Q65.-.-.-", "A84.-.-.-"},
         ChargeCase{"A fails on the length, B takes it at two longer", "AJ9.-.-.-", "T32.-.-.-", 1,
                    1, 8, 1, 1},
         ChargeCase{"four longer than the fit: neither case", "AJ9.-.-.-", "T32.-.-.-", 1, 1, 10, 0,
