@@ -301,7 +301,7 @@ void DealOpenLayout(AsmGlob& g) {
     u16 keys[104];
     int list[52];
 
-    // Step 1.
+    // Step 1. The keys of the layout.
     SetRandomState(g, MakeKeys(RandomState(g), keys));
 
     // Steps 2 and 5. No points wanted: the honour threshold is 0.

@@ -14,7 +14,7 @@
 
 namespace mb {
 
-// C. Root statistics, per tried card and sample.
+// Root statistics, per tried card and sample.
 void AddRootStatistics(AsmGlob& g, const Outcome& after, int suit, int relRank) {
     auto& d = g.decide;
     auto& p = g.play;

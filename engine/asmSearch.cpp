@@ -16,13 +16,13 @@ inline bool TrumpsBothSides(const PlayState& p) {
 
 }  // namespace
 
-// A. One trick, plies p .. 3.
+// One trick, plies p .. 3.
 void SearchTrickFrom(AsmGlob& g, int p) {
     g.search.TrumpsBothSides = TrumpsBothSides(g.play) ? 1 : 0;
     SearchSeat(g, p);
 }
 
-// C. Trying a card at ply k.
+// Trying a card at ply k.
 bool TryCard(AsmGlob& g, int k, int suit, int rank, u8 lowerThird) {
     PlayState& p = g.play;
     SearchState& s = g.search;

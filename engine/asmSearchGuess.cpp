@@ -43,11 +43,11 @@ void SetGuessMarkers(AsmGlob& g) {
         const u8* len = p.TrickStartLength[suit];
         const u16* mask = p.TrickStartMask[suit];
         const int pm = m ^ 1, o1 = m ^ 2, o2 = m ^ 3;
-        // Step 1.
+        // Step 1. Five or more cards of ours, two in each hand.
         if (len[m] < 2 || len[pm] < 2 || len[m] + len[pm] < 5) continue;
         s.GuessLength[suit] = u8(len[m] + len[pm]);
         if (len[o1] < 1 || len[o2] < 1) continue;
-        // Step 2.
+        // Step 2. The depth of the guess from our top cards.
         const int a = mask[m] & Rel("AKQJT987"), b = mask[pm] & Rel("AKQJT987");
         int depth = 0;
         if (InTable(Depth3, a & Rel("AKQJT98"), b & Rel("AKQJT98")))
@@ -58,7 +58,7 @@ void SetGuessMarkers(AsmGlob& g) {
             depth = 1;
         if (depth == 0) continue;
         s.GuessDepth[suit] = u8(depth);
-        // Step 3.
+        // Step 3. Fewer than four cards out: no guess.
         if (len[o1] + len[o2] < 4) {
             s.GuessDepth[suit] = 0;
             continue;

@@ -107,7 +107,7 @@ void LastTwoTricks(const AsmGlob& g, u8 out[8]) {
             if (better(score[d + half], score[d], k)) score[d] = score[d + half];
     }
 
-    // Step 4.
+    // Step 4. The chosen line into both sides' outcome bytes.
     const Score& v = score[0];
     out[0] = out[1] = v.b[0];
     out[2] = v.b[1];

@@ -188,7 +188,7 @@ void SecondSeat(AsmGlob& g) {
     const int c = x.nsc();
     if (c != NoCard) {
         if (c <= ledRank || holdingPasses(c)) {
-            // Step 1.
+            // Step 1. The top of the sequence, then the next one below the led card.
             if (x.tryCard(c)) return;
             const int c2 = x.nsc();
             if (c2 != NoCard) {
@@ -200,13 +200,13 @@ void SecondSeat(AsmGlob& g) {
                 }
             }
         } else {
-            // Step 2.
+            // Step 2. A higher sequence: go on from it.
             x.start = c;
             toStep3 = false;
         }
     }
     if (toStep3) {
-        // Step 3.
+        // Step 3. The cheapest sure winner, in a plain trick the cheapest beater.
         const int w = x.sure();
         if (w != NoCard) {
             if (x.tryCard(w)) return;
@@ -216,7 +216,7 @@ void SecondSeat(AsmGlob& g) {
             }
         }
     }
-    // Step 4.
+    // Step 4. The lowest card.
     const int l = x.low();
     if (l != NoCard) x.tryCard(l);
 }

@@ -17,7 +17,7 @@ void ClearLeafTable(AsmGlob& g) {
     for (SearchRecord& r : g.search.LeafTable) r.key = EmptyKey;
 }
 
-// E. The index folds the 16 relative masks and the guess bytes into 16
+// The table index folds the 16 relative masks and the guess bytes into 16
 // bits; the next leader (and for the leaf table the trick's leader) goes
 // into the top bits.
 u16 SearchTableIndex(const AsmGlob& g, const NextTrickState& next, bool leaf) {
@@ -56,7 +56,7 @@ SearchRecord* ProbeTable(AsmGlob& g, SearchRecord* table, const NextTrickState& 
     return &r;
 }
 
-// F. BetterEstimate.
+// The better of two horizon estimates for side 0 or 1.
 const u8* BetterEstimate(const u8* x, const u8* y, int side) {
     // Step 1. An empty value loses.
     if (x[0] == 0xFF) return y;
@@ -80,7 +80,7 @@ const u8* BetterEstimate(const u8* x, const u8* y, int side) {
     const int x1 = x[m + 1], y1 = y[m + 1], x2 = x[m + 2], y2 = y[m + 2];
     const int x5 = x[o + 1], y5 = y[o + 1], x6 = x[o + 2], y6 = y[o + 2];
 
-    // Step 3.
+    // Step 3. The edges and the halves' trick bytes decide, in this order.
     if (eo < 0 && x1 > y1) return x;
     if (eo > 0 && x1 < y1) return y;
     if (em + y5 > x5) return x;
@@ -96,7 +96,7 @@ const u8* BetterEstimate(const u8* x, const u8* y, int side) {
     return eo < 0 ? x : y;
 }
 
-// F. The value beyond the horizon, oriented to the completed trick's
+// The value beyond the horizon, oriented to the completed trick's
 // leader, into Ply[4] bytes 0-7.
 void HorizonValue(AsmGlob& g) {
     PlayState& p = g.play;
@@ -108,7 +108,7 @@ void HorizonValue(AsmGlob& g) {
         return;
     }
 
-    // Steps 1 and 2.
+    // Steps 1 and 2. A leaf: the leaf table first.
     ++s.LeafCount;
     const int next = p.Next.NextLeader;
     SearchRecord* rec = nullptr;
@@ -121,7 +121,7 @@ void HorizonValue(AsmGlob& g) {
         }
     }
 
-    // Step 3.
+    // Step 3. The estimates of the position after the trick.
     HorizonEstimate(g, p.Next, p.TricksLeftMinusOne);
     const u8(*e)[8] = g.horizon.Scenario;
 

@@ -208,7 +208,7 @@ void FinesseAndGuess(AsmGlob& g, Outcome& o) {
 
 }  // namespace
 
-// D. After the fourth card.
+// After the fourth card.
 void CompleteTrick(AsmGlob& g) {
     PlayState& p = g.play;
     SearchState& s = g.search;
@@ -253,7 +253,7 @@ void CompleteTrick(AsmGlob& g) {
     else
         w.trumpTricks = u8(w.trumpTricks + o.trumpPlayed);
 
-    // Steps 7 to 9.
+    // Steps 7 to 9. Finesses taken and two-way guesses.
     FinesseAndGuess(g, o);
 }
 

@@ -34,7 +34,7 @@ int SuitRunTest(int f, u16 fMask, int p, u16 pMask, int lMax, int lMin, int lTot
                 return 1;
         }
     }
-    // Step 4.
+    // Step 4, in trick mode only.
     if (!trickMode) return 0;
     const u16 u = fMask | pMask;
     if (lMin == 0 && lTot >= 2 && (u & 1) && !(u & 2) && !(u & 4) &&

@@ -2,9 +2,10 @@
 # Checks over the source tree.
 #   source_checks.sh SOURCE_DIR labels   comments name what a step does; a
 #       bare step label (a letter, a dot and a number, a letter in
-#       brackets, or a comment that opens with a letter, a number and a
-#       full stop or colon) means nothing to a reader of the code. The
-#       rule labels R, N, S and T with their numbers are the system's own.
+#       brackets, or a comment that opens with a letter and a full stop,
+#       or with a letter, a number and a full stop or colon) means nothing
+#       to a reader of the code. The rule labels R, N, S and T with their
+#       numbers are the system's own.
 #   source_checks.sh SOURCE_DIR leftovers   no patch leftovers (*.orig,
 #       *.rej) are committed.
 set -uo pipefail
@@ -12,7 +13,7 @@ cd "$1" || exit 2
 case $2 in
 labels)
   hits=$(grep -rnE --include='*.cpp' --include='*.h' \
-    '//.*(\b[A-H]\.[0-9]|\([A-H]\))|//\s*[A-H][0-9]+(\.[0-9]+)*[.:](\s|$)' \
+    '//.*(\b[A-H]\.[0-9]|\([A-H]\))|//\s*[A-H]([0-9]+(\.[0-9]+)*[.:]|\.)(\s|$)' \
     common engine records game autoplayer setup analysis tools tests)
   what="step labels in comments" ;;
 leftovers)
