@@ -85,6 +85,8 @@ bool LoadSessionFromPath(const QString& path) {
             ClearTable(cv, *f);
             HideHands(cv, *f);
             ShowNoSession(cv, *f);
+            // The last deal's score does not stand over an empty table.
+            if (f->FormSc) f->FormSc->close();
             // No session now: the invitation, not the old session's button.
             HideButtons();
             ShowError(f, text);

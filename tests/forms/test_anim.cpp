@@ -135,6 +135,9 @@ TEST_F(Anim, ReopenedDuringTheAutomaticPlayGivesTheButtonsBack) {
         ASSERT_TRUE(a.ReviewRunning);
         EXPECT_EQ(a.ClearPending, cards == 5);
         a.Open(session, 1);
+        // Under a display, MB_SHOT_HOLD=N shows the reopened window N seconds.
+        if (const char* hold = std::getenv("MB_SHOT_HOLD"); hold && cards == 5)
+            QTest::qWait(std::atoi(hold) * 1000);
         EXPECT_FALSE(a.ReviewRunning);
         EXPECT_FALSE(a.ClearPending);
         EXPECT_EQ(a.ReviewCard, 0);

@@ -22,6 +22,12 @@ namespace {
 using namespace mb;
 using mbtest::CommandTable;
 
+// Under a display, MB_SHOT_HOLD=N keeps the windows N seconds at the
+// moment a player would look at, for a screenshot.
+void HoldForShot() {
+    if (const char* hold = std::getenv("MB_SHOT_HOLD")) QTest::qWait(std::atoi(hold) * 1000);
+}
+
 class TableWindows : public CommandTable {
   protected:
     // A session of `deals` deals in which South declares, the user's
@@ -70,6 +76,7 @@ TEST_F(TableWindows, ScoreWindowClosesWhenTheNextDealStarts) {
     QTest::keyClick(f, Qt::Key_Return);
     EXPECT_EQ(Cv().DealIndex, 2);
     EXPECT_FALSE(f->FormSc->isVisible());
+    HoldForShot();
     // The Last Deal command still shows it.
     ASSERT_TRUE(f->LastDealCmd->isEnabled());
     f->LastDealCmd->trigger();
@@ -84,6 +91,9 @@ TEST_F(TableWindows, SessionEndKeepsTheHandsWithoutTheInvitation) {
     f = Start();
     LoadSession(1);
     PlayDeal();
+    // The player closes the score window to look at the deal.
+    f->FormSc->close();
+    HoldForShot();
     EXPECT_EQ(CardsShown(), 52);
     EXPECT_FALSE(f->SessionStartLabel->isVisible());
     EXPECT_FALSE(f->AuctionStartBtn->isVisible());
@@ -128,6 +138,7 @@ TEST_F(TableWindows, FailedLoadClearsTheTablePanelAndStatusBar) {
                  }});
     EXPECT_FALSE(LoadSessionFromPath(hands + "bad.hnd"));
     ASSERT_TRUE(script.Done());
+    HoldForShot();
     EXPECT_EQ(cardsBehindTheBox, 0);
     EXPECT_FALSE(invitationBehindTheBox);
     EXPECT_EQ(CardsShown(), 0);
@@ -136,6 +147,7 @@ TEST_F(TableWindows, FailedLoadClearsTheTablePanelAndStatusBar) {
     EXPECT_EQ(f->BoardNoLabel->text(), Tx(185));
     EXPECT_TRUE(f->DealerLabel->text().isEmpty());
     EXPECT_TRUE(f->StatusBar1->text().isEmpty());
+    EXPECT_FALSE(f->FormSc->isVisible());
 }
 
 // While the game is busy (a wait, a dealing, a decision) the score sheet's
