@@ -324,11 +324,16 @@ TEST_F(Team, ForceToContinueEndsTheOldAutoPlayer) {
     const long long first = Cv().AutoPlayerPid;
     ASSERT_TRUE(WaitFor([&] { return QFile::exists(bin + "AUTORSLT.B1"); }));
     ASSERT_EQ(::kill(pid_t(first), SIGSTOP), 0);
-    QTimer::singleShot(300, [&] {
+    // The user goes on as soon as the wait dialog shows.
+    QTimer force;
+    force.setInterval(100);
+    QObject::connect(&force, &QTimer::timeout, [&] {
         if (f->DilgIntr->isVisible()) f->DilgIntr->Button1->click();
     });
+    force.start();
     script.Push(mbtest::FileAnswer(FourDeals(2, 4)));
     f->TeamLoadHandFromFileCmd->trigger();
+    force.stop();
     ASSERT_TRUE(script.Done());
     const bool oldGone = !ProcessRunning(first, AutoPlayerProgram());
     EXPECT_TRUE(oldGone);
