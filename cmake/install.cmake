@@ -7,6 +7,7 @@
 #   share/icons/hicolor/          the program icon
 #   share/metainfo/               its AppStream description
 #   share/doc/zelvo-minibridge/   copyright and changelog
+#   share/man/                    manual pages
 # The marker makes the tree installed even where it is writable (root's
 # own /usr): each user's files go to the XDG folders (common/mbpaths.h).
 # The build's dist/ keeps the flat, portable layout.
@@ -32,7 +33,19 @@ add_custom_command(OUTPUT ${MB_CHANGELOG_GZ}
   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/changelog > ${MB_CHANGELOG_GZ}
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
   COMMENT "Compressing the changelog")
-add_custom_target(changelog ALL DEPENDS ${MB_CHANGELOG_GZ})
+# Manual pages, compressed the same way: the games in section 6, cvtool in 1.
+set(MB_MAN_GZ ${MB_CHANGELOG_GZ})
+foreach(page cvmini.6 cvauto.6 cvsetup.6 cvtool.1)
+  set(gz ${CMAKE_BINARY_DIR}/packaging/${page}.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+    COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/man/${page} > ${gz}
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/man/${page})
+  string(REGEX REPLACE ".*\\." "" section ${page})
+  install(FILES ${gz} DESTINATION share/man/man${section})
+  list(APPEND MB_MAN_GZ ${gz})
+endforeach()
+add_custom_target(packagedocs ALL DEPENDS ${MB_MAN_GZ})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${MB_CHANGELOG_GZ}
         DESTINATION share/doc/zelvo-minibridge)
 
