@@ -70,11 +70,6 @@ CardCode RecordedCard(const CVglob& cv) {
 // ------------------------------------------------------------ the rewind
 
 namespace {
-int SavedPlayerMode = 1;
-int SavedControl[4] = {};
-bool SavedCardByUser = false;
-HandInferences HintKnowledge;  // the engine's knowledge when the hint was asked
-
 // Shared start of undo, replay and the hint: the play from the first card,
 // the recorded cards fed from the next tick.
 void Restart(TFormMain& f) {
@@ -91,11 +86,11 @@ bool Idle() {
 void StartRewind(int mode) {
     CVglob& cv = Cv();
     cv.ReplayMode = mode;
-    SavedCardByUser = cv.CardByUser;
-    SavedPlayerMode = cv.PlayerMode;
+    cv.Rewind.CardByUser = cv.CardByUser;
+    cv.Rewind.PlayerMode = cv.PlayerMode;
     cv.PlayerMode = 3;
     for (int s = 0; s < 4; ++s) {
-        SavedControl[s] = cv.Control[s];
+        cv.Rewind.Control[s] = cv.Control[s];
         cv.Control[s] = 1;
     }
     // Nothing may start between the restart and the first recorded card.
@@ -107,12 +102,12 @@ void EndRewind() {
     // Every recorded card counted as the user's: the hint ends where the
     // user was, so the trick's own flag comes back.
     if (cv.ReplayMode == 2) {
-        cv.CardByUser = SavedCardByUser;
-        Eng().know = HintKnowledge;
+        cv.CardByUser = cv.Rewind.CardByUser;
+        Eng().know = cv.Rewind.HintKnowledge;
     }
     cv.ReplayMode = 0;
-    cv.PlayerMode = SavedPlayerMode;
-    for (int s = 0; s < 4; ++s) cv.Control[s] = SavedControl[s];
+    cv.PlayerMode = cv.Rewind.PlayerMode;
+    for (int s = 0; s < 4; ++s) cv.Control[s] = cv.Rewind.Control[s];
     cv.MoverTricks = cv.OtherTricks = 0;
     if (TFormMain* f = FormMain()) {
         DrawHands(cv, *f);
@@ -125,7 +120,7 @@ void EndRewind() {
 }
 
 int UserControl(const CVglob& cv, int seat) {
-    return cv.ReplayMode != 0 ? SavedControl[seat & 3] : cv.Control[seat & 3];
+    return cv.ReplayMode != 0 ? cv.Rewind.Control[seat & 3] : cv.Control[seat & 3];
 }
 
 void RestoreInferences() {
@@ -161,10 +156,10 @@ void Hint() {
     // The decision writes what it learns into the knowledge tables, and
     // the rewind's cards would write again: both are taken back, so the
     // next computer card is the one it would have been without the hint.
-    HintKnowledge = Eng().know;
+    cv.Rewind.HintKnowledge = Eng().know;
     SetExpertLevel(Eng(), cv.Settings.PlayLevel);  // level 4 hints the Expert's card
     PlayCard(Eng(), cv.Hands, advice, mode, next, winner, mover, other, claim, result);
-    Eng().know = HintKnowledge;
+    Eng().know = cv.Rewind.HintKnowledge;
     ClearStatusText(*f);
     for (int s = 0; s < 4; ++s) cv.Hands[seat][s] = kept[s];
     // Step 3.

@@ -8,9 +8,20 @@
 
 #include "CVsettings.h"
 #include "common/mbtypes.h"
+#include "engine/asmKnow.h"
 #include "records/CVscore.h"
 
 namespace mb {
+
+// What a rewind (undo, replay, the hint: ReplayMode 1-3) sets aside while
+// it replays the recorded cards under all-user control, and gives back at
+// its end.
+struct RewindState {
+    int PlayerMode = 1;
+    int Control[4] = {};
+    bool CardByUser = false;
+    HandInferences HintKnowledge{};  // the engine's knowledge when the hint was asked
+};
 
 struct CVglob {
     // ---- the current deal
@@ -61,7 +72,7 @@ struct CVglob {
     bool SeatsSwapped = false;
     bool WaitingForClick = false;
     int ReplayMode = 0;
-    bool DialogAccepted = false;
+    RewindState Rewind;  // set aside while ReplayMode != 0
     int ScreenClass = -1;
     QString ProgramDir;  // with a trailing '/'
     QString BaseDir;

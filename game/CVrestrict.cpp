@@ -21,8 +21,8 @@ bool DealRestrictedSession() {
     TDilgCnd1& cnd1 = *f->DilgCnd1;
     cnd1.adjustSize();
     cnd1.move(f->geometry().center() - cnd1.rect().center());
-    cnd1.exec();
-    if (!cv.DialogAccepted) {
+    const auto request = cnd1.Run();
+    if (!request) {
         ActivateTable();
         return false;
     }
@@ -31,7 +31,7 @@ bool DealRestrictedSession() {
     ResetSession();
     // Nothing but the window's painting runs while the engine deals.
     DisableMenus();
-    cv.NumDeals = cnd1.RestrictedDealCount;
+    cv.NumDeals = request->deals;
     QString line1, line2;
     {
         // The engine fills the two lines after each board and lets the
@@ -43,8 +43,8 @@ bool DealRestrictedSession() {
         eng.hooks.progress = &TDilgDeal::Progress;
         const bool was = cv.Busy;
         cv.Busy = true;
-        int n = cv.NumDeals, low = cnd1.SeedLow, high = cnd1.SeedHigh;
-        long tries = cnd1.DealTries;
+        int n = cv.NumDeals, low = request->seedLow, high = request->seedHigh;
+        long tries = request->tries;
         DealSession(eng, n, low, high, tries);
         cv.Busy = was;
         eng.hooks = kept;

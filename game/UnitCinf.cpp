@@ -50,7 +50,6 @@ void TDilgCinf::SetCaptions() {
 }
 
 bool TDilgCinf::Confirm() {
-    Cv().DialogAccepted = false;
     if (!QuestionOn) {
         Answer = 1;
     } else {
@@ -59,7 +58,6 @@ bool TDilgCinf::Confirm() {
         YesBtn->setFocus();
         exec();  // Escape or the title bar's close count as No
     }
-    Cv().DialogAccepted = Answer == 1;
     return Answer == 1;
 }
 

@@ -257,7 +257,6 @@ void TDilgCnd1::showEvent(QShowEvent* e) {
 // The seat names of the notation over the columns, then the snapshot.
 void TDilgCnd1::FormShow() {
     CVglob& cv = Cv();
-    cv.DialogAccepted = false;
     const int sym = cv.Settings.SymbolNo;
     ColumnLabel[0]->setText(SeatName(sym, North).trimmed() + "+" + SeatName(sym, South));
     static constexpr int ColumnSeat[4] = {North, South, East, West};
@@ -305,7 +304,6 @@ void TDilgCnd1::BitBtn3Click() {
 
 // OK: the number of deals, the grid, the tries and the seed taken.
 void TDilgCnd1::BitBtn1Click() {
-    CVglob& cv = Cv();
     SpinEdit1->interpretText();
     RestrictedDealCount = std::clamp(SpinEdit1->value(), 1, 32);
     // Empty fields take their defaults; every field goes to the engine.
@@ -332,15 +330,19 @@ void TDilgCnd1::BitBtn1Click() {
         SeedLow = p.low;
         SeedHigh = p.high;
     }
-    cv.DialogAccepted = true;
     accept();
 }
 
 void TDilgCnd1::BitBtn2Click() { reject(); }
 
+std::optional<TDilgCnd1::Request> TDilgCnd1::Run() {
+    if (exec() != Accepted) return std::nullopt;
+    return Request{RestrictedDealCount, DealTries, SeedLow, SeedHigh};
+}
+
 // A visit not accepted is undone, the advanced options included.
 void TDilgCnd1::done(int r) {
-    if (!Cv().DialogAccepted) {
+    if (r != Accepted) {
         SpinEdit1->setValue(snapDeals_);
         DilgCnd2->SetItemIndex(snapItem_);
         (snapAutomatic_ ? DilgCnd2->RadioButton1 : DilgCnd2->RadioButton2)->setChecked(true);

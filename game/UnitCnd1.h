@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 #include "engine/asmTypes.h"
 
@@ -55,11 +56,21 @@ class TDilgCnd1 : public QDialog {
     QPushButton* BitBtn5;  // Remove Restrictions
     TDilgCnd2* DilgCnd2;
 
-    // Results, kept by the game for DealSession.
+    // The choices of the last accepted visit, kept for the next one.
     int RestrictedDealCount = 8;
     long DealTries = 10000;
     u32 SeedNumber = 0;
     int SeedLow = 0, SeedHigh = 0;
+
+    // What DealSession needs from an accepted visit.
+    struct Request {
+        int deals = 8;
+        long tries = 10000;
+        int seedLow = 0, seedHigh = 0;
+    };
+    // Shows the dialog modally; the request when accepted, nothing when
+    // cancelled (the visit is then undone).
+    std::optional<Request> Run();
 
     void SetCaptions();
     void FormShow();

@@ -30,12 +30,7 @@ TDilgLevl::TDilgLevl(QWidget* parent) : QDialog(parent) {
     auto* col = new QVBoxLayout(this);
     col->addWidget(RadioGroup1);
     col->addLayout(row);
-    connect(OkBtn, &QPushButton::clicked, this, [this] {
-        for (int i = 0; i < Item.size(); ++i)
-            if (Item[i]->isChecked()) Level = LevelChoices[i].level;
-        Cv().DialogAccepted = true;
-        accept();
-    });
+    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     KeyboardRadioGroup(Item);
     SetCaptions();
@@ -49,17 +44,19 @@ void TDilgLevl::SetCaptions() {
     SetButtonCaption(CancelBtn, 2, 3);
 }
 
-bool TDilgLevl::Ask(int playLevel) {
-    Cv().DialogAccepted = false;
+std::optional<int> TDilgLevl::Ask(int playLevel) {
     SetCaptions();
-    Level = playLevel;
     QRadioButton* checked = Item.first();
     for (int i = 0; i < Item.size(); ++i)
         if (LevelChoices[i].level == playLevel) checked = Item[i];
     checked->setChecked(true);
     PlaceDialogAt(this, 100, 50);
     checked->setFocus();
-    return exec() == Accepted;
+    if (exec() != Accepted) return std::nullopt;
+    int level = playLevel;
+    for (int i = 0; i < Item.size(); ++i)
+        if (Item[i]->isChecked()) level = LevelChoices[i].level;
+    return level;
 }
 
 }  // namespace mb

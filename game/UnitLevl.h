@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <optional>
 
 class QGroupBox;
 class QPushButton;
@@ -32,11 +33,9 @@ class TDilgLevl : public QDialog {
     QPushButton* OkBtn;
     QPushButton* CancelBtn;
 
-    int Level = 2;  // the choice after OK
-
     // 100 right of and 50 below the main window's corner, with playLevel
-    // checked; true when accepted.
-    bool Ask(int playLevel);
+    // checked; the level chosen, nothing when cancelled.
+    std::optional<int> Ask(int playLevel);
     void SetCaptions();
 };
 

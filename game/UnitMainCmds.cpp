@@ -165,7 +165,7 @@ void TFormMain::ReviewPlayCmdClick() {
 void TFormMain::SelectBoardCmdClick() {
     const CVglob& cv = Cv();
     if (cv.Busy || cv.ReplayMode != 0 || cv.GamePhase == -1) return;
-    SelectDeal(DilgSbrd->Ask(cv.NumDeals, cv.DealIndex));
+    if (const auto deal = DilgSbrd->Ask(cv.NumDeals, cv.DealIndex)) SelectDeal(*deal);
 }
 
 // ------------------------------------------------------------ Options
@@ -173,26 +173,26 @@ void TFormMain::SelectBoardCmdClick() {
 void TFormMain::PlayerModeCmdClick() {
     const CVglob& cv = Cv();
     if (cv.Busy || cv.ReplayMode != 0 || cv.SeatsSwapped) return;
-    if (DilgPmod->Ask(cv.PlayerMode, cv.Control, cv.Settings.SymbolNo))
-        ApplyPlayerMode(DilgPmod->Mode, DilgPmod->Control);
+    if (const auto c = DilgPmod->Ask(cv.PlayerMode, cv.Control, cv.Settings.SymbolNo))
+        ApplyPlayerMode(c->mode, c->control);
 }
 
 void TFormMain::ChangeSeatCmdClick() {
     const CVglob& cv = Cv();
     if (cv.Busy || cv.ReplayMode != 0 || cv.SeatsSwapped) return;
-    if (DilgSeat->Ask(cv.YourSeat, cv.Settings.SymbolNo)) ApplySeat(DilgSeat->Seat);
+    if (const auto seat = DilgSeat->Ask(cv.YourSeat, cv.Settings.SymbolNo)) ApplySeat(*seat);
 }
 
 void TFormMain::LevelCmdClick() {
     if (Cv().Busy) return;
-    if (DilgLevl->Ask(Cv().Settings.PlayLevel)) ApplyLevel(DilgLevl->Level);
+    if (const auto level = DilgLevl->Ask(Cv().Settings.PlayLevel)) ApplyLevel(*level);
 }
 
 void TFormMain::SignalsCmdClick() {
     const CVglob& cv = Cv();
     if (cv.Busy) return;
-    if (DilgSign->Ask(cv.Settings.TrustSignals, cv.Settings.LeadFromAK))
-        ApplySignals(DilgSign->TrustSignals, DilgSign->LeadFromAK);
+    if (const auto c = DilgSign->Ask(cv.Settings.TrustSignals, cv.Settings.LeadFromAK))
+        ApplySignals(c->trustSignals, c->leadFromAK);
 }
 
 // ------------------------------------------------------------ Help

@@ -107,8 +107,8 @@ void TDilgPmod::SetCaptions(int symbolNo) {
         {RadioBtnNormal, RadioBtnMulti, CheckBox[0], CheckBox[1], CheckBox[2], CheckBox[3]});
 }
 
-bool TDilgPmod::Ask(int playerMode, const int control[4], int symbolNo) {
-    Cv().DialogAccepted = false;
+std::optional<TDilgPmod::Choice> TDilgPmod::Ask(int playerMode, const int control[4],
+                                                int symbolNo) {
     SetCaptions(symbolNo);
     const bool normal = playerMode == 1;
     (normal ? RadioBtnNormal : RadioBtnMulti)->setChecked(true);
@@ -116,7 +116,15 @@ bool TDilgPmod::Ask(int playerMode, const int control[4], int symbolNo) {
     UpdateBoxes();
     PlaceDialogAt(this, 40, 65);
     (normal ? RadioBtnNormal : RadioBtnMulti)->setFocus();
-    return exec() == Accepted;
+    if (exec() != Accepted) return std::nullopt;
+    Choice c;
+    bool any = false;
+    for (int s = 0; s < 4; ++s) {
+        c.control[s] = CheckBox[s]->isChecked() ? 1 : 0;
+        any |= c.control[s] == 1;
+    }
+    c.mode = RadioBtnNormal->isChecked() ? 1 : (any ? 3 : 0);
+    return c;
 }
 
 bool TDilgPmod::eventFilter(QObject* obj, QEvent* e) {
@@ -129,15 +137,6 @@ void TDilgPmod::UpdateBoxes() {
     for (QCheckBox* b : CheckBox) b->setEnabled(RadioBtnMulti->isChecked());
 }
 
-void TDilgPmod::OkClick() {
-    Cv().DialogAccepted = true;
-    bool any = false;
-    for (int s = 0; s < 4; ++s) {
-        Control[s] = CheckBox[s]->isChecked() ? 1 : 0;
-        any |= Control[s] == 1;
-    }
-    Mode = RadioBtnNormal->isChecked() ? 1 : (any ? 3 : 0);
-    accept();
-}
+void TDilgPmod::OkClick() { accept(); }
 
 }  // namespace mb

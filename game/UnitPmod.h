@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -28,12 +29,14 @@ class TDilgPmod : public QDialog {
 
     // The choice after OK: PlayerMode 1, 3, or 0 (multi with none ticked),
     // and the ticked seats.
-    int Mode = 1;
-    int Control[4] = {};
+    struct Choice {
+        int mode = 1;
+        int control[4] = {};
+    };
 
     // Shows it 40 right of and 65 below the main window's corner with the
-    // current mode; true when accepted (DialogAccepted is set as well).
-    bool Ask(int playerMode, const int control[4], int symbolNo);
+    // current mode; nothing when cancelled.
+    std::optional<Choice> Ask(int playerMode, const int control[4], int symbolNo);
     void SetCaptions(int symbolNo);
 
   protected:

@@ -49,7 +49,7 @@ void TDilgSbrd::SetCaptions() {
     SetButtonCaption(CancelBtn, 2, 3);
 }
 
-int TDilgSbrd::Ask(int numDeals, int dealIndex) {
+std::optional<int> TDilgSbrd::Ask(int numDeals, int dealIndex) {
     SetCaptions();
     numDeals = std::clamp(numDeals, 1, 32);
     for (int i = 0; i < 32; ++i) Item[i]->setVisible(i < numDeals);
@@ -57,12 +57,10 @@ int TDilgSbrd::Ask(int numDeals, int dealIndex) {
     Item[current]->setChecked(true);
     PlaceDialogAt(this, 50, 110);
     Item[current]->setFocus();
-    Cv().DialogAccepted = false;
-    if (exec() != Accepted) return 0;
-    Cv().DialogAccepted = true;
+    if (exec() != Accepted) return std::nullopt;
     for (int i = 0; i < numDeals; ++i)
         if (Item[i]->isChecked()) return i + 1;
-    return 0;
+    return std::nullopt;
 }
 
 }  // namespace mb

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QGroupBox;
 class QPushButton;
@@ -20,9 +21,9 @@ class TDilgSbrd : public QDialog {
     QPushButton* CancelBtn;
 
     // 50 right of and 110 below the main window's corner; the current deal
-    // checked (the first when none has started). Returns ChosenDeal: the
-    // 1-based deal, 0 when cancelled.
-    int Ask(int numDeals, int dealIndex);
+    // checked (the first when none has started). The 1-based deal chosen,
+    // nothing when cancelled.
+    std::optional<int> Ask(int numDeals, int dealIndex);
     void SetCaptions();
 };
 

@@ -30,12 +30,7 @@ TDilgSeat::TDilgSeat(QWidget* parent) : QDialog(parent) {
     auto* col = new QVBoxLayout(this);
     col->addWidget(RadioGroup1);
     col->addLayout(row);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        for (int s = 0; s < 4; ++s)
-            if (Item[s]->isChecked()) Seat = s;
-        Cv().DialogAccepted = true;
-        accept();
-    });
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     KeyboardRadioGroup({Item[0], Item[1], Item[2], Item[3]});
     SetCaptions(0);
@@ -53,14 +48,16 @@ void TDilgSeat::SetCaptions(int symbolNo) {
     AddAccelerators({Item[0], Item[1], Item[2], Item[3]});
 }
 
-bool TDilgSeat::Ask(int yourSeat, int symbolNo) {
-    Cv().DialogAccepted = false;
+std::optional<int> TDilgSeat::Ask(int yourSeat, int symbolNo) {
     SetCaptions(symbolNo);
-    Seat = yourSeat & 3;
-    Item[Seat]->setChecked(true);
+    int seat = yourSeat & 3;
+    Item[seat]->setChecked(true);
     PlaceDialogAt(this, 200, 65);
-    Item[Seat]->setFocus();
-    return exec() == Accepted;
+    Item[seat]->setFocus();
+    if (exec() != Accepted) return std::nullopt;
+    for (int s = 0; s < 4; ++s)
+        if (Item[s]->isChecked()) seat = s;
+    return seat;
 }
 
 }  // namespace mb

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QGroupBox;
 class QPushButton;
@@ -19,11 +20,9 @@ class TDilgSeat : public QDialog {
     QPushButton* BitBtn1;    // OK
     QPushButton* BitBtn2;    // Cancel
 
-    int Seat = 1;  // the choice after OK
-
     // 200 right of and 65 below the main window's corner, with yourSeat
-    // checked; true when accepted.
-    bool Ask(int yourSeat, int symbolNo);
+    // checked; the seat chosen, nothing when cancelled.
+    std::optional<int> Ask(int yourSeat, int symbolNo);
     void SetCaptions(int symbolNo);
 };
 

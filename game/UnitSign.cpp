@@ -83,12 +83,7 @@ TDilgSign::TDilgSign(QWidget* parent) : QDialog(parent) {
     col->addLayout(row);
 
     connect(RadioButton2, &QRadioButton::toggled, this, [this] { UpdateDescription(); });
-    connect(OkBtn, &QPushButton::clicked, this, [this] {
-        TrustSignals = RadioButton1->isChecked() ? 0 : 1;
-        LeadFromAK = RadioButton3->isChecked() ? 1 : 0;
-        Cv().DialogAccepted = true;
-        accept();
-    });
+    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     KeyboardRadioGroup({RadioButton1, RadioButton2});
     KeyboardRadioGroup({RadioButton3, RadioButton4});
@@ -118,15 +113,15 @@ void TDilgSign::UpdateDescription() {
     for (QLabel* b : Bullet) b->setStyleSheet(QString("color: %1;").arg(on ? "#e0c000" : "silver"));
 }
 
-bool TDilgSign::Ask(int trustSignals, int leadFromAK) {
-    Cv().DialogAccepted = false;
+std::optional<TDilgSign::Choice> TDilgSign::Ask(int trustSignals, int leadFromAK) {
     SetCaptions();
     (trustSignals != 0 ? RadioButton2 : RadioButton1)->setChecked(true);
     (leadFromAK == 1 ? RadioButton3 : RadioButton4)->setChecked(true);
     UpdateDescription();
     CenterDialog(this);
     (trustSignals != 0 ? RadioButton2 : RadioButton1)->setFocus();
-    return exec() == Accepted;
+    if (exec() != Accepted) return std::nullopt;
+    return Choice{RadioButton1->isChecked() ? 0 : 1, RadioButton3->isChecked() ? 1 : 0};
 }
 
 }  // namespace mb

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -28,12 +29,14 @@ class TDilgSign : public QDialog {
     QPushButton* OkBtn;
     QPushButton* CancelBtn;
 
-    // The choice after OK.
-    int TrustSignals = 0;
-    int LeadFromAK = 0;
+    // The choice after OK: TrustSignals and LeadFromAK of the settings.
+    struct Choice {
+        int trustSignals = 0;
+        int leadFromAK = 0;
+    };
 
-    // Centred on the main window; true when accepted.
-    bool Ask(int trustSignals, int leadFromAK);
+    // Centred on the main window; nothing when cancelled.
+    std::optional<Choice> Ask(int trustSignals, int leadFromAK);
     void SetCaptions();
 
   private:

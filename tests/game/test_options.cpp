@@ -346,7 +346,6 @@ TEST_F(CommandTable, ConfirmationAnswersAndCanBeTurnedOff) {
         c->YesBtn->click();
     }));
     EXPECT_TRUE(d->Confirm());
-    EXPECT_TRUE(Cv().DialogAccepted);
     EXPECT_FALSE(d->QuestionOn);
     EXPECT_TRUE(d->Confirm()) << "no question, the answer is yes";
     EXPECT_TRUE(script.Done());

@@ -111,9 +111,10 @@ TEST_F(Restricted, OkStoresTheFieldsAndEmptyTakesItsDefault) {
         d->MaskEdit[70]->setText("3");  // West clubs maximum
         d->SpinEdit1->setValue(3);
     }));
-    c1->exec();
+    const auto request = c1->Run();
     ASSERT_TRUE(script.Done());
-    ASSERT_TRUE(Cv().DialogAccepted);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->deals, 3);
     const DealRestrictions& r = Eng().deal.Restrictions;
     EXPECT_EQ(Field(2)->text(), "40");
     EXPECT_FALSE(Red(Field(2)));
@@ -190,9 +191,8 @@ TEST_F(Restricted, CancelledVisitRestoresGridAndAdvancedChoices) {
         d->Edit1->setText("777");
         d->BitBtn1->click();
     }));
-    c1->exec();
+    EXPECT_FALSE(c1->Run());
     ASSERT_TRUE(script.Done());
-    EXPECT_FALSE(Cv().DialogAccepted);
     EXPECT_EQ(Field(1)->text(), "0");
     EXPECT_EQ(Field(5)->text(), "9");
     EXPECT_TRUE(Red(Field(5)));
