@@ -2,6 +2,7 @@
 
 #include "engine/asmDecide.h"
 #include "engine/asmLevel.h"
+#include "table/mbTable.h"
 
 namespace mb {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "analysis/mbExpert.h"
-#include "records/CVcontract.h"
 #include "records/CVscore.h"
+#include "table/mbTable.h"
 
 namespace mb {
 

@@ -18,6 +18,7 @@
 #include "records/CVhandFile.h"
 #include "records/CVscore.h"
 #include "records/CVteamFiles.h"
+#include "table/mbTable.h"
 
 namespace mb {
 

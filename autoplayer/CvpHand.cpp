@@ -1,6 +1,7 @@
 #include "CvpHand.h"
 
 #include "records/CVteamFiles.h"
+#include "table/mbTable.h"
 
 namespace mb {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "records/CVcontract.h"
 #include "records/CVscore.h"
+#include "table/mbTable.h"
 
 namespace mb {
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "bench/mbBenchDeals.h"
 #include "engine/asmGlob.h"
 #include "engine/asmKnow.h"
 #include "engine/asmLevel.h"

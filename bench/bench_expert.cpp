@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "analysis/mbExpert.h"
-#include "records/CVcontract.h"
+#include "bench/mbBenchDeals.h"
+#include "table/mbTable.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "../common/mbboards.h"
 #include "../common/mbtypes.h"
 #include "asmCompareState.h"
 #include "asmDealState.h"
@@ -20,17 +21,7 @@
 
 namespace mb {
 
-constexpr int MaxBoards = 32;
-
-// 1. Board store: written by DealSession and by the hand-file readers,
-// read by LoadDeal. Indexed by deal number - 1.
-struct BoardStore {
-    u16 BoardHands[MaxBoards][16];  // seat*4 + suit, absolute masks
-    u8 BoardVulnerability[MaxBoards];
-    u8 BoardDealer[MaxBoards];
-    u8 BoardStatus[MaxBoards];  // 0 satisfied, 1 best try kept, 2 not dealt
-    u8 BoardCount;
-};
+// 1. Board store: common/mbboards.h, shared with the hand files.
 
 // 3. Current deal (LoadDeal).
 struct CurrentDeal {

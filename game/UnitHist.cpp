@@ -44,6 +44,7 @@
 #include "UnitMain.h"
 #include "analysis/mbSolver.h"
 #include "common/mbpaths.h"
+#include "engine/asmGlob.h"
 #include "records/CVatomicFile.h"
 #include "records/CVhandFile.h"
 

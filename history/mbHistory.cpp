@@ -412,9 +412,9 @@ PbnGame HistoryGame(const HistoryDeal& d) {
         g.result = d.declarerTricks;
         g.cards = d.deal.cards;
         for (int k = 0; k < d.deal.cards; ++k) {
-            g.seat[k] = u8(d.deal.seat[k]);
-            g.suit[k] = u8(d.deal.suit[k]);
-            g.rank[k] = u8(d.deal.rank[k]);
+            g.seat[k] = uint8_t(d.deal.seat[k]);
+            g.suit[k] = uint8_t(d.deal.suit[k]);
+            g.rank[k] = uint8_t(d.deal.rank[k]);
         }
     }
     return g;

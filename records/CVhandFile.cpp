@@ -235,11 +235,11 @@ bool ReadHandFile(const std::string& path, HandRules rules, HandDeals& out, Hand
 }
 
 void StoreDeals(const HandDeals& deals, BoardStore& store, int (&boardNo)[MaxBoards]) {
-    store.BoardCount = u8(deals.count);
+    store.BoardCount = uint8_t(deals.count);
     for (int i = 0; i < deals.count; ++i) {
         const HandDeal& d = deals.deal[i];
         for (int k = 0; k < 16; ++k) store.BoardHands[i][k] = d.hands[k];
-        store.BoardDealer[i] = u8(d.dealer);
+        store.BoardDealer[i] = uint8_t(d.dealer);
         store.BoardVulnerability[i] = 0;
         store.BoardStatus[i] = 0;
         boardNo[i] = d.boardNo;

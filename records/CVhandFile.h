@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/mbboards.h"
 #include "common/mbtypes.h"
-#include "engine/asmGlob.h"
 
 namespace mb {
 

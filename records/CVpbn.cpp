@@ -436,7 +436,7 @@ class PbnReader {
         const std::string_view v = Trim(pt.value);
         if (!pt.seen || v.empty() || v == "?") return;
         const int first = v.size() == 1 ? SeatFromLetter(Upper(v[0])) : -1;
-        if (first != OpeningLeader[d.declarer]) {
+        if (first != NextSeat[d.declarer]) {  // the declarer's left-hand opponent leads
             warn(TextWarnPlay, pt);
             return;
         }
@@ -454,8 +454,7 @@ class PbnReader {
         int leader = first;
         for (int trick = 0; trick < 13; ++trick) {
             int ts[4], tsu[4], tr[4];
-            for (int k = 0; k < 4; ++k) {
-                const int seat = SeatOrder[leader][k];
+            for (int k = 0, seat = leader; k < 4; ++k, seat = NextSeat[seat]) {
                 const size_t at = size_t(trick) * 4 + size_t(column[seat]);
                 if (at >= places.size() || places[at]->text == "-") return;
                 const PlayToken& t = *places[at];
@@ -471,9 +470,9 @@ class PbnReader {
                 ts[k] = seat;
                 tsu[k] = suit;
                 tr[k] = rank;
-                d.seat[d.cards] = u8(seat);
-                d.suit[d.cards] = u8(suit);
-                d.rank[d.cards] = u8(rank);
+                d.seat[d.cards] = uint8_t(seat);
+                d.suit[d.cards] = uint8_t(suit);
+                d.rank[d.cards] = uint8_t(rank);
                 ++d.cards;
             }
             leader = TrickWinnerOf(ts, tsu, tr, d.strain);

@@ -51,9 +51,9 @@ namespace mb {
 struct PbnOptions {
     std::string event = "Zelvo MiniBridge";
     std::string site = "?";
-    std::string date;                      // "YYYY.MM.DD"; empty: "????.??.??"
-    const u8* vulnerability = nullptr;     // per deal: 0 none, 1 NS, 2 EW, 3 both; null: none
-    const BoardResult* results = nullptr;  // per deal; null, or a record not played: "?"
+    std::string date;                        // "YYYY.MM.DD"; empty: "????.??.??"
+    const uint8_t* vulnerability = nullptr;  // per deal: 0 none, 1 NS, 2 EW, 3 both; null: none
+    const BoardResult* results = nullptr;    // per deal; null, or a record not played: "?"
     bool header = true;  // "% PBN 2.1", "% EXPORT" first (not when appending games)
     // Per deal: true writes a comment that the restrictions were not met
     // there (the dealer's best try kept); null: none.
@@ -73,7 +73,7 @@ struct PbnGame {
     // The play as recorded, in play order, up to where the record stops;
     // every card legal.
     int cards = 0;
-    u8 seat[52] = {}, suit[52] = {}, rank[52] = {};
+    uint8_t seat[52] = {}, suit[52] = {}, rank[52] = {};
     int lineNo = 0;  // the Deal tag's line
     // The contract text of the engine and the scorer: "4SX ", "3N  ".
     Contract contract() const;

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "common/mbtypes.h"
-#include "engine/asmGlob.h"
 
 namespace mb {
 

@@ -12,9 +12,9 @@
 
 #include "analysis/mbAnalysis.h"
 #include "engine/asmGlob.h"
-#include "records/CVcontract.h"
 #include "records/CVhandFile.h"
 #include "records/CVscore.h"
+#include "table/mbTable.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "analysis/mbMatch.h"
 #include "records/CVhandFile.h"
+#include "table/mbTable.h"
 
 namespace {
 

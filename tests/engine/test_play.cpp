@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <set>
 
+#include "bench/mbBenchDeals.h"
 #include "records/CVcontract.h"
+#include "table/mbTable.h"
 #include "test_decide_fixture.h"
 
 namespace mbtest {

@@ -107,7 +107,7 @@ TEST(Pbn, ExportGameAsWritten) {
     deals.deal[0] = MakeDeal(1, North, N1, S1, E1, W1);
     PbnOptions opt;
     opt.date = "2026.12.25";
-    const u8 vul[1] = {2};
+    const uint8_t vul[1] = {2};
     opt.vulnerability = vul;
     EXPECT_EQ(PbnText(deals, opt), Crlf("% PBN 2.1\n"
                                         "% EXPORT\n"
@@ -541,13 +541,13 @@ TEST(Pbn, WarningMessageNamesTheLine) {
 // back from the writer as it was, played games included.
 TEST(Pbn, FourThousandDealsRoundTrip) {
     std::vector<PbnGame> games(4000);
-    u32 seed = 12345;
+    uint32_t seed = 12345;
     auto next = [&]() { return seed = seed * 1103515245u + 12345u, seed >> 8; };
     for (size_t i = 0; i < games.size(); ++i) {
         PbnGame& g = games[i];
         int cards[52];
         for (int c = 0; c < 52; ++c) cards[c] = c;
-        for (int c = 51; c > 0; --c) std::swap(cards[c], cards[next() % u32(c + 1)]);
+        for (int c = 51; c > 0; --c) std::swap(cards[c], cards[next() % uint32_t(c + 1)]);
         for (int c = 0; c < 52; ++c)
             g.deal.hands[(c / 13) * 4 + cards[c] / 13] |= RankMask(1u << (cards[c] % 13));
         g.deal.boardNo = int(i) * 3 + 1;  // far beyond 64

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "analysis/mbExpert.h"
+#include "bench/mbBenchDeals.h"
 #include "cvtool.h"
 #include "engine/asmGlob.h"
-#include "records/CVcontract.h"
+#include "table/mbTable.h"
 
 namespace cvtool {
 

@@ -14,6 +14,7 @@
 #include "common/mbtext.h"
 #include "cvtool.h"
 #include "records/CVhandFile.h"
+#include "table/mbTable.h"
 
 namespace cvtool {
 

@@ -21,7 +21,7 @@
 #include "engine/asmGlob.h"
 #include "engine/asmModul.h"
 #include "engine/asmRandom.h"
-#include "records/CVcontract.h"
+#include "table/mbTable.h"
 
 namespace cvtool {
 

@@ -12,10 +12,10 @@
 #include "common/mbtext.h"
 #include "cvtool.h"
 #include "engine/asmGlob.h"
-#include "records/CVcontract.h"
 #include "records/CVhandFile.h"
 #include "records/CVhandRecord.h"
 #include "records/CVpbn.h"
+#include "table/mbTable.h"
 
 namespace cvtool {
 

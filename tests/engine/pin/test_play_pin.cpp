@@ -15,10 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/mbBenchDeals.h"
 #include "engine/asmGlob.h"
-#include "records/CVcontract.h"
 #include "records/CVhandFile.h"
 #include "records/CVhandRecord.h"
+#include "table/mbTable.h"
 
 namespace mbtest {
 namespace {
