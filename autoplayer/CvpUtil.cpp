@@ -2,27 +2,24 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "common/mbtext.h"
-#include "records/CVteamFiles.h"
 
 namespace mb {
 
 AutoSettings ReadAutoSettings(const std::string& iniPath) {
-    std::ifstream f(iniPath, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return ReadAutoSettingsText(ReadIniFile(iniPath).ini);
+}
+
+AutoSettings ReadAutoSettingsText(const IniText& ini) {
     AutoSettings s;
-    s.SymbolNo = IniInt(text, "MiniBridge", "SymbolNo", s.SymbolNo);
-    s.Language = IniInt(text, "MiniBridge", "Language", s.Language);
-    s.AutoplayDebugMode =
-        IniInt(text, "Development Options", "AutoplayDebugMode", s.AutoplayDebugMode);
-    s.PlayLevel = IniInt(text, "MiniBridge", "PlayLevel", s.PlayLevel);
-    s.TenMode = IniInt(text, "MiniBridge", "T-10", s.TenMode);
-    s.LeadFromAK = IniInt(text, "MiniBridge", "LeadFromAK", s.LeadFromAK);
-    if (s.SymbolNo < 0 || s.SymbolNo > 10) s.SymbolNo = 0;
-    if (s.PlayLevel < 1 || s.PlayLevel > MaxAutoLevel) s.PlayLevel = 2;
+    s.SymbolNo = ini.read(CvIni::SymbolNo);
+    s.Language = ini.read(CvIni::Language);
+    s.AutoplayDebugMode = ini.read(CvIni::AutoplayDebugMode);
+    s.PlayLevel = ini.read(CvIni::PlayLevel);
+    s.TenMode = ini.read(CvIni::TenMode);
+    s.LeadFromAK = ini.read(CvIni::LeadFromAK);
+    if (s.SymbolNo < 0 || s.SymbolNo > 10) s.SymbolNo = IniDefault(CvIni::SymbolNo);
+    if (s.PlayLevel < 1 || s.PlayLevel > MaxAutoLevel) s.PlayLevel = IniDefault(CvIni::PlayLevel);
     s.LeadFromAK = s.LeadFromAK == 1 ? 1 : 0;
     return s;
 }

@@ -6,19 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "records/CVini.h"
+
 namespace mb {
 
 // CV.INI keys of [MiniBridge] and [Development Options] the auto player
 // reads, with their defaults.
 struct AutoSettings {
-    int SymbolNo = 0;           // notation set of the hand records
-    int Language = 0;           // 1: both sides vulnerable
-    int AutoplayDebugMode = 0;  // 1: development mode
-    int PlayLevel = 2;          // the next three only without arguments
-    int TenMode = 1;            // T-10: 1 "T", else "10"
-    int LeadFromAK = 0;
+    int SymbolNo = IniDefault(CvIni::SymbolNo);                    // notation of the hand records
+    int Language = IniDefault(CvIni::Language);                    // 1: both sides vulnerable
+    int AutoplayDebugMode = IniDefault(CvIni::AutoplayDebugMode);  // 1: development mode
+    int PlayLevel = IniDefault(CvIni::PlayLevel);  // the next three only without arguments
+    int TenMode = IniDefault(CvIni::TenMode);      // T-10: 1 "T", else "10"
+    int LeadFromAK = IniDefault(CvIni::LeadFromAK);
 };
+// As the game reads them (records/CVini.h); a missing file gives the defaults.
 AutoSettings ReadAutoSettings(const std::string& iniPath);
+AutoSettings ReadAutoSettingsText(const IniText& ini);
 
 // What the game passes: play level, T-10 value, LeadFromAK value.
 struct AutoArgs {

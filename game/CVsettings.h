@@ -1,9 +1,11 @@
-// CV.INI, section [MiniBridge]: every key the game reads or writes, with
-// its default, in one place.
+// The game's settings of CV.INI, section [MiniBridge]; the keys, their
+// sections and defaults are the table of records/CVini.h.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+
+#include "records/CVini.h"
 
 namespace mb {
 
@@ -12,22 +14,22 @@ struct CVglob;
 // The keys not held in CVglob's own fields (YourSeat, PlayerMode,
 // Control, HandDisplayMode live there).
 struct CVsettings {
-    int SymbolNo = 0;            // notation set 0..10
-    int Language = 0;            // 0, 1, 2, 3, 4 or 30
-    int PlayLevel = 2;           // 1..4 (4 the Expert)
-    int TenMode = 1;             // key T-10: 1 "T", anything else "10"
-    QString CardFaceType = "L";  // non-empty: "j" faces, empty: "s" faces
-    QString CardBackType = "1";  // set letter of the card backs
-    int ScreenSizeMax = 1;       // largest table size class allowed
-    int TrustSignals = 0;
-    int LeadFromAK = 0;
-    int ShowInfo = 1;
-    int TeachingHint = 0;  // the hint also gives every card's double-dummy value
+    int SymbolNo = IniDefault(CvIni::SymbolNo);    // notation set 0..10
+    int Language = IniDefault(CvIni::Language);    // 0, 1, 2, 3, 4 or 30
+    int PlayLevel = IniDefault(CvIni::PlayLevel);  // 1..4 (4 the Expert)
+    int TenMode = IniDefault(CvIni::TenMode);      // key T-10: 1 "T", anything else "10"
+    // Non-empty: "j" faces, empty: "s" faces.
+    QString CardFaceType = IniDefaultText(CvIni::CardFaceType);
+    QString CardBackType = IniDefaultText(CvIni::CardBackType);  // set letter of the card backs
+    int ScreenSizeMax = IniDefault(CvIni::ScreenSizeMax);        // largest table size class allowed
+    int TrustSignals = IniDefault(CvIni::TrustSignals);
+    int LeadFromAK = IniDefault(CvIni::LeadFromAK);
+    int ShowInfo = IniDefault(CvIni::ShowInfo);
+    // The hint also gives every card's double-dummy value.
+    int TeachingHint = IniDefault(CvIni::TeachingHint);
 
     bool tenAsT() const { return TenMode == 1; }
 };
-
-inline const char* const SettingsSection = "MiniBridge";
 
 // ProgramDir + "CV.INI".
 QString SettingsPath(const QString& programDir);
@@ -45,7 +47,7 @@ void RecomputeControl(CVglob& g);
 
 // Save Option Settings: YourSeat, PlayerMode, ControlNorth, ControlSouth,
 // ControlEast, ControlWest, HandDisplayMode, PlayLevel, TrustSignals,
-// LeadFromAK, in this order. The file is replaced through a temporary
+// LeadFromAK, TeachingHint, in this order. The file is replaced through a temporary
 // file, so a failed write leaves it as it was. Returns false when it cannot
 // be written, or when a file there cannot be read (its other lines would be
 // lost).

@@ -1,7 +1,5 @@
 #include "records/CVteamFiles.h"
 
-#include <cctype>
-
 #include "common/mbtext.h"
 
 namespace mb {
@@ -48,16 +46,6 @@ bool NextLine(std::string_view text, size_t& at, std::string_view& line) {
     if (end == std::string_view::npos) return false;
     line = StripLineEnd(text.substr(at, end + 1 - at));
     at = end + 1;
-    return true;
-}
-
-// The last line of a text that may lack its line end (a CV.INI written
-// by hand).
-bool LastLine(std::string_view text, size_t& at, std::string_view& line) {
-    if (NextLine(text, at, line)) return true;
-    if (at >= text.size()) return false;
-    line = StripLineEnd(text.substr(at));
-    at = text.size();
     return true;
 }
 
@@ -124,43 +112,6 @@ SummaryRead ReadSummaryText(std::string_view bytes, int deals, BoardResult* open
         closed[i] = c;
     }
     return out;
-}
-
-// ---------------------------------------------------------------- CV.INI
-
-namespace {
-
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-}  // namespace
-
-int IniInt(std::string_view text, std::string_view section, std::string_view key, int def) {
-    bool inSection = false;
-    size_t at = 0;
-    std::string_view line;
-    while (LastLine(text, at, line)) {
-        line = Trim(line);
-        if (line.empty() || line[0] == ';') continue;
-        if (line[0] == '[') {
-            const size_t close = line.find(']');
-            inSection = close != std::string_view::npos &&
-                        SameText(Trim(line.substr(1, close - 1)), section);
-            continue;
-        }
-        const size_t eq = line.find('=');
-        if (!inSection || eq == std::string_view::npos || !SameText(Trim(line.substr(0, eq)), key))
-            continue;
-        long v = 0;
-        return ParseInt(line.substr(eq + 1), v) ? int(v) : def;
-    }
-    return def;
 }
 
 }  // namespace mb

@@ -63,9 +63,4 @@ struct SummaryRead {
 SummaryRead ReadSummaryText(std::string_view bytes, int deals, BoardResult* open,
                             BoardResult* closed);
 
-// ---------------------------------------------------------------- CV.INI
-// An integer key of an INI text; section and key match without regard to
-// case. def when the key is missing or not a number.
-int IniInt(std::string_view text, std::string_view section, std::string_view key, int def);
-
 }  // namespace mb

@@ -190,15 +190,3 @@ TEST(Summary, EveryLineNeedsItsLineEnd) {
               SummaryRead::Ok);
     EXPECT_EQ(c[0].status, StatusPassedOut);
 }
-
-TEST(Ini, KeysOfTheAutoPlayer) {
-    const std::string text =
-        "[MiniBridge]\r\nsymbolno=3\r\nPlayLevel = 1\r\nT-10=x\r\n"
-        "[Development Options]\r\nAutoplayDebugMode=1\r\n[Other]\r\nPlayLevel=3\r\n";
-    EXPECT_EQ(IniInt(text, "MiniBridge", "SymbolNo", 0), 3);
-    EXPECT_EQ(IniInt(text, "MiniBridge", "PlayLevel", 2), 1);
-    EXPECT_EQ(IniInt(text, "MiniBridge", "T-10", 1), 1);        // not a number
-    EXPECT_EQ(IniInt(text, "MiniBridge", "LeadFromAK", 0), 0);  // missing
-    EXPECT_EQ(IniInt(text, "development options", "AutoplayDebugMode", 0), 1);
-    EXPECT_EQ(IniInt(text, "MiniBridge", "AutoplayDebugMode", 0), 0);  // other section
-}
