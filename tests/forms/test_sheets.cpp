@@ -307,8 +307,12 @@ TEST_F(Sheets, ChineseTeamSheetLinesUpInTheFileAndOnPaper) {
         EXPECT_EQ(row.size(), 95) << "row " << i + 1;   // the IMPs end the row
         if (row.size() < 73) continue;
         EXPECT_EQ(row.left(2).trimmed().toInt(), i + 1);
-        if (open[i].declarer != NoSeat) EXPECT_EQ(row[31], "NSEW"[open[i].declarer]) << i + 1;
-        if (closed[i].declarer != NoSeat) EXPECT_EQ(row[72], "NSEW"[closed[i].declarer]) << i + 1;
+        if (open[i].declarer != NoSeat) {
+            EXPECT_EQ(row[31], "NSEW"[open[i].declarer]) << i + 1;
+        }
+        if (closed[i].declarer != NoSeat) {
+            EXPECT_EQ(row[72], "NSEW"[closed[i].declarer]) << i + 1;
+        }
     }
 
     const QString pdf = PrintedPdf(f);

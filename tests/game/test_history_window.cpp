@@ -140,8 +140,8 @@ TEST_F(HistoryTable, APlayedDealIsKeptWithItsAnalysisListedAndExported) {
     // The window: its command's key is no other command's, the row, the
     // role filter, the export.
     QSet<QString> keys;
-    for (QAction* a : f->findChildren<QAction*>()) {
-        const QString k = a->shortcut().toString();
+    for (QAction* action : f->findChildren<QAction*>()) {
+        const QString k = action->shortcut().toString();
         if (k.isEmpty()) continue;
         EXPECT_FALSE(keys.contains(k)) << k.toStdString() << " twice";
         keys.insert(k);
@@ -218,9 +218,10 @@ TEST_F(HistoryTable, TheTeachingHintsValuesAgreeWithTheAnalysis) {
         dd += SideOf(e.seat) == SideOf(South) ? -e.cost : e.cost;
     }
     EXPECT_EQ(best, dd);
-    if (c.cost)
+    if (c.cost) {
         for (int i = 0; i < 52; ++i)
             EXPECT_EQ((c.better[i / 13] >> (i % 13)) & 1, hintValues[i] == best ? 1 : 0) << i;
+    }
 }
 
 }  // namespace

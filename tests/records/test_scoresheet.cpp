@@ -252,10 +252,12 @@ TEST(ScoreSheet, CjkRowsLineUpByteForByteInTheCodePage) {
             const std::string line = ToCodePage(s.rowLines[i], l.symbolNo);
             widths.push_back(line.size());
             ASSERT_EQ(line.size(), 95u) << l.symbolNo << " row " << i + 1;
-            if (open[i].hasContract())
+            if (open[i].hasContract()) {
                 EXPECT_EQ(line[31], "NSEW"[open[i].status]) << l.symbolNo << " row " << i + 1;
-            if (closed[i].hasContract())
+            }
+            if (closed[i].hasContract()) {
                 EXPECT_EQ(line[72], "NSEW"[closed[i].status]) << l.symbolNo << " row " << i + 1;
+            }
             EXPECT_EQ(line.substr(85, 4), IntField(TeamDifference(open[i], closed[i], South), 4));
             EXPECT_EQ(line.substr(89, 2), "  ");
         }
