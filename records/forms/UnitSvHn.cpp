@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -171,7 +172,9 @@ bool SaveHandsTo(QWidget* parent, const FileTarget& target, const HandsSession& 
         results[chosen->count] = session.results[i];
         chosen->deal[chosen->count++] = session.deals.deal[i];
     }
-    if (read.truncated || old->count + chosen->count > MaxBoards) {
+    // Another program's PBN file keeps its games as they stand, however many.
+    const bool pbnAppend = target.pbn && target.append && read.pbn;
+    if (!pbnAppend && (read.truncated || old->count + chosen->count > MaxBoards)) {
         // The file itself was fine: it is the one offered next time.
         LastFileName(FileKind::Hands) = target.path;
         QMessageBox::critical(parent, ErrorCaption(), FTx(48));
@@ -180,9 +183,12 @@ bool SaveHandsTo(QWidget* parent, const FileTarget& target, const HandsSession& 
     // 5. The whole new content, numbered 1, 2, 3 ... in file order.
     WaitProcessing(50);
     std::string bytes;
-    if (target.pbn && target.append && read.pbn) {
-        // Another program's games stay as they stand; ours follow, numbered on.
-        for (int i = 0; i < chosen->count; ++i) chosen->deal[i].boardNo = old->count + i + 1;
+    if (pbnAppend) {
+        // Another program's games stay as they stand; ours follow, numbered
+        // on from the highest board there (its boards need not be 1, 2 ...).
+        int highest = 0;
+        for (const PbnGame& g : read.all.games) highest = std::max(highest, g.deal.boardNo);
+        for (int i = 0; i < chosen->count; ++i) chosen->deal[i].boardNo = highest + i + 1;
         PbnOptions opt;
         opt.date = Today();
         opt.results = results;

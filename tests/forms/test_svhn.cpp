@@ -358,3 +358,48 @@ TEST(PrintStamp, TheTimeFitsTheHeaderWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another program's PBN file of n games numbered from firstBoard in steps.
+QByteArray OtherPbn(int n, int firstBoard, int step) {
+    QByteArray text = "% PBN 2.1\r\n% EXPORT\r\n\r\n";
+    for (int i = 0; i < n; ++i)
+        text += "[Event \"Club\"]\r\n[Board \"" + QByteArray::number(firstBoard + i * step) +
+                "\"]\r\n[Deal \"N:AKQJ.543.543.543 765.QJT.QJT9.JT9 432.AK2.AK2.AKQ2 "
+                "T98.9876.876.876\"]\r\n\r\n";
+    return text;
+}
+
+}  // namespace
+
+TEST_F(SvHn, AppendingToPbnNumbersOnFromTheHighestBoard) {
+    HandsSession s = Session(3);
+    bool two[32] = {true, false, true};
+    struct Case {
+        const char* name;
+        int games, firstBoard, step;
+        int want;  // board of our first deal
+    } cases[] = {
+        {"boards 948 951 954", 3, 948, 3, 955},
+        {"boards counting down", 3, 30, -10, 31},
+        {"forty games, more than a hand file holds", 40, 1, 1, 41},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile f(Path("club.pbn"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray other = OtherPbn(c.games, c.firstBoard, c.step);
+        f.write(other);
+        f.close();
+        ASSERT_TRUE(SaveHandsTo(nullptr, Target(Path("club.pbn"), true), s, two));
+        EXPECT_TRUE(Bytes(Path("club.pbn")).startsWith(other.trimmed()));
+        PbnRead all;
+        PbnError err;
+        ASSERT_TRUE(ReadPbnGames(Bytes(Path("club.pbn")).toStdString(), all, err));
+        ASSERT_EQ(int(all.games.size()), c.games + 2);
+        EXPECT_EQ(all.games[size_t(c.games)].deal.boardNo, c.want);
+        EXPECT_EQ(all.games[size_t(c.games) + 1].deal.boardNo, c.want + 1);
+        EXPECT_TRUE(SameHands(all.games[size_t(c.games) + 1].deal, s.deals.deal[2]));
+    }
+}
