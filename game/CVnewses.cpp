@@ -7,8 +7,11 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <memory>
 
@@ -20,6 +23,7 @@
 #include "CVforms.h"
 #include "CVplay.h"
 #include "CVteam.h"
+#include "UnitChoo.h"
 #include "UnitHist.h"
 #include "UnitMain.h"
 #include "engine/asmGlob.h"
@@ -69,9 +73,40 @@ void DealNewSession() {
     SessionReady();
 }
 
+namespace {
+
+// Where the next choice of a long PBN file starts, by file: the deals after
+// those last chosen, so that the next 32 are one OK away.
+struct PbnChoice {
+    int first = 1;
+    int count = MaxBoards;
+};
+QHash<QString, PbnChoice>& PbnChoices() {
+    static QHash<QString, PbnChoice> choices;
+    return choices;
+}
+
+// The warnings of a PBN file, at most ten of them in the box.
+void ShowPbnWarnings(QWidget* parent, const std::vector<PbnWarning>& warnings) {
+    constexpr size_t Shown = 10;
+    QString text = Tx(780);
+    for (size_t i = 0; i < warnings.size() && i < Shown; ++i)
+        text += "\n" + QString::fromStdString(PbnWarningMessage(
+                           warnings[i], [](int n) { return Tx(n).toStdString(); }));
+    if (warnings.size() > Shown) text += "\n" + Tx(789).arg(warnings.size() - Shown);
+    ShowInformation(parent, text);
+}
+
+}  // namespace
+
+int NextPbnChoice(const QString& path) {
+    return PbnChoices().value(QFileInfo(path).absoluteFilePath(), PbnChoice{}).first;
+}
+
 bool LoadSessionFromPath(const QString& path) {
     CVglob& cv = Cv();
     TFormMain* f = FormMain();
+    const int phaseBefore = cv.GamePhase;
     cv.GamePhase = -1;
     DealFileRead read;
     auto deals = std::make_unique<HandDeals>();
@@ -95,14 +130,29 @@ bool LoadSessionFromPath(const QString& path) {
         UpdateMenus();
         return false;
     }
+    if (f && !read.all.warnings.empty()) ShowPbnWarnings(f, read.all.warnings);
+    // A PBN file may hold any number of deals; the player picks the session's.
+    if (f && read.all.games.size() > size_t(MaxBoards)) {
+        const QString key = QFileInfo(path).absoluteFilePath();
+        PbnChoice c = PbnChoices().value(key, PbnChoice{});
+        if (c.first > int(read.all.games.size())) c.first = 1;
+        TDilgChoo dlg(f, read.all.games, cv.Settings.SymbolNo);
+        const bool chosen = dlg.Ask(c.first, c.count);
+        ActivateTable();
+        if (!chosen) {
+            cv.GamePhase = phaseBefore;  // the session goes on as it was
+            return false;
+        }
+        DealsOfGames(read.all.games, c.first - 1, c.count, *deals);
+        // The count as set, not as cut at the file's end.
+        PbnChoices().insert(key, PbnChoice{c.first + c.count, dlg.CountEdit->value()});
+    }
     int boardNo[MaxBoards] = {};
     StoreDeals(*deals, Eng().board, boardNo);
     ResetSession();
     cv.NumDeals = Eng().board.BoardCount;
     for (int i = 0; i < MaxBoards; ++i) cv.BoardNo[i] = boardNo[i];
     SessionReady();
-    // A PBN file may hold any number of deals; the session takes 32.
-    if (read.truncated && f) ShowInformation(f, Tx(49));
     return true;
 }
 

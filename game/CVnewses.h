@@ -13,7 +13,12 @@ namespace mb {
 void ResetSession();
 void DealNewSession();
 // Reads a hand file into the engine's store; true when a session was made.
+// A PBN file of more than 32 deals asks which (TDilgChoo), starting after
+// the deals last chosen from the same file in this run; cancelled, the
+// session stays as it was. Warnings of a PBN file are shown first.
 bool LoadSessionFromPath(const QString& path);
+// The first deal (1-based) the chooser offers next for this file.
+int NextPbnChoice(const QString& path);
 // The open dialog, then LoadSessionFromPath; true when a session was made.
 bool LoadSessionFromFile();
 void SessionReady();
