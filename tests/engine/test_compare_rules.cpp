@@ -197,6 +197,14 @@ const RuleCase kCases[] = {
          p.Played(S, H, '4');
      },
      1, Rec(3, 4).card(Sp, '7').won(W).ruffed(), Rec(3, 4).card(C, '2').won(N), false, 1},
+    {"R7", "third hand of declarer's side ruffs partner's singleton lead: the ruff",
+     [](Position& p) {
+         p.Lead(N);
+         p.Hands("A.6.AT62.AT62", "QJ84..KQ84.Q84", "K9.K95.J95.K95", "T.QJT87.73.J73");
+         p.Played(N, H, '6');
+         p.Played(E, H, '5');
+     },
+     2, Rec(4, 4).card(Sp, '4').won(S).ruffed(), Rec(4, 4).card(D, '4').won(W), false, 1},
     {"R9", "a top card that is ruffed and over-ruffed loses to the other lead",
      [](Position& p) {
          p.Hands("AT62.T62.AT6.AT", "Q84.AK4.Q84.Q84", "K95.Q95.K952.K95", "J73.J873.J73.J7632");
@@ -769,6 +777,16 @@ const RuleCase kCases[] = {
          p.Played(W, H, '7');
      },
      1, Rec(4, 4).card(Sp, 'T').ruffed().won(N), Rec(4, 4).card(Sp, '6').ruffed().won(N), true, 0},
+    {"T13", "both ruff third hand, the fourth seat's voids known: the lower trump",
+     [](Position& p) {
+         p.Root(0, W);
+         p.Hands("AT62.2.AT62.AT6", "Q84.Q.Q84.Q8432", "K95..K952.K9532", "J73.J7643.J73.J7");
+         p.Played(W, H, '7');
+         p.Played(N, H, '2');
+         p.G().search.VoidKnownThird = 1;
+         p.G().search.TrumpVoidKnownThird = 1;
+     },
+     2, Rec(4, 4).card(Sp, 'K').ruffed().won(E), Rec(4, 4).card(Sp, '5').ruffed().won(E), true, 0},
     {"N18", "draw trumps from the short hand first",
      [](Position& p) {
          p.Lead(S);
@@ -1519,6 +1537,26 @@ TEST(CompareRules, TrumpManagementFlags) {
         EXPECT_EQ(cs.DrawExact, c.drawExact) << c.what;
         EXPECT_EQ(cs.ExpectedTrumpTricks, c.expected) << c.what;
         EXPECT_EQ(cs.ExtraTrumpLines, c.extraLines) << c.what;
+    }
+}
+
+// R5 with king-small opposite partner's queen-jack-ten-nine-small (five
+// rounds to cover, the ace and the eight out): partner's lead makes the
+// suit solid only when it is below the nine.
+TEST(CompareRules, SolidSuitByPartnersLeadAboveTheGap) {
+    const struct {
+        char led;
+        int solid;
+    } cases[] = {{'9', 0}, {'4', 1}};
+    for (const auto& c : cases) {
+        Position p;
+        p.Contract(S, NT, 3);
+        p.Lead(N);
+        p.Hands("AT62.QJT94.A6.A", "Q84.K3.Q84.Q84", "K95.A87.K952.K95", "J73.652.J73.J763");
+        p.Played(N, H, c.led);
+        p.Played(E, H, '2');
+        p.Judge(2, Rec(5, 3).card(H, 'K').won(S), Rec(5, 3).card(H, '3').won(N));
+        EXPECT_EQ(p.G().cmp.SuitSolid, c.solid) << "partner leads the " << c.led;
     }
 }
 
