@@ -1207,6 +1207,19 @@ const RuleCase kCases[] = {
          p.Hands("AT62.K.AT62.AT62", "Q84.AT874.Q84.Q8", "K95.9632.K952.K95", "J73.QJ5.J73.J7632");
      },
      0, Rec(3, 4).card(H, 'Q'), Rec(3, 4).card(H, '5'), true, 0},
+    {"T8", "a defender's ten from ten-nine toward dummy's bare jack",
+     [](Position& p) {
+         p.Root(1, N);
+         p.Hands("AT62.J.AT62.AT62", "Q84.A8764.Q84.Q8", "K95.KQ32.K952.K95", "J73.T95.J73.J7632");
+     },
+     0, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '5'), true, 0},
+    {"T10", "declarer's side second hand, partner's king-queen-small: the higher card",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Hands("AT62.T63.AT6.AT", "Q84.KQ5.Q84.Q84", "K95.A94.K952.K95", "J73.J872.J73.J763");
+         p.Played(W, H, '2');
+     },
+     1, Rec(3, 4).card(H, 'T'), Rec(3, 4).card(H, '3'), true, 0},
     {"T10", "second-hand defender with partner void plays low",
      [](Position& p) {
          p.Contract(S, NT, 3);
