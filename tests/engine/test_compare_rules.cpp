@@ -205,6 +205,14 @@ const RuleCase kCases[] = {
          p.Played(E, H, '5');
      },
      2, Rec(4, 4).card(Sp, '4').won(S).ruffed(), Rec(4, 4).card(D, '4').won(W), false, 1},
+    {"R7", "declarer ruffs fourth over dummy's singleton, a trick fewer for the leader's side: not decisive",
+     [](Position& p) {
+         p.Hands("A.6.AT62.AT62", "Q84..KQ84.Q843", "K95.K95.J95.K95", ".QJT8743.73.J7");
+         p.Played(W, H, '7');
+         p.Played(N, H, '6');
+         p.Played(E, H, 'K');
+     },
+     3, Rec(3, 5).card(Sp, '4').won(S).ruffed(), Rec(4, 5).card(D, '4').won(E), false, 0},
     {"R9", "a top card that is ruffed and over-ruffed loses to the other lead",
      [](Position& p) {
          p.Hands("AT62.T62.AT6.AT", "Q84.AK4.Q84.Q84", "K95.Q95.K952.K95", "J73.J873.J73.J7632");
@@ -1093,6 +1101,9 @@ const RuleCase kCases[] = {
     {"S5", "with trumps out, a ruff that holds the leader's side to one trick fewer",
      NorthVoidInHearts,
      1, Rec(4, 4).alt(4, 5).card(Sp, '6').ruffed().won(N), Rec(4, 4).alt(5, 4).card(C, '6'), false, 0},
+    {"S5", "equal counts, the leader's side's trump tricks higher in the incumbent: keep",
+     NorthVoidInHearts,
+     1, Rec(4, 4).card(D, '6').trumpTricks(1, 0), Rec(4, 4).card(C, '6'), false, 0},
     {"S6", "the trump lead for the next trick against a trick for the opponents: not decisive",
      NorthVoidInHearts,
      1, Rec(4, 5).card(D, '6').won(E), Rec(4, 4).alt(3, 4).card(C, '6').won(E).control(0, 1), true, 0},
@@ -1517,7 +1528,8 @@ struct TrumpPlanCase {
     int trumpA, trumpB;  // their leader-side trump tricks
     int altA, altB;      // leader-side tricksAlt (5 = equal to the tricks)
     int drawExact, expected, extraLines;
-    int otherB = 3;  // B's other-side tricks: below A's, R8 goes straight to R10a
+    int otherB = 3;    // B's other-side tricks: below A's, R8 goes straight to R10a
+    int decisive = 0;  // the verdict's decisive flag
 };
 
 TEST(CompareRules, TrumpManagementFlags) {
@@ -1535,7 +1547,7 @@ TEST(CompareRules, TrumpManagementFlags) {
         {"B leads trumps, A at X", H, Sp, 4, 6, 5, 4, 0, 4, 0},
         {"both lead trumps: skipped", Sp, Sp, 6, 5, 5, 5, 0, 4, 0},
         {"the defenders' edge against a trump lead: straight to R10a", Sp, H, 6, 5, 4, 5, 0, 4, 2,
-         2},
+         2, 1},
     };
     for (const TrumpPlanCase& c : cases) {
         Position p;
@@ -1550,6 +1562,7 @@ TEST(CompareRules, TrumpManagementFlags) {
         EXPECT_EQ(cs.DrawExact, c.drawExact) << c.what;
         EXPECT_EQ(cs.ExpectedTrumpTricks, c.expected) << c.what;
         EXPECT_EQ(cs.ExtraTrumpLines, c.extraLines) << c.what;
+        EXPECT_EQ(cs.Decisive, c.decisive) << c.what;
     }
 }
 
