@@ -667,6 +667,14 @@ const RuleCase kCases[] = {
          p.G().search.LowerCandidateThird = 1;
      },
      2, Rec(3, 4).card(H, '7').won(S), Rec(3, 4).card(H, '5').won(S), true, 0},
+    {"N16", "third-seat defender after second hand covered partner's ten: N3 passes it on, N16 keeps",
+     [](Position& p) {
+         p.Hands("AT62.J6.AT6.AT", "Q84.A84.Q84.Q84", "K95.K53.K952.K95", "J73.QT972.J73.J763");
+         p.Played(W, H, 'T');
+         p.Played(N, H, 'J');
+         p.G().search.LowerCandidateThird = 1;
+     },
+     2, Rec(3, 4).card(H, 'K').won(E), Rec(3, 4).card(H, '3').won(S), false, 0},
     {"N4", "third seat ruffs partner's winner only when it gains",
      [](Position& p) {
          p.Lead(N);
