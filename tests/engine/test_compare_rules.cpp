@@ -689,6 +689,12 @@ const RuleCase kCases[] = {
     {"N6", "more tricks on the second count",
      [](Position& p) { p.Lead(S); },
      0, Rec(4, 3).alt(5, 3).card(H, '8'), Rec(4, 3).card(D, '8'), false, 0},
+    {"N6", "equal counts: the line that runs a suit",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(4, 3).card(H, '8').feature(1), Rec(4, 3).card(D, '8'), false, 0},
+    {"N20", "equal counts: a suit-running line of a lower grade is no N6 feature",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(4, 3).card(H, '8').leadFlags(0, 0, 0, 1), Rec(4, 3).card(D, '8').feature(1), false, 0},
     {"N7", "defender does not lead away from a king through dummy",
      [](Position& p) {
          p.Hands("AT62.JT62.AT6.AT", "Q84.Q84.Q84.Q84", "K95.A95.K952.K95", "J73.K73.J73.J7632");
