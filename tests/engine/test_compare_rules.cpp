@@ -692,6 +692,12 @@ const RuleCase kCases[] = {
     {"N6", "equal counts: the line that runs a suit",
      [](Position& p) { p.Lead(S); },
      0, Rec(4, 3).card(H, '8').feature(1), Rec(4, 3).card(D, '8'), false, 0},
+    {"R29", "only our side holds trumps, partner one: R20 leaves the trump lead's finesse out",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("A.AT62.AT6.AT62", "KQ84.Q84.Q84.Q84", ".K95.K952.K9532", ".J73.J73.J763");
+     },
+     0, Rec(5, 3).card(Sp, '8').leadFlags(0, 1, 0, 0), Rec(5, 3).card(H, '8'), true, 0},
     {"N20", "equal counts: a suit-running line of a lower grade is no N6 feature",
      [](Position& p) { p.Lead(S); },
      0, Rec(4, 3).card(H, '8').leadFlags(0, 0, 0, 1), Rec(4, 3).card(D, '8').feature(1), false, 0},
