@@ -305,6 +305,9 @@ const RuleCase kCases[] = {
     {"N10", "the same discards a trick deeper are no decision of R13",
      [](Position& p) { NorthDiscards(p, 2); },
      2, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, 'J').trumpTricks(1, 0), false, 0},
+    {"R13", "the same discards a trick deeper with equal counts: the challenger",
+     [](Position& p) { NorthDiscards(p, 2); },
+     2, Rec(4, 4).card(D, '6'), Rec(4, 4).card(D, 'J'), true, 1},
     {"R14", "declarer's side keeps a guarded ace instead of discarding it",
      [](Position& p) {
          p.Hands("AT62..AT62.AT62", "Q84.Q84.Q84.Q84", "K95.K95.K952.K95", "J73.J73.J73.J7632");
