@@ -14,20 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "../support/app.h"
 #include "CvpCntl.h"
 #include "records/CVhandFile.h"
 #include "records/CVhandRecord.h"
 
 namespace mbtest {
-
-inline QApplication* EnsureApp() {
-    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return a;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_autoplayer";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-}
 
 inline std::string Slurp(const QString& path) {
     QFile f(path);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "../support/hands.h"
 #include "engine/asmCompare.h"
 #include "engine/asmRules.h"
 
@@ -139,16 +140,11 @@ class Position {
         std::memset(p.TrickStartLength, 0, sizeof p.TrickStartLength);
         const char* hands[4] = {n, s, e, w};
         for (int seat = 0; seat < 4; seat++) {
-            int suit = 3;
-            for (const char* c = hands[seat]; *c; c++) {
-                if (*c == '.') {
-                    suit--;
-                    continue;
-                }
-                int r = RankIndex(*c);
-                if (r < 0) continue;
-                p.TrickStartMask[suit][seat] |= u16(1u << r);
-                p.TrickStartLength[suit][seat]++;
+            u16 m[4];
+            EXPECT_TRUE(ParseHand(hands[seat], m)) << hands[seat];
+            for (int suit = 0; suit < 4; suit++) {
+                p.TrickStartMask[suit][seat] = m[suit];
+                p.TrickStartLength[suit][seat] = u8(MaskCount(m[suit]));
             }
         }
         for (int suit = 0; suit < 4; suit++) {

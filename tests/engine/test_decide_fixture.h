@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/hands.h"
 #include "engine/asmGlob.h"
 #include "engine/asmKnow.h"
 #include "engine/asmLevel.h"
@@ -15,27 +16,6 @@
 namespace mbtest {
 
 using namespace mb;
-
-// "AKQ2.T93.84.J765": spades, hearts, diamonds, clubs.
-inline void ParseHand(const std::string& text, u16 out[4]) {
-    int suit = Spades;
-    std::string cur;
-    auto flush = [&] {
-        RankMask m = 0;
-        EXPECT_TRUE(ParseHolding(cur.empty() ? "-" : cur, m)) << text;
-        out[suit] = m;
-        cur.clear();
-    };
-    for (char c : text) {
-        if (c == '.') {
-            flush();
-            --suit;
-        } else {
-            cur += c;
-        }
-    }
-    flush();
-}
 
 struct DriverTable {
     std::unique_ptr<AsmGlob> g = AsmGlob::Create();
@@ -49,7 +29,7 @@ struct DriverTable {
         const std::string* texts[4] = {&n, &s, &e, &w};
         for (int seat = 0; seat < 4; ++seat) {
             u16 m[4];
-            ParseHand(*texts[seat], m);
+            EXPECT_TRUE(ParseHand(*texts[seat], m)) << *texts[seat];
             for (int suit = 0; suit < 4; ++suit) g->board.BoardHands[0][seat * 4 + suit] = m[suit];
         }
         g->board.BoardDealer[0] = u8(dealer);
@@ -118,13 +98,7 @@ inline void FillHands(std::string hands[4]) {
     u16 used[4] = {};
     for (int seat = 0; seat < 4; ++seat) {
         std::string parts[4];
-        int suit = Spades;
-        for (char c : hands[seat]) {
-            if (c == '.')
-                --suit;
-            else
-                parts[suit] += c;
-        }
+        EXPECT_TRUE(SplitHand(hands[seat], parts)) << hands[seat];
         for (int s = 0; s < 4; ++s) {
             if (parts[s] == "?") {
                 open[seat][s] = true;

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "../support/hands.h"
 #include "engine/asmHorizon.h"
 #include "engine/asmSearch.h"
 
@@ -24,17 +25,11 @@ NextTrickState Position(const char* const hands[4], int leader) {
     for (auto& s : owner)
         for (int& o : s) o = -1;
     for (int seat = 0; seat < 4; ++seat) {
-        int suit = 3;
-        for (const char* c = hands[seat]; *c; ++c) {
-            if (*c == '.') {
-                --suit;
-                continue;
-            }
-            if (*c == '-') continue;
-            const int r = RankFromLetter(*c);
-            EXPECT_GE(r, 0);
-            owner[suit][r] = seat;
-        }
+        RankMask m[4];
+        EXPECT_TRUE(mbtest::ParseHand(hands[seat], m)) << hands[seat];
+        for (int suit = 0; suit < 4; ++suit)
+            for (int r = 0; r < 13; ++r)
+                if ((m[suit] >> r) & 1) owner[suit][r] = seat;
     }
     for (int s = 0; s < 4; ++s) {
         int rel = 0;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/hands.h"
 #include "engine/asmCompare.h"
 #include "engine/asmSearch.h"
 #include "engine/asmTrick.h"
@@ -39,15 +40,9 @@ struct SearchFixture : ::testing::Test {
         const char* h[4] = {n, s, e, w};
         std::memset(abs, 0, sizeof abs);
         for (int seat = 0; seat < 4; ++seat) {
-            int suit = 3;
-            for (const char* c = h[seat]; *c; ++c) {
-                if (*c == '.') {
-                    --suit;
-                    continue;
-                }
-                const int r = RankOf(*c);
-                if (r >= 0) abs[suit][seat] |= u16(1u << r);
-            }
+            u16 m[4];
+            EXPECT_TRUE(ParseHand(h[seat], m)) << h[seat];
+            for (int suit = 0; suit < 4; ++suit) abs[suit][seat] = m[suit];
         }
     }
 

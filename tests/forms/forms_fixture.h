@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "../support/app.h"
 #include "records/forms/CVformsEnv.h"
 
 // Failure messages show texts as texts.
@@ -23,14 +24,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace formstest {
 
-inline QApplication* EnsureApp() {
-    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return a;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_forms";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-}
+using mbtest::EnsureApp;
 
 // The texts of data/terms_en.TXT: a number in columns 1-3, the text from
 // column 11.

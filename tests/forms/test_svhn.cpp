@@ -14,7 +14,7 @@
 #include <QTimeZone>
 #include <memory>
 
-#include "../common/full_disk.h"
+#include "../support/full_disk.h"
 #include "common/mbnotation.h"
 #include "forms_fixture.h"
 #include "records/CVpbn.h"

@@ -3,7 +3,7 @@
 // kinds of append.
 #include <QTemporaryDir>
 
-#include "../common/write_failures.h"
+#include "../support/write_failures.h"
 #include "forms_fixture.h"
 #include "records/forms/UnitFop1.h"
 #include "records/forms/UnitSvHn.h"

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "../support/app.h"
 #include "CVTerms.h"
 #include "CVdisp.h"
 #include "CVlayout.h"
@@ -19,14 +20,7 @@
 namespace mb {
 namespace {
 
-void EnsureApp() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "test_game";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-}
+using mbtest::EnsureApp;
 
 // Writes every picture the table asks for, each a plain picture of the
 // right size, into dir.

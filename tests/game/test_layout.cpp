@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "../support/app.h"
 #include "CVTerms.h"
 #include "CVdisp.h"
 #include "CVlayout.h"
@@ -44,14 +45,7 @@ TEST(ScreenClass, ByDesktopAndScreenSizeMax) {
     EXPECT_EQ(TableClientSize(0), QSize(626, 420));
 }
 
-void EnsureApp() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "test_game";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-}
+using mbtest::EnsureApp;
 
 struct AppFirst {
     AppFirst() { EnsureApp(); }

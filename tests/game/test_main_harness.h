@@ -23,6 +23,7 @@
 #include <functional>
 #include <string>
 
+#include "../support/app.h"
 #include "CVglob.h"
 #include "CVinit.h"
 #include "CVnewses.h"
@@ -35,15 +36,6 @@
 #include "records/forms/UnitSc.h"
 
 namespace mbtest {
-
-inline QApplication* EnsureApp() {
-    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return a;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_game";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-}
 
 // A deal from holding texts [seat][suit] (N S E W x C D H S); ranks not
 // given are dealt out in order to the seats that still lack cards.

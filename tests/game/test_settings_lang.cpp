@@ -8,20 +8,14 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "../support/app.h"
 #include "CVsettings.h"
 #include "UnitLang.h"
 
 namespace mb {
 namespace {
 
-void EnsureApp() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "test_game";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-}
+using mbtest::EnsureApp;
 
 class Lang : public ::testing::Test {
   protected:

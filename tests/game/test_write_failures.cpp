@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QTemporaryDir>
 
-#include "../common/write_failures.h"
+#include "../support/write_failures.h"
 #include "CVTerms.h"
 #include "CVteam.h"
 #include "test_main_harness.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/hands.h"
 #include "records/CVpbn.h"
 
 using namespace mb;
@@ -67,19 +68,9 @@ HandDeal MakeDeal(int board, int dealer, const char* n, const char* s, const cha
     d.dealer = dealer;
     const char* seats[4] = {n, s, e, w};
     for (int seat = 0; seat < 4; ++seat) {
-        std::string h = seats[seat];
-        int suit = Spades;
-        std::string part;
-        for (size_t i = 0; i <= h.size(); ++i) {
-            if (i == h.size() || h[i] == '.') {
-                RankMask m = 0;
-                EXPECT_TRUE(ParseHolding(part.empty() ? "-" : part, m)) << part;
-                d.hands[seat * 4 + suit--] = m;
-                part.clear();
-            } else {
-                part += h[i];
-            }
-        }
+        RankMask m[4];
+        EXPECT_TRUE(mbtest::ParseHand(seats[seat], m)) << seats[seat];
+        for (int suit = 0; suit < 4; ++suit) d.hands[seat * 4 + suit] = m[suit];
     }
     return d;
 }
