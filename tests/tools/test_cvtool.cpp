@@ -309,3 +309,40 @@ TEST(CvtoolDeal, PbnHoldsEverySessionNumberedOn) {
     std::filesystem::remove(prefix + ".pbn");
     EXPECT_EQ(Cvtool("deal --seed 11 --pbn --status").code, 2);
 }
+
+TEST(CvtoolDeal, PbnMarksTheBestTriesWithAComment) {
+    // One try for a condition that one deal in a few meets: some boards
+    // keep a best try. The comment stands before exactly those.
+    const std::string restrict = Temp("best.txt", "hcp N 15 37\n");
+    ToolRun marks = Cvtool("deal --seed 5 --deals 16 --sessions 2 --tries 1 --status --restrict " +
+                           Quote(restrict));
+    ToolRun pbn = Cvtool("deal --seed 5 --deals 16 --sessions 2 --tries 1 --pbn --restrict " +
+                         Quote(restrict));
+    ASSERT_EQ(marks.code, 0);
+    ASSERT_EQ(pbn.code, 0);
+    // The status lines of both sessions: the last line of each.
+    std::string status;
+    for (size_t p = 0; (p = marks.out.find("\r\n", p)) != std::string::npos; p += 2) {
+        const size_t start = marks.out.rfind('\n', p - 1) + 1;
+        const std::string line = marks.out.substr(start, p - start);
+        if (line.size() == 16 && line.find_first_not_of("OX") == std::string::npos) status += line;
+    }
+    ASSERT_EQ(status.size(), 32u);
+    ASSERT_NE(status.find('X'), std::string::npos);
+    ASSERT_NE(status.find('O'), std::string::npos);
+    const std::string comment = "{Best try: this deal does not meet the restrictions.}\r\n";
+    for (int b = 1; b <= 32; ++b) {
+        const size_t at = pbn.out.find("[Board \"" + std::to_string(b) + "\"]");
+        ASSERT_NE(at, std::string::npos);
+        const size_t event = pbn.out.rfind("[Event ", at);
+        const bool marked = event >= comment.size() &&
+                            pbn.out.compare(event - comment.size(), comment.size(), comment) == 0;
+        EXPECT_EQ(marked, status[size_t(b - 1)] == 'X') << b;
+    }
+    // And the file still reads, every deal.
+    mb::PbnRead all;
+    mb::PbnError err;
+    ASSERT_TRUE(mb::ReadPbnGames(pbn.out, all, err));
+    EXPECT_EQ(all.games.size(), 32u);
+    EXPECT_TRUE(all.warnings.empty());
+}

@@ -51,7 +51,9 @@ void Help(FILE* f) {
         "  line, or with --out PREFIX written to PREFIX01.hnd, PREFIX02.hnd, ...\n"
         "  (one file a session, the --status lines printed). --pbn prints every\n"
         "  board of every session as one PBN file instead (or writes PREFIX.pbn),\n"
-        "  boards numbered 1..K*N, the ten as T; it does not take --status.\n"
+        "  boards numbered 1..K*N, the ten as T; it does not take --status:\n"
+        "  a board that kept a best try is marked by the comment\n"
+        "  {Best try: this deal does not meet the restrictions.} before it.\n"
         "  A progress line goes to standard error when it is a terminal.\n");
 }
 
@@ -196,9 +198,13 @@ int Deal(int argc, char** argv) {
         if (pbn) {
             mb::PbnOptions opt;
             opt.vulnerability = g->board.BoardVulnerability;
+            // No status line here: a comment marks the boards that kept a best try.
+            bool bestTry[mb::MaxBoards] = {};
+            for (int i = 0; i < numDeals; ++i) bestTry[i] = g->board.BoardStatus[i] != 0;
+            opt.bestTry = bestTry;
             text = mb::PbnText(*out, opt);
             // The file's header once, before the first session's games.
-            if (k > 0) text = text.substr(std::min(text.find('['), text.size()));
+            if (k > 0) text = text.substr(std::min(text.find_first_of("[{"), text.size()));
             if (outPrefix) {
                 pbnFile += text;
                 text.clear();
