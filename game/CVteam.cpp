@@ -185,6 +185,13 @@ void StartTeamMatch() {
     // left the dealer blank.
     for (int i = 0; i < deals.count; ++i)
         deals.deal[i].dealer = DealerOfPosition(deals.deal[i].dealer, i + 1);
+    // A PBN file's board numbers may not fit the column format's two
+    // digits (0 to 64 as the auto player reads): then by their place.
+    for (int i = 0; i < deals.count; ++i)
+        if (deals.deal[i].boardNo < 0 || deals.deal[i].boardNo > 64) {
+            NumberDeals(deals);
+            break;
+        }
     const QString hands = InMatchDir(ClosedHandsName);
     const bool written = WriteHandFile(hands.toStdString(), deals, cv.Settings.tenAsT());
     cv.ClosedHandsWritten = written;

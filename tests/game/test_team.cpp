@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <array>
+#include <vector>
 
 #include "CVTerms.h"
 #include "CVforms.h"
@@ -16,6 +17,7 @@
 #include "CVteam.h"
 #include "UnitIntr.h"
 #include "common/mbtext.h"
+#include "records/CVpbn.h"
 #include "records/CVteamFiles.h"
 #include "records/forms/UnitSc.h"
 #include "test_main_harness.h"
@@ -515,6 +517,37 @@ TEST_F(Team, ClosedHandsCarryTheDealersTheTableUses) {
     ASSERT_EQ(closed.count, 5);
     const int want[5] = {North, East, West, West, North};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(closed.deal[i].dealer, want[i]) << i;
+}
+
+TEST_F(Team, ClosedHandsOfAPbnFileWithHighBoardsReadInTheAutoPlayer) {
+    WriteIni("");
+    f = Start();
+    HandDeals all;
+    HandFileError err;
+    ASSERT_TRUE(ReadHandFile(std::string(MB_SOURCE_DATA) + "/MyHands/session8.hnd", HandRules::Game,
+                             all, err));
+    std::vector<PbnGame> games(3);
+    for (int i = 0; i < 3; ++i) {
+        games[size_t(i)].deal = all.deal[i];
+        games[size_t(i)].deal.boardNo = 948 + i;  // beyond the column format's two digits
+    }
+    const QString path = hands + "high.pbn";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::string text = PbnGamesText(games);
+    file.write(text.data(), qint64(text.size()));
+    file.close();
+    StartMatchFromFile(path);
+    EXPECT_EQ(Cv().BoardNo[0], 948);
+    // The closed room's file numbers them by their place, as the auto player reads.
+    HandDeals closed;
+    ASSERT_TRUE(ReadHandFile((bin + "CLOSED.HND").toStdString(), HandRules::Auto, closed, err))
+        << err.text;
+    ASSERT_EQ(closed.count, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(closed.deal[i].boardNo, i + 1);
+        for (int k = 0; k < 16; ++k) EXPECT_EQ(closed.deal[i].hands[k], all.deal[i].hands[k]);
+    }
 }
 
 TEST_F(Team, NoSummaryWhenTheClosedHandsCouldNotBeWritten) {
