@@ -510,6 +510,8 @@ TEST(CvtoolPlay, AsRecordedPlaysTheRecordedContractsAndSkipsTheRest) {
         lines.push_back(out.substr(p, out.find('\n', p) - p));
     ASSERT_EQ(lines.size(), 2u) << out;
     EXPECT_EQ(lines[0].rfind("board=948 contract=4SX declarer=W tricks=", 0), 0u) << lines[0];
+    // The record's two columns keep the last two digits, so that it reads back.
+    EXPECT_NE(out.find("\n Board No.48 "), std::string::npos);
     const int tricks = std::atoi(lines[0].c_str() + lines[0].find("tricks=") + 7);
     const int ns = std::atoi(lines[0].c_str() + lines[0].find("ns=") + 3);
     EXPECT_EQ(ns, mb::ScoreBoard("4SX ", mb::West, true, tricks).score);

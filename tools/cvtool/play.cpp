@@ -31,7 +31,8 @@ void Help(FILE* f) {
                  "  Contract and Declarer tags, doubled and redoubled included, scored\n"
                  "  with the Vulnerable tag (both sides with --vul); the computer knows\n"
                  "  the four point announcements. A game without a contract is skipped\n"
-                 "  with a note on stderr.\n"
+                 "  with a note on stderr. A board number above 99 keeps its last two\n"
+                 "  digits in the record, whose field has two columns.\n"
                  "  For each deal prints its hand record, then one line\n"
                  "  board=N contract=C declarer=D tricks=T ns=S ms=M\n"
                  "  (T the declaring side's tricks, S the North-South score, M the\n"
@@ -188,7 +189,9 @@ int Play(int argc, char** argv) {
             }
             mb::ComputerDeal deal;
             mb::PlayComputerDeal(*g, i + 1, deal1, deal);
-            deal.board.boardNo = boardNo[i];
+            // The record's board number has two columns: the last two
+            // digits of a larger one (the board= line has it whole).
+            deal.board.boardNo = boardNo[i] % 100;
             std::string text = mb::HandRecordText(deal.board, head);
             for (char c : text)
                 if (c != '\r') std::fputc(c, stdout);
