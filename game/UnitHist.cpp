@@ -56,6 +56,10 @@ namespace {
 
 struct GameHistoryState {
     std::unique_ptr<HistoryStore> store;
+    // The rows of this team match still waiting for the closed room's
+    // result, by deal: the room may play a deal after the table did.
+    long long waitingRow[32] = {};
+    HistoryDeal waiting[32];
     bool tried = false;  // opened once, or failed once and told
     QPointer<QThread> worker;
 };
@@ -135,6 +139,19 @@ void WaitForHistoryAnalysis() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
+void FillClosedResults() {
+    CVglob& cv = Cv();
+    GameHistoryState& st = State();
+    if (!cv.TeamMatch || !st.store) return;
+    for (int n = 1; n <= 32; ++n) {
+        if (!st.waitingRow[n - 1] || !cv.ClosedRoom[n - 1].played()) continue;
+        HistoryDeal& d = st.waiting[n - 1];
+        d.closedPlayed = true;
+        d.closed = cv.ClosedRoom[n - 1];
+        if (st.store->SetClosed(d)) st.waitingRow[n - 1] = 0;
+    }
+}
+
 void RecordDealInHistory() {
     CVglob& cv = Cv();
     if (cv.PlayerMode == 0 || cv.YourSeat < 0 || cv.YourSeat > 3) return;
@@ -153,11 +170,9 @@ void RecordDealInHistory() {
     d->ending = room.ending == 530 ? 1 : room.ending == 531 ? 2 : 0;
     d->declarerTricks = cv.DeclarerTricks;
     d->result = room.result;
-    AnalysisRoom closed;
-    if (cv.TeamMatch && ClosedRoom(cv, cv.DealIndex, closed)) {
+    if (cv.TeamMatch && cv.ClosedRoom[cv.DealIndex - 1].played()) {
         d->closedPlayed = true;
-        d->closed = closed.result;
-        d->closedDeclarer = closed.input.declarer;
+        d->closed = cv.ClosedRoom[cv.DealIndex - 1];
     }
     QElapsedTimer clock;
     clock.start();
@@ -168,6 +183,14 @@ void RecordDealInHistory() {
         return;
     }
     cv.HistoryWriteMs = int(clock.elapsed());
+    GameHistoryState& st = State();
+    if (cv.DealIndex == 1)
+        for (long long& id : st.waitingRow) id = 0;  // a new session
+    if (cv.TeamMatch && !d->closedPlayed && cv.DealIndex >= 1 && cv.DealIndex <= 32) {
+        st.waitingRow[cv.DealIndex - 1] = d->id;
+        st.waiting[cv.DealIndex - 1] = *d;
+    }
+
     // The solver off the window's thread; the row takes its figures after.
     WaitForHistoryAnalysis();
     auto result = std::make_shared<std::vector<DealAnalysis>>();

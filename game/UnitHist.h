@@ -30,6 +30,8 @@ HistoryStore* GameHistory();
 // Called when a deal the user played has been scored: the row, then the
 // solver's figures later. Nothing happens in demonstration mode.
 void RecordDealInHistory();
+// The closed room's results that came in after their deals were kept.
+void FillClosedResults();
 // Waits for the solver of the last recorded deal (tests, closing).
 void WaitForHistoryAnalysis();
 // Forgets the open file (tests point the game at another one).

@@ -340,6 +340,22 @@ bool HistoryStore::SetAnalysis(const HistoryDeal& d) {
     return false;
 }
 
+bool HistoryStore::SetClosed(const HistoryDeal& d) {
+    if (!open_ || d.id <= 0 || !d.closedPlayed) return false;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.prepare(
+        "UPDATE deals SET closed_played=1, closed_contract=?, closed_status=?, closed_result=?,"
+        " closed_score=? WHERE id=?");
+    q.addBindValue(QString::fromLatin1(d.closed.contract.view().data(), 4));
+    q.addBindValue(d.closed.status);
+    q.addBindValue(d.closed.result);
+    q.addBindValue(d.closed.score);
+    q.addBindValue(d.id);
+    if (q.exec()) return true;
+    error_ = q.lastError().text();
+    return false;
+}
+
 bool HistoryStore::All(std::vector<HistoryDeal>& out) {
     out.clear();
     if (!open_) return false;

@@ -34,7 +34,6 @@ struct HistoryDeal {
     BoardResult result;  // open room, NS's view
     bool closedPlayed = false;
     BoardResult closed;  // the closed room's, when it came in
-    int closedDeclarer = NoSeat;
     // Double dummy, once solved.
     bool analysed = false;
     int ddTable[4][5] = {};  // tricks for declarer seat (N S E W) by strain (C D H S N)
@@ -78,6 +77,8 @@ class HistoryStore {
     bool Add(HistoryDeal& d);
     // Stores the double-dummy figures of row d.id.
     bool SetAnalysis(const HistoryDeal& d);
+    // Stores the closed room's result of row d.id, come in after the deal.
+    bool SetClosed(const HistoryDeal& d);
     // Every row, oldest first. False when the file cannot be read.
     bool All(std::vector<HistoryDeal>& out);
 

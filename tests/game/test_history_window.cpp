@@ -2,6 +2,8 @@
 // history with its double-dummy figures; the History window lists,
 // filters and exports it; a damaged history file is reported once and the
 // deal is still scored.
+#include <signal.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QTableWidget>
 
 #include "CVTerms.h"
+#include "CVteam.h"
 #include "UnitAnal.h"
 #include "UnitHist.h"
 #include "records/CVpbn.h"
@@ -60,10 +63,12 @@ class HistoryTable : public TableFixture {
     int hintValues[52] = {};
     int hintCard = -1, hintCardNo = -1;
 
-    // atEnd: a dialog expected once the deal is scored.
-    void PlayTheDeal(const mbtest::Answer* atEnd = nullptr) {
-        ASSERT_TRUE(LoadSessionFromPath(
-            WriteHands("south.hnd", {mbtest::MakeDeal(1, North, SouthStrong)})));
+    // atEnd: a dialog expected once the deal is scored. team: the deal
+    // was loaded as a team match's.
+    void PlayTheDeal(const mbtest::Answer* atEnd = nullptr, bool team = false) {
+        if (!team)
+            ASSERT_TRUE(LoadSessionFromPath(
+                WriteHands("south.hnd", {mbtest::MakeDeal(1, North, SouthStrong)})));
         script.Push(mbtest::HcpAnswer(23));
         script.Push(mbtest::TargAnswer(1, 0));
         QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
@@ -222,6 +227,39 @@ TEST_F(HistoryTable, TheTeachingHintsValuesAgreeWithTheAnalysis) {
         for (int i = 0; i < 52; ++i)
             EXPECT_EQ((c.better[i / 13] >> (i % 13)) & 1, hintValues[i] == best ? 1 : 0) << i;
     }
+}
+
+// A team match's row takes the closed room's result when it comes in
+// after the deal was kept.
+TEST_F(HistoryTable, TheClosedRoomsLateResultReachesItsRow) {
+    // A stand-in auto player that writes nothing and runs for level + T-10
+    // + LeadFromAK seconds (sleep adds its arguments): longer than the deal.
+    WriteIni("T-10=30\r\n");
+    ASSERT_TRUE(QFile::copy("/bin/sleep", bin + "cvauto"));
+    f = Start();
+    script.Push(
+        mbtest::FileAnswer(WriteHands("team.hnd", {mbtest::MakeDeal(1, North, SouthStrong)})));
+    f->TeamLoadHandFromFileCmd->trigger();
+    ASSERT_TRUE(script.Done());
+    ASSERT_TRUE(Cv().TeamMatch);
+    PlayTheDeal(nullptr, true);
+    std::vector<HistoryDeal> rows;
+    ASSERT_NE(GameHistory(), nullptr);
+    ASSERT_TRUE(GameHistory()->All(rows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].team);
+    EXPECT_FALSE(rows[0].closedPlayed);
+    QFile result(bin + "AUTORSLT.B1");
+    ASSERT_TRUE(result.open(QIODevice::WriteOnly));
+    result.write("\r\n3N   1  2   600\r\n");
+    result.close();
+    ReadClosedResults();
+    ASSERT_TRUE(GameHistory()->All(rows));
+    ASSERT_TRUE(rows[0].closedPlayed);
+    EXPECT_EQ(rows[0].closed.score, 600);
+    EXPECT_EQ(rows[0].closed.status, South);
+    if (Cv().AutoPlayerPid > 0) ::kill(pid_t(Cv().AutoPlayerPid), SIGKILL);
+    Cv().AutoPlayerState = 0;
 }
 
 }  // namespace
