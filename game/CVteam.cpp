@@ -20,6 +20,7 @@
 #include "CVdisp.h"
 #include "CVnewses.h"
 #include "CVprocess.h"
+#include "UnitHist.h"
 #include "UnitIntr.h"
 #include "UnitMain.h"
 #include "engine/asmGlob.h"
@@ -240,6 +241,7 @@ void ReadClosedResults() {
         }
         if (r.kind == ResultFileRead::Result) closed = r.record;
     }
+    FillClosedResults();  // the history's rows that waited for them
     if (cv.AutoPlayerState != AutoPlayerRunning) return;
     if (deals > 0 && cv.ClosedRoom[deals - 1].played()) {
         cv.AutoPlayerState = 0;
