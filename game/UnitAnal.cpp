@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
@@ -227,7 +228,15 @@ void TFormAnal::Fill(const std::vector<AnalysisRoom>& rooms, int symbolNo,
         col->addWidget(p->par);
         col->addWidget(p->summary);
         col->addWidget(p->play, 1);
-        col->addWidget(p->better);
+        // Every costly card may be many lines: they scroll below five.
+        auto* betterArea = new QScrollArea(p->widget);
+        betterArea->setObjectName("BetterArea");
+        betterArea->setWidget(p->better);
+        betterArea->setWidgetResizable(true);
+        betterArea->setFrameShape(QFrame::NoFrame);
+        betterArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        betterArea->setMaximumHeight(5 * p->better->fontMetrics().lineSpacing() + 6);
+        col->addWidget(betterArea);
         const int room = int(i);
         connect(p->play, &QTableWidget::currentCellChanged, this,
                 [this, room](int row, int column) { ShowBetter(room, row, column); });
