@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -437,6 +438,67 @@ TEST(HistoryProgress, MovingAveragesAndSharesByRole) {
     const ProgressFigures one = Progress(rows, 2, 2);
     EXPECT_EQ(one.deals, 1);
     EXPECT_EQ(one.asDeclarer, 1);
+}
+
+}  // namespace
+}  // namespace mb
+
+namespace mb {
+namespace {
+
+std::string Shell(const std::string& cmd, int* rc = nullptr) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[4096];
+    size_t n;
+    while (p && (n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int status = p ? pclose(p) : -1;
+    if (rc) *rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+// cvtool history prints the rows as the store holds them, and reads a
+// missing file as an empty history without making one.
+TEST_F(History, CvtoolPrintsTheRowsAsJsonAndPbn) {
+    const std::vector<AnalysisInput> played = PlayedDeals();
+    {
+        HistoryStore s;
+        ASSERT_TRUE(s.Open(Path()));
+        for (int n = 0; n < 3; ++n) {
+            HistoryDeal d = RowOf(played[size_t(n)], n);
+            ASSERT_TRUE(s.Add(d));
+        }
+    }
+    const std::string tool =
+        std::string(CVTOOL_PATH) + " history --db '" + Path().toStdString() + "'";
+    int rc = -1;
+    const std::string json = Shell(tool + " --json", &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(std::count(json.begin(), json.end(), '{'), 3) << json;
+    EXPECT_NE(json.find("\"id\": 3"), std::string::npos);
+    const std::string role =
+        std::string("\"role\": \"") + RoleName(RowOf(played[0], 0).role()) + "\"";
+    EXPECT_NE(json.find(role), std::string::npos) << role;
+    const std::string pbn = Shell(tool + " --pbn", &rc);
+    EXPECT_EQ(rc, 0);
+    PbnRead back;
+    PbnError err;
+    ASSERT_TRUE(ReadPbnGames(pbn, back, err));
+    EXPECT_EQ(back.games.size(), 3u);
+    const std::string missing = Path("none.sqlite").toStdString();
+    EXPECT_EQ(Shell(std::string(CVTOOL_PATH) + " history --json --db '" + missing + "'", &rc),
+              "[]\n");
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(QFile::exists(Path("none.sqlite")));
+    {
+        QFile junk(Path("junk.sqlite"));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, 'j'));
+    }
+    Shell(tool.substr(0, tool.find("--db")) + "--db '" + Path("junk.sqlite").toStdString() +
+              "' 2>/dev/null",
+          &rc);
+    EXPECT_EQ(rc, 1);
 }
 
 }  // namespace
