@@ -66,9 +66,10 @@ class HistoryTable : public TableFixture {
     // atEnd: a dialog expected once the deal is scored. team: the deal
     // was loaded as a team match's.
     void PlayTheDeal(const mbtest::Answer* atEnd = nullptr, bool team = false) {
-        if (!team)
+        if (!team) {
             ASSERT_TRUE(LoadSessionFromPath(
                 WriteHands("south.hnd", {mbtest::MakeDeal(1, North, SouthStrong)})));
+        }
         script.Push(mbtest::HcpAnswer(23));
         script.Push(mbtest::TargAnswer(1, 0));
         QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
