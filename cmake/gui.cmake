@@ -1,5 +1,15 @@
 # The Qt programs. Included from the top level when the GUI is built.
 
+# The program icon of the windows of cvmini, cvauto and cvsetup (mbicon),
+# and icongen, which draws it at build time as cardgen draws the cards
+# (with the installed menu entry, from setup's mbdesktop).
+add_library(mbicon STATIC ${CMAKE_SOURCE_DIR}/tools/icon/CVprogramIcon.cpp)
+target_link_libraries(mbicon PUBLIC Qt6::Gui)
+target_include_directories(mbicon PUBLIC ${CMAKE_SOURCE_DIR}/tools/icon)
+add_executable(icongen ${CMAKE_SOURCE_DIR}/tools/icon/icongen.cpp)
+set_target_properties(icongen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+target_link_libraries(icongen PRIVATE mbicon mbdesktop)
+
 # The game: its logic and forms in a library so the tests drive the real
 # main window; main.cpp alone makes the program.
 # The record forms (sheets, save options, closed-room review) on their own:
@@ -15,12 +25,13 @@ target_link_libraries(mbhistory PUBLIC mbanalysis mbrecords Qt6::Core Qt6::Sql)
 target_link_libraries(cvtool PRIVATE mbhistory)
 target_compile_definitions(cvtool PRIVATE MB_HISTORY=1)
 
-file(GLOB MB_GAME_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
+file(GLOB MB_GAME_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp
+     ${CMAKE_SOURCE_DIR}/game/forms/*.cpp)
 list(FILTER MB_GAME_SRC EXCLUDE REGEX ".*/game/main\\.cpp$")
 add_library(cvmini_lib STATIC ${MB_GAME_SRC})
-target_link_libraries(cvmini_lib PUBLIC mbforms mbengine mbrecords mbanalysis mbhistory Qt6::Widgets
+target_link_libraries(cvmini_lib PUBLIC mbforms mbicon mbengine mbrecords mbanalysis mbhistory Qt6::Widgets
                       Qt6::PrintSupport Qt6::Charts)
-target_include_directories(cvmini_lib PUBLIC ${CMAKE_SOURCE_DIR}/game)
+target_include_directories(cvmini_lib PUBLIC ${CMAKE_SOURCE_DIR}/game ${CMAKE_SOURCE_DIR}/game/forms)
 add_executable(cvmini ${CMAKE_SOURCE_DIR}/game/main.cpp)
 target_link_libraries(cvmini PRIVATE cvmini_lib)
 
@@ -42,7 +53,7 @@ add_custom_target(cards ALL DEPENDS ${CMAKE_BINARY_DIR}/tools/cards.stamp)
 file(GLOB MB_CVAUTO_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/autoplayer/*.cpp)
 list(FILTER MB_CVAUTO_SRC EXCLUDE REGEX ".*/autoplayer/main\\.cpp$")
 add_library(cvauto_lib STATIC ${MB_CVAUTO_SRC})
-target_link_libraries(cvauto_lib PUBLIC mbengine mbrecords mbtable mbanalysis Qt6::Widgets)
+target_link_libraries(cvauto_lib PUBLIC mbicon mbengine mbrecords mbtable mbanalysis Qt6::Widgets)
 target_include_directories(cvauto_lib PUBLIC ${CMAKE_SOURCE_DIR}/autoplayer)
 add_executable(cvauto ${CMAKE_SOURCE_DIR}/autoplayer/main.cpp)
 target_link_libraries(cvauto PRIVATE cvauto_lib)

@@ -105,12 +105,6 @@ QString DesktopExecCommand(const QString& program) {
     return program.contains('%') ? "env " + arg : arg;
 }
 
-QString SetupFolder(const QString& appDir) {
-    QDir d(appDir);
-    d.cdUp();
-    return QDir::cleanPath(d.absolutePath());
-}
-
 QString IconPath(const QString& setupFolder) {
     return setupFolder + "/share/icons/hicolor/256x256/apps/" + AppId + ".png";
 }

@@ -7,10 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "CVprogramIcon.h"
+
 namespace mb {
 
 inline const char* const EntryFileName = "zelvo-minibridge.desktop";
-inline const char* const AppId = "com.zelvo.MiniBridge";
 
 // Escapes of a desktop-entry string value: \ \n \t \r, and a leading
 // blank as \s.
@@ -25,9 +26,6 @@ QString DesktopExecArg(const QString& arg);
 // started through env, whose own path holds none.
 QString DesktopExecCommand(const QString& program);
 
-// The tree cvsetup belongs to: the parent of the folder that holds it
-// (cvsetup lives in bin/ beside cvmini).
-QString SetupFolder(const QString& appDir);
 // The icon file the entries name, inside the tree.
 QString IconPath(const QString& setupFolder);
 

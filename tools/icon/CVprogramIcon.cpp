@@ -1,11 +1,16 @@
 #include "CVprogramIcon.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
-#include "CVdesktopEntry.h"
-
 namespace mb {
+
+QString SetupFolder(const QString& appDir) {
+    QDir d(appDir);
+    d.cdUp();
+    return QDir::cleanPath(d.absolutePath());
+}
 
 QIcon ProgramIcon() {
     const QString share =
