@@ -531,6 +531,18 @@ const RuleCase kCases[] = {
     {"R24", "the lead that keeps trump control",
      [](Position& p) { p.Lead(S); },
      0, Rec(5, 3).card(H, 'Q').control(1), Rec(5, 3).card(H, '8'), false, 1},
+    {"R24", "the lone opponent's ace-king doubleton of trumps: the kept control is not decisive",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("QJT98.AT62.AT6.AT", "765432.Q84.Q84.Q84", "AK.K95.K952.K95", ".J73.J73.J7632");
+     },
+     0, Rec(5, 3).card(H, 'Q').control(1).trumpTricks(0, 1), Rec(5, 3).card(H, '8').trumpTricks(0, 1), false, 0},
+    {"R24", "the same for the challenger's control: taken, not decisive",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("QJT98.AT62.AT6.AT", "765432.Q84.Q84.Q84", "AK.K95.K952.K95", ".J73.J73.J7632");
+     },
+     0, Rec(5, 3).card(H, 'Q').trumpTricks(0, 1), Rec(5, 3).card(H, '8').control(1).trumpTricks(0, 1), true, 0},
     {"R25", "the defender leads the second-highest from king-ten",
      [](Position& p) {
          p.Hands("AT62.A862.AT6.AT", "Q84.J54.Q84.Q84", "K95.Q9.K952.K95", "J73.KT73.J73.J7632");
