@@ -543,6 +543,15 @@ const RuleCase kCases[] = {
          p.Hands("QJT98.AT62.AT6.AT", "765432.Q84.Q84.Q84", "AK.K95.K952.K95", ".J73.J73.J7632");
      },
      0, Rec(5, 3).card(H, 'Q').trumpTricks(0, 1), Rec(5, 3).card(H, '8').control(1).trumpTricks(0, 1), true, 0},
+    {"R13", "third hand in partner's solid suit, the lower card a trick better: item 7 before the solid test",
+     [](Position& p) {
+         p.Contract(S, NT, 3);
+         p.Lead(N);
+         p.Hands("AT62.AKQ.AT6.AT", "Q84.JT9.Q84.Q84", "K95.876.K952.K95", "J73.5432.J73.J763");
+         p.Played(N, H, 'A');
+         p.Played(E, H, '6');
+     },
+     2, Rec(5, 3).card(H, 'J').won(N), Rec(6, 3).card(H, '9').won(N), true, 1},
     {"R25", "the defender leads the second-highest from king-ten",
      [](Position& p) {
          p.Hands("AT62.A862.AT6.AT", "Q84.J54.Q84.Q84", "K95.Q9.K952.K95", "J73.KT73.J73.J7632");
