@@ -84,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LeadCase{"KQTx from the ten", "KQT5", "4S  ", 0, 'T', 'K'},
                       LeadCase{"QJTx: the queen", "QJT4", "4S  ", 0, 'J', 'Q'},
                       LeadCase{"JT9x: the jack", "JT93", "4S  ", 0, 'T', 'J'},
-                      LeadCase{"JT9x in no trump", "JT93", "3N  ", 0, '9', 'J'}));
+                      LeadCase{"JT9x in no trump", "JT93", "3N  ", 0, '9', 'J'},
+                      LeadCase{"AK doubleton, LeadFromAK 1: the king", "AK", "4S  ", 1, 'A', 'K'},
+                      LeadCase{"AQJx in no trump: the queen", "AQJ4", "3N  ", 0, '4', 'Q'},
+                      LeadCase{"KQTx in no trump: the king", "KQT5", "3N  ", 0, '5', 'K'}));
 
 // A defender following to partner's lead: the attitude signal is given
 // only when the partnership trusts its signals.
