@@ -143,6 +143,38 @@ INSTANTIATE_TEST_SUITE_P(
                       ThirdHandCase{"Q842, the ace led later: no interest", "Q842", 1, false, '2'},
                       ThirdHandCase{"Q2 doubleton: no interest", "Q2", 1, true, '2'}));
 
+// Third hand's attitude when partner's lead or dummy's card leaves East's
+// king the second-highest card: interest, a high spot. West leads, North
+// (dummy, second) plays its lowest heart.
+struct KingSignalCase {
+    const char* what;
+    const char* north;  // North's hearts
+    const char* south;
+    const char* west;
+    const char* lead;
+    char expected;  // East's card, from K852, for the search's lowest
+};
+
+TEST(DefenderFollow, KingSecondHighestShowsInterest) {
+    const KingSignalCase cases[] = {
+        {"partner leads the queen, the ace with declarer", "T7", "A64", "QJ93", "HQ ", '8'},
+        {"dummy's bare ace goes up over partner's low lead", "A", "T764", "QJ93", "H3 ", '8'},
+        {"dummy plays low under partner's low lead: no interest", "T7", "A64", "QJ93", "H3 ", '2'},
+    };
+    for (const KingSignalCase& c : cases) {
+        std::string h[4] = {std::string("?.") + c.north + ".?.?",
+                            std::string("?.") + c.south + ".?.?", "?.K852.?.?",
+                            std::string("?.") + c.west + ".?.?"};
+        FillHands(h);
+        DriverTable t;
+        t.Deal(h[0], h[1], h[2], h[3]);
+        t.Options(1);
+        t.Contract("4S  ", South);
+        int rel = EastSignal(t, c.lead);
+        EXPECT_EQ(rel, RelOf(*t.g, Hearts, c.expected)) << c.what;
+    }
+}
+
 // The declarer's pick among equal cards is random but a function of the
 // position: the same position gives the same card, and it is one of them.
 TEST(DeclarerEqualCards, RandomButStable) {
