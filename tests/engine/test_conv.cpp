@@ -152,7 +152,8 @@ struct KingSignalCase {
     const char* south;
     const char* west;
     const char* lead;
-    char expected;  // East's card, from K852, for the search's lowest
+    char expected;  // East's card for the search's lowest
+    const char* east = "K852";
 };
 
 TEST(DefenderFollow, KingSecondHighestShowsInterest) {
@@ -160,11 +161,12 @@ TEST(DefenderFollow, KingSecondHighestShowsInterest) {
         {"partner leads the queen, the ace with declarer", "T7", "A64", "QJ93", "HQ ", '8'},
         {"dummy's bare ace goes up over partner's low lead", "A", "T764", "QJ93", "H3 ", '8'},
         {"dummy plays low under partner's low lead: no interest", "T7", "A64", "QJ93", "H3 ", '2'},
+        {"four top honours and the nine: the nine", "764", "T", "853", "H3 ", '9', "AKQJ92"},
     };
     for (const KingSignalCase& c : cases) {
-        std::string h[4] = {std::string("?.") + c.north + ".?.?",
-                            std::string("?.") + c.south + ".?.?", "?.K852.?.?",
-                            std::string("?.") + c.west + ".?.?"};
+        std::string h[4] = {
+            std::string("?.") + c.north + ".?.?", std::string("?.") + c.south + ".?.?",
+            std::string("?.") + c.east + ".?.?", std::string("?.") + c.west + ".?.?"};
         FillHands(h);
         DriverTable t;
         t.Deal(h[0], h[1], h[2], h[3]);
@@ -172,6 +174,31 @@ TEST(DefenderFollow, KingSecondHighestShowsInterest) {
         t.Contract("4S  ", South);
         int rel = EastSignal(t, c.lead);
         EXPECT_EQ(rel, RelOf(*t.g, Hearts, c.expected)) << c.what;
+    }
+}
+
+// East's first discard of hearts under West's diamond lead: with the ace
+// a high spot, moved down to the lowest of a run of spots above the search's
+// card (the seven, then the eight, then the nine).
+TEST(DefenderDiscard, InterestMovesDownTheRunOfSpots) {
+    const struct {
+        const char* east;  // East's hearts, void in diamonds
+        char expected;
+    } cases[] = {{"A9875", '9'}, {"A875", '8'}, {"A75", '7'}};
+    for (const auto& c : cases) {
+        std::string h[4] = {"?.?.64.?", "?.?.?.?", std::string("?.") + c.east + "..?", "?.?.AKQ.?"};
+        FillHands(h);
+        DriverTable t;
+        t.Deal(h[0], h[1], h[2], h[3]);
+        t.Options(1);
+        t.Contract("4S  ", South);
+        ASSERT_TRUE(t.Play("DA "));
+        ASSERT_TRUE(PlayEnd(t, Diamonds, false));  // North plays low
+        AsDecision(*t.g);
+        ASSERT_EQ(t.g->play.SeatToMove, East);
+        int rel = RelOf(*t.g, Hearts, '5');
+        ApplyConventions(*t.g, Hearts, rel);
+        EXPECT_EQ(rel, RelOf(*t.g, Hearts, c.expected)) << "East " << c.east;
     }
 }
 
