@@ -350,7 +350,7 @@ bool Expert::Choose(AsmGlob& g, int& suit, int& absRank) {
         // left from an earlier one it would make the card depend on what
         // was played before. It keeps the value a program that plays only
         // the Expert has: the targets relaxed.
-        g.decide.VotesClear = 0;
+        g.decide.VotesClear = u8(config_.votesClear);
         u32 seed = (u32(g.PlaySeedHigh) << 16) ^ g.PlaySeedLow;
         // Declarer draws the plain sampler's layouts: the engine's sampler
         // reads leads and signals as the engine's own defenders would make

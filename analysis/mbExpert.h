@@ -47,6 +47,10 @@ struct ExpertConfig {
     // the engine sampler's side too.
     int everyLayout = 0;
     bool everyEngine = false;
+    // The vote flag the engine's sampler reads: 0 relaxes its targets and
+    // drops the not-held marks (what a program playing only the Expert
+    // had), 1 keeps them.
+    int votesClear = 0;
 };
 
 // The yardstick: the plain sampler, 50 layouts at every card, none spared.

@@ -61,7 +61,8 @@ void Help(FILE* f) {
         "  plain_defender (0/1), close (hundredths of a trick a layout),\n"
         "  close_layouts (more layouts for a close decision), every_layout (solve\n"
         "  every layout when no more fit), every_engine (0/1: that also where\n"
-        "  the engine's sampler draws).\n");
+        "  the engine's sampler draws), votes_clear (0/1: the vote flag the\n"
+        "  engine's sampler reads; 1 keeps its targets and not-held marks).\n");
 }
 
 bool SetExpert(const char* kv, mb::ExpertConfig& c) {
@@ -88,13 +89,14 @@ bool SetExpert(const char* kv, mb::ExpertConfig& c) {
         {"close", &c.closeHundredths, nullptr},
         {"close_layouts", &c.closeLayouts, nullptr},
         {"every_layout", &c.everyLayout, nullptr},
+        {"votes_clear", &c.votesClear, nullptr},
         {"every_engine", nullptr, &c.everyEngine},
     };
     for (const Field& f : fields)
         if (key == f.name) {
             if (f.i) {
                 if (v < 1 && key != "early_tricks" && key != "goal_margin" && key != "close" &&
-                    key != "close_layouts" && key != "every_layout")
+                    key != "close_layouts" && key != "every_layout" && key != "votes_clear")
                     return false;
                 *f.i = v;
             } else {
