@@ -40,7 +40,7 @@ struct CardScore {
     int layouts = 0;
 };
 // Making (or defeating) the contract first, then tricks. A lead in the
-// contract's count smaller than margin layouts is within the layouts'
+// contract's count smaller than margin layouts is taken for the layouts'
 // noise, and the tricks decide. The plain sampler counts tricks only.
 bool Better(const CardScore& a, const CardScore& b, bool plain, int margin) {
     if (!plain && std::abs(a.goal - b.goal) >= margin) return a.goal > b.goal;

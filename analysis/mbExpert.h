@@ -1,10 +1,9 @@
 // Level 4, the Expert: the engine's knowledge and layout sampler, every
-// sampled layout solved double dummy, and the card with the best
-// expected result for the contract (making or defeating it first, then
-// tricks). Installed in the engine's card-choice hook, so its card enters
-// through PlayCard like any computer card. Deterministic: the generator
-// restarts from the play seed pair at every decision and the solver's
-// values are exact.
+// sampled layout solved double dummy, and the card of the most tricks
+// over the layouts (the contract's count deciding only where the layouts
+// leave no doubt, and between equal tricks). Installed in the engine's card-choice hook, so its
+// card enters through PlayCard like any computer card. Deterministic: the generator restarts from
+// the play seed pair at every decision and the solver's values are exact.
 #pragma once
 
 #include <vector>
@@ -25,8 +24,12 @@ struct ExpertConfig {
     // Half the layouts suffice when on none of them a card beat the best.
     bool settle = true;
     // The contract's count decides between two cards only when it differs
-    // by this share of the layouts; below that the tricks decide.
-    int goalMarginPercent = 3;
+    // by this share of the layouts; below that the tricks decide. At 100
+    // the tricks come first (the count decides only between a card that
+    // makes on every layout and one that makes on none, and between equal
+    // tricks): measured on a thousand deals, 3 lost more tricks on both
+    // sides, the count's lead on a few layouts being mostly their noise.
+    int goalMarginPercent = 100;
     // The plain double-dummy sampler to measure against: uniform layouts
     // that fit the announced points and the shown voids, nothing else,
     // and the card of the most tricks on average (50 layouts a card).
