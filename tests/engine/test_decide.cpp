@@ -171,6 +171,9 @@ struct TenaceCase {
     int chosenRank;  // relative rank of the heart chosen
     int endgame;     // tricks left minus one against the threshold 5
     bool replaced;
+    // Hearts, by seat (relative masks), and how many are out.
+    u16 south = 0x25, north = 0x10, east = 0x0A, west = 0;
+    int heartsOut = 6;
 };
 
 TEST(Decision, TenaceRuleByChosenRank) {
@@ -180,6 +183,9 @@ TEST(Decision, TenaceRuleByChosenRank) {
         {"the ace stays", 0, 4, false},
         {"the second-highest stays", 1, 4, false},
         {"outside the end game the low heart stays", 5, 6, false},
+        {"ace-king-jack three-one, three out: the jack replaced", 3, 4, true, 0x0B, 0x20, 0x14,
+         0x40, 7},
+        {"ace-king-jack three-one, two out: no tenace", 3, 4, false, 0x0B, 0x20, 0x14, 0, 6},
     };
     for (const TenaceCase& c : cases) {
         auto g = AsmGlob::Create();
@@ -197,11 +203,12 @@ TEST(Decision, TenaceRuleByChosenRank) {
             p.RealMask[suit][seat] = m;
             p.RealLength[suit][seat] = u8(__builtin_popcount(m));
         };
-        // Hearts, six out: South A-Q-x (ranks 0, 2, 5), North the ten.
-        give(Hearts, South, 0x25);
-        give(Hearts, North, 0x10);
-        give(Hearts, East, 0x0A);
-        p.SuitCardsLeft[Hearts] = 6;
+        // Hearts, six out by default: South A-Q-x (ranks 0, 2, 5), North the ten.
+        give(Hearts, South, c.south);
+        give(Hearts, North, c.north);
+        give(Hearts, East, c.east);
+        give(Hearts, West, c.west);
+        p.SuitCardsLeft[Hearts] = u8(c.heartsOut);
         // Spades, three out: the opponents hold the ace alone.
         give(Spades, South, 0x06);
         give(Spades, West, 0x01);
