@@ -126,6 +126,34 @@ TEST(PlayKnowledge, FirstDiscardIsASignal) {
     EXPECT_TRUE(t.g->play.ShownOut[Clubs][East]);
 }
 
+// Third hand's card under partner's lead is a signal; led from the second
+// or third card down (or the opening ace under LeadFromAK 1) it is read as
+// a high-card signal, 16 above the card.
+TEST(PlayKnowledge, ThirdHandSignalUnderPartnersLead) {
+    const struct {
+        const char* west;  // West's hearts
+        const char* lead;
+        int leadAK;
+        int plus;
+    } cases[] = {
+        {"QJ93", "HQ ", 0, 16}, {"KQJ3", "HK ", 0, 16}, {"QJ93", "H3 ", 0, 0},
+        {"AKJ3", "HA ", 1, 16}, {"AKJ3", "HA ", 0, 0},
+    };
+    for (const auto& c : cases) {
+        DriverTable t;
+        std::string h[4] = {"?.764.?.?", "?.?.?.?", "?.852.?.?",
+                            std::string("?.") + c.west + ".?.?"};
+        FillHands(h);
+        t.Deal(h[0], h[1], h[2], h[3]);
+        t.Options(1, c.leadAK);
+        t.Contract("4S  ", South);
+        for (const char* card : {c.lead, "H4 ", "H2 "}) ASSERT_TRUE(t.Play(card)) << card;
+        EXPECT_EQ(t.g->know.SignalSeat[Hearts], East) << c.lead;
+        EXPECT_EQ(t.g->know.SignalValue[Hearts], RankFromLetter('2') + c.plus)
+            << c.west << " " << c.lead;
+    }
+}
+
 TEST(PlayKnowledge, DeclarerSuitsInNoTrump) {
     DriverTable t;
     std::string h[4] = {"?.?.?.?", "?.?.?.?", "?.?.?.?", "?.?.?.?"};
