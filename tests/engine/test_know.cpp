@@ -221,6 +221,34 @@ TEST(PlayKnowledge, FinesseRecordAfterTheAceWins) {
 namespace mbtest {
 namespace {
 
+// West leads a low spade into declarer's side's K-Q-10 and East wins the ace
+// third: East is read as not holding the jack only when South, fourth, has
+// no honour above it to play.
+TEST(PlayKnowledge, FinesseRecordWhenThirdHandWinsTheAce) {
+    const struct {
+        const char* north;
+        const char* south;
+        const char* southCard;
+        int seat;
+    } cases[] = {
+        {"KQT.?.?.?", "543.?.?.?", "S3 ", East},
+        {"QT3.?.?.?", "K54.?.?.?", "S4 ", NoRecordSeat},
+    };
+    for (const auto& c : cases) {
+        DriverTable t;
+        std::string h[4] = {c.north, c.south, "A98.?.?.?", "J762.?.?.?"};
+        FillHands(h);
+        t.Deal(h[0], h[1], h[2], h[3]);
+        t.Options(1);
+        t.Contract("3N  ", South);
+        const char* north = c.north[0] == 'K' ? "ST " : "S3 ";
+        for (const char* card : {"S2 ", north, "SA ", c.southCard})
+            ASSERT_TRUE(t.Play(card)) << card;
+        EXPECT_EQ(t.g->know.FinesseSeat[Spades], c.seat) << "South " << c.south;
+        if (c.seat != NoRecordSeat) EXPECT_EQ(t.g->know.FinesseRank[Spades], 3);  // the jack
+    }
+}
+
 // Dummy's ace fells East's king: East is expected to hold the queen.
 TEST(PlayKnowledge, CoverRecordWhenAnHonourFalls) {
     DriverTable t;
