@@ -264,5 +264,30 @@ TEST(PlayKnowledge, CoverRecordWhenAnHonourFalls) {
     EXPECT_EQ(t.g->know.FinesseSeat[Spades], NoRecordSeat);
 }
 
+// West's ace fells declarer's king: South is asked to hold the queen only
+// when dummy does not show it.
+TEST(PlayKnowledge, CoverRecordForDeclarerUnlessDummyHoldsTheCard) {
+    const struct {
+        const char* north;
+        const char* east;
+        const char* west;
+        int seat;
+    } cases[] = {
+        {"Q53.?.?.?", "9842.?.?.?", "AJ76.?.?.?", NoRecordSeat},
+        {"J53.?.?.?", "Q842.?.?.?", "A976.?.?.?", South},
+    };
+    for (const auto& c : cases) {
+        DriverTable t;
+        std::string h[4] = {c.north, "KT.?.?.?", c.east, c.west};
+        FillHands(h);
+        t.Deal(h[0], h[1], h[2], h[3]);
+        t.Options(1);
+        t.Contract("3N  ", South);
+        for (const char* card : {"SA ", "S3 ", "S2 ", "SK "}) ASSERT_TRUE(t.Play(card)) << card;
+        EXPECT_EQ(t.g->know.CoverSeat[Spades], c.seat) << "North " << c.north;
+        if (c.seat != NoRecordSeat) EXPECT_EQ(t.g->know.CoverRank[Spades], 2);  // the queen
+    }
+}
+
 }  // namespace
 }  // namespace mbtest
