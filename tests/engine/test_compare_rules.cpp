@@ -1610,6 +1610,30 @@ TEST(CompareRules, TrumpManagementFlags) {
     }
 }
 
+// R17 step 4: third hand's king-queen between the two hands is solid only
+// when our longer holding is a doubleton; with three it needs the ace or
+// the jack as well, whatever the opponents' length.
+TEST(CompareRules, FinesseNotNeededWithASolidDoubleton) {
+    const struct {
+        const char* south;  // South's hearts; North leads the six from Q6
+        const char* west;
+        int noFinesse;
+        const char* east = "A985";
+    } cases[] = {{"K3", "JT742", 1}, {"K43", "JT72", 0}, {"AK4", "T732", 1, "J985"}};
+    for (const auto& c : cases) {
+        Position p;
+        p.Contract(S, NT, 3);
+        p.Lead(N);
+        p.Hands("AT62.Q6.AT6.AT6", (std::string("Q84.") + c.south + ".Q84.Q84").c_str(),
+                (std::string("K95.") + c.east + ".K952.K95").c_str(),
+                (std::string("J73.") + c.west + ".J73.J7").c_str());
+        p.Played(N, H, '6');
+        p.Played(E, H, '5');
+        p.Judge(2, Rec(5, 3).card(H, 'K').won(S), Rec(5, 3).card(H, '3').won(W));
+        EXPECT_EQ(p.G().cmp.NoFinesseNeeded, c.noFinesse) << "South " << c.south;
+    }
+}
+
 // R5 with king-small opposite partner's queen-jack-ten-nine-small (five
 // rounds to cover, the ace and the eight out): partner's lead makes the
 // suit solid only when it is below the nine.
