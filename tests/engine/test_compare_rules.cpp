@@ -552,6 +552,12 @@ const RuleCase kCases[] = {
          p.Played(E, H, '6');
      },
      2, Rec(5, 3).card(H, 'J').won(N), Rec(6, 3).card(H, '9').won(N), true, 1},
+    {"R10a", "the ruff in South's singleton club with the trumps three-three: not decisive",
+     [](Position& p) {
+         p.Lead(S);
+         p.Hands("AT62.AT6.AT6.AT62", "Q84.Q84.Q84.8", "K95.K95.K952.K95", "J73.J73.J73.J73");
+     },
+     0, Rec(5, 3).card(C, '8').trumpTricks(6, 0), Rec(5, 3).card(D, '4').trumpTricks(4, 0), false, 0},
     {"R25", "the defender leads the second-highest from king-ten",
      [](Position& p) {
          p.Hands("AT62.A862.AT6.AT", "Q84.J54.Q84.Q84", "K95.Q9.K952.K95", "J73.KT73.J73.J7632");
