@@ -558,6 +558,14 @@ const RuleCase kCases[] = {
          p.Hands("AT62.AT6.AT6.AT62", "Q84.Q84.Q84.8", "K95.K95.K952.K95", "J73.J73.J73.J73");
      },
      0, Rec(5, 3).card(C, '8').trumpTricks(6, 0), Rec(5, 3).card(D, '4').trumpTricks(4, 0), false, 0},
+    {"R10a", "both lines ruff and win, a trump lead against the challenger's extra trump line: taken",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).alt(4, 3).card(Sp, '8').ruffed().won(S).trumpTricks(6, 0),
+     Rec(5, 3).card(H, '8').ruffed().won(S).trumpTricks(6, 0), true, 0},
+    {"R11", "the same with the challenger's trick won in the long trump hand: past R10a",
+     [](Position& p) { p.Lead(S); },
+     0, Rec(5, 3).alt(4, 3).card(Sp, '8').ruffed().won(S).trumpTricks(6, 0),
+     Rec(5, 3).card(H, '8').ruffed().won(N).trumpTricks(6, 0), true, 0},
     {"R25", "the defender leads the second-highest from king-ten",
      [](Position& p) {
          p.Hands("AT62.A862.AT6.AT", "Q84.J54.Q84.Q84", "K95.Q9.K952.K95", "J73.KT73.J73.J7632");
