@@ -45,21 +45,6 @@ constexpr const char* MigrateV2[] = {
 
 QAtomicInt connections;
 
-// The deal as PBN writes it: "N:" and the hands clockwise from North,
-// each spades.hearts.diamonds.clubs.
-std::string DealPbn(const RankMask (&hands)[16]) {
-    std::string s = "N:";
-    for (int seat = North, n = 0; n < 4; ++n, seat = NextSeat[seat]) {
-        if (n) s += ' ';
-        for (int suit = Spades; suit >= Clubs; --suit) {
-            for (int r = 0; r < 13; ++r)
-                if (hands[seat * 4 + suit] & (1u << r)) s += RankLetters[r];
-            if (suit != Clubs) s += '.';
-        }
-    }
-    return s;
-}
-
 bool ParseDealPbn(const std::string& s, RankMask (&hands)[16]) {
     HandDeals deals;
     PbnError err;
@@ -144,6 +129,11 @@ const char* RoleName(HistoryRole r) {
 
 HistoryRole HistoryDeal::role() const {
     return RoleOf(userSeats, deal.played ? deal.declarer : NoSeat);
+}
+
+bool HistoryDeal::made() const {
+    ContractParts p;
+    return deal.played && ParseContract(contract, p) && declarerTricks >= p.level + 6;
 }
 
 int HistoryDeal::userLoss() const {
@@ -290,7 +280,7 @@ bool HistoryStore::Add(HistoryDeal& d) {
     q.addBindValue(d.deal.boardNo);
     q.addBindValue(d.deal.dealer);
     q.addBindValue(d.vulnerable);
-    q.addBindValue(QString::fromStdString(DealPbn(d.deal.hands)));
+    q.addBindValue(QString::fromStdString(PbnDealText(d.deal.hands)));
     q.addBindValue(d.userSeats);
     q.addBindValue(d.team ? 1 : 0);
     q.addBindValue(d.level);
@@ -504,9 +494,7 @@ ProgressFigures Progress(const std::vector<HistoryDeal>& rows, int level, int wi
         if (role == HistoryRole::None) continue;
         ++f.deals;
         const bool ours = role != HistoryRole::Defender;
-        ContractParts p;
-        const bool made =
-            d.deal.played && ParseContract(d.contract, p) && d.declarerTricks >= p.level + 6;
+        const bool made = d.made();
         if (ours) {
             ++f.asDeclarer;
             if (made) ++f.made;

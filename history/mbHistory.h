@@ -41,6 +41,8 @@ struct HistoryDeal {
     int declarerLoss = 0, defenceLoss = 0;
 
     HistoryRole role() const;
+    // The contract was made (false for a deal passed out).
+    bool made() const;
     // The tricks the user's side lost double dummy; 0 when it has no role.
     int userLoss() const;
 };

@@ -606,12 +606,7 @@ void AppendGame(std::string& s, const HandDeal& d, int i, const PbnOptions& opt,
                     : opt.vulnerability ? (opt.vulnerability[i] & 3)
                                         : 0;
     AppendTag(s, "Vulnerable", VulnerableNames[vul]);
-    std::string hands = "N:";
-    for (int k = 0; k < 4; ++k) {
-        if (k) hands += ' ';
-        AppendHand(hands, &d.hands[Clockwise[k] * 4]);
-    }
-    AppendTag(s, "Deal", hands);
+    AppendTag(s, "Deal", PbnDealText(d.hands));
     AppendTag(s, "Scoring", "?");
     if (!game) {
         AppendPlayed(s, opt.results ? &opt.results[i] : nullptr);
@@ -696,6 +691,15 @@ std::string PbnText(const HandDeals& deals, const PbnOptions& opt) {
     if (opt.header) s.append("% PBN 2.1").append(Crlf).append("% EXPORT").append(Crlf).append(Crlf);
     const std::string date = opt.date.empty() ? std::string("????.??.??") : opt.date;
     for (int i = 0; i < deals.count; ++i) AppendGame(s, deals.deal[i], i, opt, date, nullptr);
+    return s;
+}
+
+std::string PbnDealText(const RankMask (&hands)[16]) {
+    std::string s = "N:";
+    for (int k = 0; k < 4; ++k) {
+        if (k) s += ' ';
+        AppendHand(s, &hands[Clockwise[k] * 4]);
+    }
     return s;
 }
 

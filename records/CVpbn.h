@@ -101,6 +101,10 @@ struct PbnRead {
 const char* PbnWarningEnglish(int text);
 std::string PbnWarningMessage(const PbnWarning& w, const std::function<std::string(int)>& textOf);
 
+// The Deal tag's value: "N:" and the hands clockwise from North, each
+// spades.hearts.diamonds.clubs.
+std::string PbnDealText(const RankMask (&hands)[16]);
+
 // The games of a file as PbnText writes them, with vulnerability,
 // contract, declarer, result and the play where a game has them.
 std::string PbnGamesText(const std::vector<PbnGame>& games, const PbnOptions& opt = {});

@@ -40,12 +40,6 @@ QString CardName(int suit, int rank, int symbolNo) {
     return HintCardText(MakeCardCode(suit, rank, true), symbolNo);
 }
 
-QString StrainName(int strain, int symbolNo) {
-    const QString s = StrainLetter(symbolNo, strain);
-    // A one-letter no trump reads as a seat beside the seats: "NT".
-    return strain == NoTrump && s.size() == 1 ? s + "T" : s;
-}
-
 // The card that won the trick of cards first..first+3; -1 for a trick
 // left unfinished by a claim.
 int TrickWinnerCard(const std::vector<CardCost>& cards, size_t first, int strain) {
@@ -59,6 +53,12 @@ int TrickWinnerCard(const std::vector<CardCost>& cards, size_t first, int strain
 }
 
 }  // namespace
+
+QString StrainName(int strain, int symbolNo) {
+    const QString s = StrainLetter(symbolNo, strain);
+    // A one-letter no trump reads as a seat beside the seats: "NT".
+    return strain == NoTrump && s.size() == 1 ? s + "T" : s;
+}
 
 QString ParContractText(const std::string& contract, int symbolNo) {
     const QString text = QString::fromStdString(contract);

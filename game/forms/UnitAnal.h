@@ -83,6 +83,8 @@ class TFormAnal : public QWidget {
     int boardNo_ = 0;
 };
 
+// A strain's letter in notation symbolNo; a one-letter no trump as "NT".
+QString StrainName(int strain, int symbolNo);
 // A par contract as the solver writes it ("4S N", "5DX EW -1", "3N NS +2")
 // in the letters of notation symbolNo.
 QString ParContractText(const std::string& contract, int symbolNo);

@@ -79,16 +79,10 @@ QString ContractText(const HistoryDeal& d, int symbolNo) {
     if (!d.deal.played) return Tx(889);
     ContractParts p;
     if (!ParseContract(d.contract, p)) return QString::fromStdString(d.contract).trimmed();
-    QString s = QString::number(p.level) + StrainLetter(symbolNo, p.strain);
-    if (p.strain == NoTrump && s.size() == 2) s += "T";
+    QString s = QString::number(p.level) + StrainName(p.strain, symbolNo);
     if (p.doubled == 1) s += "X";
     if (p.doubled == 2) s += "XX";
     return s;
-}
-
-bool Made(const HistoryDeal& d) {
-    ContractParts p;
-    return d.deal.played && ParseContract(d.contract, p) && d.declarerTricks >= p.level + 6;
 }
 
 QString RoleText(HistoryRole r) {
@@ -397,8 +391,8 @@ bool TFormHist::Passes(const HistoryDeal& d) const {
     const HistoryRole role = d.role();
     if (role == HistoryRole::None && RoleFilter->currentIndex() > 0) return false;
     if (RoleFilter->currentIndex() > 0 && int(role) != RoleFilter->currentIndex() - 1) return false;
-    if (ResultFilter->currentIndex() == 1 && !Made(d)) return false;
-    if (ResultFilter->currentIndex() == 2 && (Made(d) || !d.deal.played)) return false;
+    if (ResultFilter->currentIndex() == 1 && !d.made()) return false;
+    if (ResultFilter->currentIndex() == 2 && (d.made() || !d.deal.played)) return false;
     const QDate played =
         QDate::fromString(QString::fromStdString(d.playedAt).left(10), "yyyy-MM-dd");
     if (played.isValid() && played < FromDate->date()) return false;
