@@ -108,20 +108,7 @@ class CommandTable : public TableFixture {
         return cv.DealEnded || cv.WaitingForClick || f->ContinueBtn->isVisible() ||
                cv.TurnOwner == 1;
     }
-    // The first legal card of the seat to play.
-    static int LegalImage() {
-        const mb::CVglob& cv = mb::Cv();
-        const int seat = cv.NextToPlay;
-        for (int pass = 0; pass < 2; ++pass)
-            for (int s = 0; s < 4; ++s) {
-                if (pass == 0 && (cv.CardNo == 1 || s != cv.LedSuit)) continue;
-                mb::RankMask m = 0;
-                mb::ParseHolding(cv.Hands[seat][s].view(), m);
-                for (int r = 0; r < 13; ++r)
-                    if (m & (1u << r)) return s * 13 + r;
-            }
-        return -1;
-    }
+    static int LegalImage() { return mbtest::LegalImage(); }
     void PlayUserCard() { f->CardClickCB(LegalImage()); }
     // Plays on until stop() holds at a settled moment (true) or the deal
     // ends (false).

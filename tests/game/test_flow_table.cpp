@@ -15,14 +15,6 @@ namespace {
 using namespace mb;
 using mbtest::TableFixture;
 
-// South 23 points (spades AKQ2, hearts AK2, diamonds AK2), North 10 (clubs
-// AKQJ), East 7, West 0: South declares.
-const char* const SouthStrong[4][4] = {
-    {"AKQJ", "543", "543", "543"},  // N
-    {"432", "AK2", "AK2", "AKQ2"},  // S
-    {"765", "QJT", "QJT9", "JT9"},  // E
-    {"T98", "9876", "876", "876"},  // W
-};
 // The same cards with North and South exchanged: North declares.
 const char* const NorthStrong[4][4] = {
     {"432", "AK2", "AK2", "AKQ2"},
@@ -52,20 +44,6 @@ class Flow : public TableFixture {
         ASSERT_TRUE(LoadSessionFromPath(path));
         ASSERT_EQ(Cv().GamePhase, 0);
         ASSERT_TRUE(f->AuctionStartBtn->isVisible());
-    }
-    // A legal card for the seat to play, from the current hands.
-    int LegalImage() const {
-        const CVglob& cv = Cv();
-        const int seat = cv.NextToPlay;
-        for (int pass = 0; pass < 2; ++pass)
-            for (int s = 0; s < 4; ++s) {
-                if (pass == 0 && (cv.CardNo == 1 || s != cv.LedSuit)) continue;
-                RankMask m = 0;
-                ParseHolding(cv.Hands[seat][s].view(), m);
-                for (int r = 0; r < 13; ++r)
-                    if (m & (1u << r)) return s * 13 + r;
-            }
-        return -1;
     }
     // An image the engine must refuse: a card of another suit while the
     // seat holds the suit led, or else a card of another seat.
@@ -174,7 +152,7 @@ TEST_F(Flow, DemonstrationDealFromAutomaticDealToTheLastDealWindow) {
 TEST_F(Flow, UserSouthCountsChoosesContractAndPlaysByClickAndKey) {
     WriteIni("");
     f = Start();
-    Load(WriteHands("south.hnd", {mbtest::MakeDeal(1, North, SouthStrong)}));
+    Load(WriteHands("south.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthStrongDeal)}));
     // North, East announce; South is asked: 22 is refused, then 23.
     script.Push(mbtest::HcpAnswer(22));
     script.Push(mbtest::BoxAnswer(Tx(62), QMessageBox::Ok));
@@ -262,7 +240,7 @@ TEST_F(Flow, UserSouthCountsChoosesContractAndPlaysByClickAndKey) {
                       expected.view());
             continue;
         }
-        ClickImage(LegalImage());
+        ClickImage(mbtest::LegalImage());
     }
     EXPECT_TRUE(refusedTried);
     EXPECT_TRUE(keyTried) << "the selection mark never showed";
@@ -279,8 +257,8 @@ TEST_F(Flow, UserSouthCountsChoosesContractAndPlaysByClickAndKey) {
 TEST_F(Flow, PassedOutDealGoesStraightToTheScore) {
     WriteIni("");
     f = Start();
-    Load(WriteHands("equal.hnd",
-                    {mbtest::MakeDeal(3, East, Equal), mbtest::MakeDeal(4, South, SouthStrong)}));
+    Load(WriteHands("equal.hnd", {mbtest::MakeDeal(3, East, Equal),
+                                  mbtest::MakeDeal(4, South, mbtest::SouthStrongDeal)}));
     script.Push(mbtest::HcpAnswer(10));
     // During the pause after a computer announcement every command is held off.
     bool sawBusy = false;
@@ -340,7 +318,7 @@ TEST_F(Flow, UserAsDummyTakesOverTheDeclarerUntilTheNextAuction) {
     // East leads; then the user plays North's card.
     ASSERT_TRUE(WaitFor([&] { return Cv().TurnOwner == 1 && !f->Timer1->isActive(); }));
     EXPECT_EQ(Cv().NextToPlay, South);  // dummy's turn, the user's as declarer
-    ClickImage(LegalImage());
+    ClickImage(mbtest::LegalImage());
     EXPECT_EQ(Cv().CardNo, 3);
 
     // Next Deal: the declarer's seat goes back to the computer first.
@@ -362,8 +340,8 @@ TEST_F(Flow, UserAsDummyTakesOverTheDeclarerUntilTheNextAuction) {
 TEST_F(Flow, HandFileChosenInTheOpenDialogStartsInMyHands) {
     WriteIni("");
     f = Start();
-    const QString path = WriteHands(
-        "two.hnd", {mbtest::MakeDeal(7, West, SouthStrong), mbtest::MakeDeal(9, North, Equal)});
+    const QString path = WriteHands("two.hnd", {mbtest::MakeDeal(7, West, mbtest::SouthStrongDeal),
+                                                mbtest::MakeDeal(9, North, Equal)});
     EXPECT_EQ(QDir(f->OpenDialogDir).canonicalPath(), QDir(hands).canonicalPath());
     script.Push(mbtest::FileAnswer(path));
     f->LoadHandFromFileCmd->trigger();
@@ -418,8 +396,8 @@ TEST_F(Flow, ClosingTwiceRunsTheCloseOnce) {
 TEST_F(Flow, CancelAndExposeStopsThePlay) {
     WriteIni("PlayerMode=0\r\n");
     f = Start();
-    Load(WriteHands("south.hnd", {mbtest::MakeDeal(1, North, SouthStrong),
-                                  mbtest::MakeDeal(2, North, SouthStrong)}));
+    Load(WriteHands("south.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthStrongDeal),
+                                  mbtest::MakeDeal(2, North, mbtest::SouthStrongDeal)}));
     QTest::mouseClick(f->AuctionStartBtn, Qt::LeftButton);
     ASSERT_TRUE(f->PlayStartBtn->isVisible());
     QTest::mouseClick(f->PlayStartBtn, Qt::LeftButton);

@@ -23,39 +23,9 @@
 namespace {
 
 using namespace mb;
-using mbtest::TableFixture;
 
-// South 23 points: South declares.
-const char* const SouthStrong[4][4] = {
-    {"AKQJ", "543", "543", "543"},
-    {"432", "AK2", "AK2", "AKQ2"},
-    {"765", "QJT", "QJT9", "JT9"},
-    {"T98", "9876", "876", "876"},
-};
-
-class HistoryTable : public TableFixture {
+class HistoryTable : public mbtest::ScriptedTable {
   protected:
-    TFormMain* f = nullptr;
-    mbtest::DialogScript script;
-
-    void TearDown() override {
-        EXPECT_TRUE(script.unexpected.empty())
-            << "unexpected dialog: " << script.unexpected.front();
-        TableFixture::TearDown();
-    }
-    int LegalImage() const {
-        const CVglob& cv = Cv();
-        const int seat = cv.NextToPlay;
-        for (int pass = 0; pass < 2; ++pass)
-            for (int s = 0; s < 4; ++s) {
-                if (pass == 0 && (cv.CardNo == 1 || s != cv.LedSuit)) continue;
-                RankMask m = 0;
-                ParseHolding(cv.Hands[seat][s].view(), m);
-                for (int r = 0; r < 13; ++r)
-                    if (m & (1u << r)) return s * 13 + r;
-            }
-        return -1;
-    }
     // South announces 23 and plays 3NT, the user's cards the lowest legal.
     // At the user's first turn from the fourth trick on, once NS won one: the hint's
     // values and the card then played.
@@ -68,7 +38,7 @@ class HistoryTable : public TableFixture {
     void PlayTheDeal(const mbtest::Answer* atEnd = nullptr, bool team = false) {
         if (!team) {
             ASSERT_TRUE(LoadSessionFromPath(
-                WriteHands("south.hnd", {mbtest::MakeDeal(1, North, SouthStrong)})));
+                WriteHands("south.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthStrongDeal)})));
         }
         script.Push(mbtest::HcpAnswer(23));
         script.Push(mbtest::TargAnswer(1, 0));
@@ -86,7 +56,7 @@ class HistoryTable : public TableFixture {
                 QTest::mouseClick(f->centralWidget(), Qt::LeftButton, {}, QPoint(5, 200));
                 continue;
             }
-            const int k = LegalImage();
+            const int k = mbtest::LegalImage();
             ASSERT_GE(k, 0);
             if (askHint && hintCard < 0 && Cv().TrickNo >= 4 && Cv().NsTricks > 0) {
                 ASSERT_TRUE(HintCardValues(hintValues));
@@ -100,7 +70,7 @@ class HistoryTable : public TableFixture {
                 ASSERT_TRUE(script.Done());
                 ASSERT_TRUE(WaitFor(
                     [&] { return Cv().TurnOwner == 1 && !f->Timer1->isActive() && !Cv().Busy; }));
-                ASSERT_EQ(LegalImage(), k) << "the hint moved the table";
+                ASSERT_EQ(mbtest::LegalImage(), k) << "the hint moved the table";
                 hintCard = k;
                 int played = 0;
                 for (int t = 0; t < 13; ++t)
@@ -238,8 +208,8 @@ TEST_F(HistoryTable, TheClosedRoomsLateResultReachesItsRow) {
     WriteIni("T-10=30\r\n");
     ASSERT_TRUE(QFile::copy("/bin/sleep", bin + "cvauto"));
     f = Start();
-    script.Push(
-        mbtest::FileAnswer(WriteHands("team.hnd", {mbtest::MakeDeal(1, North, SouthStrong)})));
+    script.Push(mbtest::FileAnswer(
+        WriteHands("team.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthStrongDeal)})));
     f->TeamLoadHandFromFileCmd->trigger();
     ASSERT_TRUE(script.Done());
     ASSERT_TRUE(Cv().TeamMatch);

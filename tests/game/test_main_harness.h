@@ -259,6 +259,22 @@ class ScriptedTable : public TableFixture {
     }
 };
 
+// The first image (suit * 13 + rank) of a card the seat to play may
+// play: the suit led when it holds one; -1 when it holds no card.
+inline int LegalImage() {
+    const mb::CVglob& cv = mb::Cv();
+    const int seat = cv.NextToPlay;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int s = 0; s < 4; ++s) {
+            if (pass == 0 && (cv.CardNo == 1 || s != cv.LedSuit)) continue;
+            mb::RankMask m = 0;
+            mb::ParseHolding(cv.Hands[seat][s].view(), m);
+            for (int r = 0; r < 13; ++r)
+                if (m & (1u << r)) return s * 13 + r;
+        }
+    return -1;
+}
+
 // South 23 points, North 10, East 7, West 0 ([seat][suit], N S E W x C D H S).
 inline const char* const SouthStrongDeal[4][4] = {
     {"AKQJ", "543", "543", "543"},

@@ -8,14 +8,6 @@ namespace {
 
 using namespace mb;
 
-// South declares with 23 points; the user plays South and dummy North.
-const char* const SouthStrong[4][4] = {
-    {"AKQJ", "543", "543", "543"},
-    {"432", "AK2", "AK2", "AKQ2"},
-    {"765", "QJT", "QJT9", "JT9"},
-    {"T98", "9876", "876", "876"},
-};
-
 class PlayTable : public mbtest::TableFixture {
   protected:
     TFormMain* f = nullptr;
@@ -33,8 +25,8 @@ class PlayTable : public mbtest::TableFixture {
             "PlayerMode=3\r\nControlNorth=1\r\nControlSouth=1\r\nControlEast=1\r\n"
             "ControlWest=1\r\n");
         f = Start();
-        ASSERT_TRUE(
-            LoadSessionFromPath(WriteHands("s.hnd", {mbtest::MakeDeal(1, North, SouthStrong)})));
+        ASSERT_TRUE(LoadSessionFromPath(
+            WriteHands("s.hnd", {mbtest::MakeDeal(1, North, mbtest::SouthStrongDeal)})));
         // Each count typed into the spin edit and confirmed with Enter.
         script.Allow({"TDilgHcp by keyboard",
                       [](QWidget* w) { return qobject_cast<TDilgHcp*>(w) != nullptr; },
