@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 
 #include "CVTerms.h"
@@ -100,7 +101,8 @@ struct TFormAnal::Page {
     QLabel* summary;
     QTableWidget* play;
     QLabel* better;
-    QString allBetter;  // every costly card, shown while none is selected
+    QScrollArea* betterArea;  // as tall as its lines, up to five
+    QString allBetter;        // every costly card, shown while none is selected
     // The card of each cell of the play grid: index into the analysis.
     int cardAt[13][4];
 };
@@ -229,14 +231,14 @@ void TFormAnal::Fill(const std::vector<AnalysisRoom>& rooms, int symbolNo,
         col->addWidget(p->summary);
         col->addWidget(p->play, 1);
         // Every costly card may be many lines: they scroll below five.
-        auto* betterArea = new QScrollArea(p->widget);
-        betterArea->setObjectName("BetterArea");
-        betterArea->setWidget(p->better);
-        betterArea->setWidgetResizable(true);
-        betterArea->setFrameShape(QFrame::NoFrame);
-        betterArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        betterArea->setMaximumHeight(5 * p->better->fontMetrics().lineSpacing() + 6);
-        col->addWidget(betterArea);
+        p->betterArea = new QScrollArea(p->widget);
+        p->betterArea->setObjectName("BetterArea");
+        p->betterArea->setWidget(p->better);
+        p->betterArea->setWidgetResizable(true);
+        p->betterArea->setFrameShape(QFrame::NoFrame);
+        p->betterArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        p->betterArea->setFixedHeight(0);
+        col->addWidget(p->betterArea);
         const int room = int(i);
         connect(p->play, &QTableWidget::currentCellChanged, this,
                 [this, room](int row, int column) { ShowBetter(room, row, column); });
@@ -344,7 +346,7 @@ void TFormAnal::ShowResults() {
         }
         p.play->resizeRowsToContents();
         p.allBetter = costly.join("\n");
-        p.better->setText(p.allBetter);
+        SetBetter(p, p.allBetter);
     }
     emit Solved();
 }
@@ -359,6 +361,14 @@ QString TFormAnal::BetterText(const CardCost& c) const {
            " " + cards.join(" ");
 }
 
+void TFormAnal::SetBetter(Page& p, const QString& text) {
+    p.better->setText(text);
+    // The play keeps its room: the lines take what they need, and scroll
+    // beyond five.
+    const int lines = text.isEmpty() ? 0 : std::min<int>(5, int(text.count('\n')) + 1);
+    p.betterArea->setFixedHeight(lines ? lines * p.better->fontMetrics().lineSpacing() + 6 : 0);
+}
+
 void TFormAnal::ShowBetter(int room, int row, int column) {
     if (room >= int(pages_.size()) || room >= int(results_->size()) || row < 0 || row > 12 ||
         column < 0 || column > 3)
@@ -367,7 +377,7 @@ void TFormAnal::ShowBetter(int room, int row, int column) {
     const int k = p.cardAt[row][column];
     const CardCost* c = k < 0 ? nullptr : &(*results_)[size_t(room)].cards[size_t(k)];
     // Nothing costly selected: every costly card with the cards that kept the tricks.
-    p.better->setText(c && c->cost ? BetterText(*c) : p.allBetter);
+    SetBetter(p, c && c->cost ? BetterText(*c) : p.allBetter);
 }
 
 // ------------------------------------------------------------ the game's side

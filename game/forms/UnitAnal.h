@@ -68,8 +68,9 @@ class TFormAnal : public QWidget {
     void ShowResults();
     void ShowBetter(int room, int row, int column);
     QString BetterText(const CardCost& c) const;
-
     struct Page;
+    void SetBetter(Page& p, const QString& text);
+
     std::vector<std::unique_ptr<Page>> pages_;
     void Fill(const std::vector<AnalysisRoom>& rooms, int symbolNo, ClosedRoomReader closedLater);
     void PollClosedRoom();
